@@ -1,0 +1,7 @@
+#pragma once
+// The exported globals the engine reads, and the fluid class it is instantiated for.
+#include "R1233zd.h"
+#include "vuv_export.h"
+
+// True: bilinear interpolation (the default); false: bicubic. Read afresh by every lookup.
+extern "C" VUV_EXPORT bool Use_bilinear;

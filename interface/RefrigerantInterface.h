@@ -1,0 +1,30 @@
+#pragma once
+// The object interface of the property service: 240 pure virtual operations in a fixed order.
+// There is deliberately no virtual destructor: it would take a vtable entry and shift every slot.
+// Free instances with destroyRefrigerant() or deleteRefrigerant().
+#include "records.h"
+#include "status.h"
+#include "vuv_export.h"
+
+namespace RefrigerantProperties {
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
+class VUV_EXPORT RefrigerantInterface {
+  public:
+#define VUV_SLOT_A(name) virtual double name(double, double) const = 0;
+#define VUV_SLOT_B(name) virtual double name(double) const = 0;
+#define VUV_SLOT_C(name) virtual double name() const = 0;
+#define VUV_SLOT_X(name) virtual double name(double, double, int& status) const = 0;
+#define VUV_SLOT_R(name, Record) virtual void name(double, double, Record* record, int& status) = 0;
+#define VUV_SLOT_PC(name) virtual void name(double, double, pxProperties* result, int& status) const = 0;
+#define VUV_SLOT_PN(name) virtual void name(double, double, pxProperties* result, int& status) = 0;
+#define VUV_SLOT_OTHER(ret, name, params, qualifier) virtual ret name params qualifier = 0;
+#include "slots.def"
+};
+#pragma GCC diagnostic pop
+
+// Number of operations in the dispatch table.
+constexpr int kRefrigerantSlotCount = 240;
+
+} // namespace RefrigerantProperties
