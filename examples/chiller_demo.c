@@ -6,6 +6,7 @@
 #include <dlfcn.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 
 typedef void (*lifecycle_fn)(void);
 typedef double (*scalar_fn)(double*, double*);
@@ -26,6 +27,14 @@ static void* need(void* lib, const char* name) {
     }
     return sym;
 }
+
+/* POSIX guarantees a data pointer from dlsym converts to a function pointer; ISO C does not say so,
+   so copy the bits instead of casting. */
+#define LOAD(var, lib, name)                                                                                           \
+    do {                                                                                                               \
+        void* sym_ = need(lib, name);                                                                                  \
+        memcpy(&(var), &sym_, sizeof(var));                                                                            \
+    } while (0)
 
 static const char* status_meaning(int status) {
     switch (status) {
@@ -64,12 +73,15 @@ int main(int argc, char** argv) {
         fprintf(stderr, "chiller_demo: cannot load %s: %s\n", path, dlerror());
         return 1;
     }
-    lifecycle_fn InitialDll = (lifecycle_fn)need(lib, "InitialDll");
-    lifecycle_fn ReleaseDll = (lifecycle_fn)need(lib, "ReleaseDll");
-    scalar_fn p_Tx = (scalar_fn)need(lib, "p_Tx");
-    state_record_fn computeGenValues_pT = (state_record_fn)need(lib, "computeGenValues_pT");
-    state_record_fn computeGenValues_ph = (state_record_fn)need(lib, "computeGenValues_ph");
-    state_record_fn computeGenValues_ps = (state_record_fn)need(lib, "computeGenValues_ps");
+    lifecycle_fn InitialDll, ReleaseDll;
+    scalar_fn p_Tx;
+    state_record_fn computeGenValues_pT, computeGenValues_ph, computeGenValues_ps;
+    LOAD(InitialDll, lib, "InitialDll");
+    LOAD(ReleaseDll, lib, "ReleaseDll");
+    LOAD(p_Tx, lib, "p_Tx");
+    LOAD(computeGenValues_pT, lib, "computeGenValues_pT");
+    LOAD(computeGenValues_ph, lib, "computeGenValues_ph");
+    LOAD(computeGenValues_ps, lib, "computeGenValues_ps");
 
     const double T_evap = 273.15 + 6.0, superheat = 2.0;
     const double T_cond = 273.15 + 38.0, subcooling = 3.0;
@@ -84,9 +96,9 @@ int main(int argc, char** argv) {
     x = 0.0;
     const double p_cond = p_Tx(&T, &x);
 
-    struct state s1 = {"1 compressor suction", 0}, s2s = {"2s isentropic discharge", 0};
-    struct state s2 = {"2 compressor discharge", 0}, s3 = {"3 condenser outlet", 0};
-    struct state s4 = {"4 evaporator inlet", 0};
+    struct state s1 = {.name = "1 compressor suction"}, s2s = {.name = "2s isentropic discharge"};
+    struct state s2 = {.name = "2 compressor discharge"}, s3 = {.name = "3 condenser outlet"};
+    struct state s4 = {.name = "4 evaporator inlet"};
 
     s1.p = p_evap;
     s1.T = T_evap + superheat;
