@@ -1,6 +1,8 @@
 #pragma once
-// Operations not built yet: each returns a quiet NaN (records are filled with NaN).
-#include "Refrig.h"
+// The state solvers on one unknown and their shared machinery, one header per input-pair family.
+// Operations not built yet: each returns a quiet NaN.
+#include "solve_common.h"
+#include "solve_Tx.h"
 
 namespace RefrigerantProperties {
 
@@ -53,19 +55,7 @@ template <class Fluid>
 double Refrigerant<Fluid>::drhodh_ph(double, double) const { return kPendingValue; }
 
 template <class Fluid>
-double Refrigerant<Fluid>::p_Tx(double, double) const { return kPendingValue; }
-
-template <class Fluid>
-double Refrigerant<Fluid>::h_pT(double, double) const { return kPendingValue; }
-
-template <class Fluid>
 double Refrigerant<Fluid>::h_ps(double, double) const { return kPendingValue; }
-
-template <class Fluid>
-double Refrigerant<Fluid>::x_pT(double, double) const { return kPendingValue; }
-
-template <class Fluid>
-double Refrigerant<Fluid>::p_Tsx(double, double) const { return kPendingValue; }
 
 template <class Fluid>
 double Refrigerant<Fluid>::p_hx(double, double) const { return kPendingValue; }

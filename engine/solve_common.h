@@ -1,0 +1,162 @@
+#pragma once
+// Machinery shared by every state solver: marker values, the clamp, the generic Newton search on p,
+// the secant-crossing iteration and its crossing point, and the pressure searches along a quality line.
+#include <cmath>
+
+#include "Refrig.h"
+
+namespace RefrigerantProperties {
+namespace solve_detail {
+
+// Returned in place of a pressure or quality; the status (where there is one) says why.
+constexpr double kNoState = 777777777.0;       // no state or pressure found
+constexpr double kManyStates = 999999999.0;    // several pressures, or every saturation pressure, fit
+constexpr double kContradiction = 88888888.0;  // the sign of the superheat contradicts the quality
+constexpr double kXpTStepLimit = -10.0;        // x_pT ran out of steps
+constexpr double kXpTFlatOutside = 10.0;       // x_pT: slope vanished, T outside the saturation band
+
+// v held to [lo, hi]; a value that is not a number passes unchanged.
+inline double limit(double v, double lo, double hi) {
+    if (lo > v)
+        return lo;
+    if (v > hi)
+        return hi;
+    return v;
+}
+
+} // namespace solve_detail
+
+template <class Fluid>
+void Refrigerant<Fluid>::px_4px(pxProperties* out, pxProperties a, pxProperties b, pxProperties c, pxProperties d) {
+    const double m1 = (c.p - a.p) / (c.x - a.x);
+    const double q1 = a.p - a.x * m1;
+    const double m2 = (d.p - b.p) / (d.x - b.x);
+    const double q2 = b.p - b.x * m2;
+    if (std::fabs(m1 - m2) > 1e-10) {
+        out->x = (q2 - q1) / (m1 - m2);
+        out->p = out->x * m1 + q1;
+    } else {
+        *out = a;
+    }
+}
+
+template <class Fluid>
+double Refrigerant<Fluid>::p_Tx_InitialV(double pref, double T, double x) const {
+    double p = pref >= Fluid::PSEUDO ? Fluid::PSEUDO + 1000.0 : Fluid::PLGEN;
+    double pn = 0.0;
+    for (int step = 0; std::fabs(pn - p) > 1e-6 * p && step < iterationTol::iterNumber; ++step) {
+        if (step > 0)
+            p = pn;
+        const double T1 = this->T_px(p, x);
+        const double slope = (this->T_px(p + 1000.0, x) - T1) * 0.001;
+        if (std::fabs(slope) < 1e-6)
+            break;
+        pn = p - (T1 - T) / slope;
+    }
+    return pn;
+}
+
+template <class Fluid>
+double Refrigerant<Fluid>::p_TxLowerSearch(double T, double x, double& Tlast) const {
+    double p = Fluid::PUGEN > Fluid::PSEUDO ? Fluid::PSEUDO - Fluid::DELTAP : Fluid::PLGEN;
+    double pn = 0.0;
+    Tlast = this->T_px(p, x);
+    int restarts = 0;
+    for (int step = 0; std::fabs(pn - p) > 1e-6 * p && step < iterationTol::iterNumber; ++step) {
+        if (pn < Fluid::PLGEN || pn > Fluid::PUGEN) {
+            pn = Fluid::PLGEN + restarts * Fluid::DELTAP;
+            ++restarts;
+        }
+        if (step > 0)
+            p = pn;
+        const double T1 = this->T_px(p, x);
+        const double slope = (this->T_px(p + Fluid::DELTAP, x) - T1) / Fluid::DELTAP;
+        if (slope == 0.0)
+            break;
+        pn = p - (T1 - T) / slope;
+        Tlast = this->T_px(pn, x);
+    }
+    return solve_detail::limit(pn, Fluid::PLGEN, Fluid::PUGEN);
+}
+
+template <class Fluid>
+double Refrigerant<Fluid>::p_TxUpperSearch(double T, double x, double& Tlast) const {
+    double p = Fluid::PUGEN > Fluid::PSEUDO ? Fluid::PSEUDO + Fluid::DELTAP : Fluid::PUGEN - Fluid::DELTAP;
+    double pn = 0.0;
+    Tlast = this->T_px(p, x);
+    int restarts = 0;
+    for (int step = 0; std::fabs(pn - p) > 1e-6 * p && step < iterationTol::iterNumber; ++step) {
+        // Iterates between PUGEN and PSEUDO are extrapolated, not restarted.
+        if (pn < Fluid::PLGEN || pn > Fluid::PSEUDO) {
+            pn = Fluid::PUGEN - restarts * Fluid::DELTAP;
+            ++restarts;
+        }
+        if (step > 0)
+            p = pn;
+        const double T1 = this->T_px(p, x);
+        const double slope = (this->T_px(p + Fluid::DELTAP, x) - T1) / Fluid::DELTAP;
+        if (slope == 0.0)
+            break;
+        pn = p - (T1 - T) / slope;
+        Tlast = this->T_px(pn, x);
+    }
+    return solve_detail::limit(pn, Fluid::PLGEN, Fluid::PUGEN);
+}
+
+template <class Fluid>
+template <class F>
+double Refrigerant<Fluid>::newtonPressure(F f, double target, double pStart, double dp, int maxSteps,
+                                          bool absTolerance) {
+    double p = pStart;
+    double pn = 0.0;
+    for (int step = 0; step < maxSteps; ++step) {
+        const double tol = absTolerance ? std::fabs(1e-6 * p) : 1e-6 * p;
+        if (!(std::fabs(pn - p) > tol))
+            break;
+        if (step > 0)
+            p = pn;
+        const double f1 = f(p);
+        const double slope = (f(p + dp) - f1) / dp;
+        if (slope == 0.0)
+            break;
+        pn = p - (f1 - target) / slope;
+    }
+    return pn;
+}
+
+template <class Fluid>
+double Refrigerant<Fluid>::p_dTshxSearch(double dTsh, double x) const {
+    const double pStart = Fluid::PUGEN > Fluid::PSEUDO ? Fluid::PSEUDO - 1000.0 : Fluid::PUGEN - 1000.0;
+    auto superheat = [this, x](double p) { return this->T_px(p, x) - this->Ts_px(p, x); };
+    return newtonPressure(superheat, dTsh, pStart, 1000.0, 20, true);
+}
+
+template <class Fluid>
+template <class CurveA, class CurveB, class Accept>
+int Refrigerant<Fluid>::crossCurves(CrossingPoints& pts, int maxSteps, CurveA curveA, CurveB curveB, Accept accept,
+                                    bool& stagnationFailed) {
+    stagnationFailed = false;
+    int steps = 0;
+    while (std::fabs(pts.P2.p - pts.P1.p) > 1e-6 * pts.P1.p && steps < maxSteps) {
+        ++steps;
+        pts.P1.x = curveA(pts.P1.p);
+        pts.P2.p = curveB(pts.P1.x);
+        pts.P2.x = pts.P1.x;
+        pts.P3.p = pts.P2.p;
+        pts.P3.x = curveA(pts.P2.p);
+        pts.P4.p = curveB(pts.P3.x);
+        pts.P4.x = pts.P3.x;
+        if (pts.P3.x == pts.P1.x || pts.P4.x == pts.P2.x) {
+            // Secants through coincident points have no slope: accept P2 only if it reproduces the inputs.
+            if (accept(pts.P2.p, pts.P2.x))
+                pts.P1.p = pts.P2.p;
+            else
+                stagnationFailed = true;
+            break;
+        }
+        px_4px(&pts.P1, pts.P1, pts.P2, pts.P3, pts.P4);
+    }
+    return steps;
+}
+
+} // namespace RefrigerantProperties
