@@ -23,9 +23,9 @@ constexpr double kRhoc_molL = kRhoc / 1000.0;
 
 // ---- R134a residual Helmholtz energy, Tillner-Roth and Baehr (1994) -------------------------------------
 
-constexpr double kTcR134a = 374.18;                   // K
-constexpr double kRhocR134a_molL = 508.0 / 102.032;   // mol/L
-constexpr double kMolarMassR134a_gmol = 102.031;      // g/mol, as in its viscosity correlation
+constexpr double kTcR134a = 374.18;                 // K
+constexpr double kRhocR134a_molL = 508.0 / 102.032; // mol/L
+constexpr double kMolarMassR134a_gmol = 102.031;    // g/mol, as in its viscosity correlation
 
 struct HelmholtzTerm {
     double n, t;
@@ -33,13 +33,12 @@ struct HelmholtzTerm {
 };
 
 constexpr HelmholtzTerm kR134aTerms[] = {
-    {0.5586817e-1, -0.5, 2, 0}, {0.4982230, 0.0, 1, 0},     {0.2458698e-1, 0.0, 3, 0},
-    {0.8570145e-3, 0.0, 6, 0},  {0.4788584e-3, 1.5, 6, 0},  {-0.1800808e1, 1.5, 1, 0},
-    {0.2671641, 2.0, 1, 0},     {-0.4781652e-1, 2.0, 2, 0}, {0.1423987e-1, 1.0, 5, 1},
-    {0.3324062, 3.0, 2, 1},     {-0.7485907e-2, 5.0, 2, 1}, {0.1017263e-3, 1.0, 4, 2},
-    {-0.5184567, 5.0, 1, 2},    {-0.8692288e-1, 5.0, 4, 2}, {0.2057144, 6.0, 1, 2},
-    {-0.5000457e-2, 10.0, 2, 2}, {0.4603262e-3, 10.0, 4, 2}, {-0.3497836e-2, 10.0, 1, 3},
-    {0.6995038e-2, 18.0, 5, 3}, {-0.1452184e-1, 22.0, 3, 3}, {-0.1285458e-3, 50.0, 10, 4},
+    {0.5586817e-1, -0.5, 2, 0},   {0.4982230, 0.0, 1, 0},      {0.2458698e-1, 0.0, 3, 0},  {0.8570145e-3, 0.0, 6, 0},
+    {0.4788584e-3, 1.5, 6, 0},    {-0.1800808e1, 1.5, 1, 0},   {0.2671641, 2.0, 1, 0},     {-0.4781652e-1, 2.0, 2, 0},
+    {0.1423987e-1, 1.0, 5, 1},    {0.3324062, 3.0, 2, 1},      {-0.7485907e-2, 5.0, 2, 1}, {0.1017263e-3, 1.0, 4, 2},
+    {-0.5184567, 5.0, 1, 2},      {-0.8692288e-1, 5.0, 4, 2},  {0.2057144, 6.0, 1, 2},     {-0.5000457e-2, 10.0, 2, 2},
+    {0.4603262e-3, 10.0, 4, 2},   {-0.3497836e-2, 10.0, 1, 3}, {0.6995038e-2, 18.0, 5, 3}, {-0.1452184e-1, 22.0, 3, 3},
+    {-0.1285458e-3, 50.0, 10, 4},
 };
 
 // Scaled partials, the form the conformal Newton needs: a, delta*a_d, delta^2*a_dd, tau*a_t, tau*delta*a_dt.
@@ -61,7 +60,7 @@ ScaledResidual r134a_residual(double tau, double delta) {
     for (const HelmholtzTerm &term : kR134aTerms) {
         const double f = term.n * std::exp(term.t * log_tau + term.d * log_delta) * damping[term.l];
         const double ldl = term.l == 0 ? 0.0 : term.l * delta_pow[term.l]; // l * delta^l
-        const double g = term.d - ldl;                                      // delta * dln(f)/ddelta
+        const double g = term.d - ldl;                                     // delta * dln(f)/ddelta
         r.a += f;
         r.d_ad += f * g;
         r.dd_add += f * (g * g - term.d - (term.l - 1) * ldl);
@@ -163,9 +162,8 @@ double r134a_residual_viscosity_uPas(double T0, double rho_molL) {
         double e, t;
         int d;
     };
-    constexpr DenseTerm kDense[] = {{-0.2069007192e-1, 0.0, 1}, {0.3560295489e-3, -6.0, 2},
-                                    {0.2111018162e-2, -2.0, 2}, {0.1396014148e-1, -0.5, 2},
-                                    {-0.4564350196e-2, 2.0, 2}, {-0.3515932745e-2, 0.0, 3}};
+    constexpr DenseTerm kDense[] = {{-0.2069007192e-1, 0.0, 1}, {0.3560295489e-3, -6.0, 2}, {0.2111018162e-2, -2.0, 2},
+                                    {0.1396014148e-1, -0.5, 2}, {-0.4564350196e-2, 2.0, 2}, {-0.3515932745e-2, 0.0, 3}};
     const double tr = T0 / 374.21;
     const double delta_r = rho_molL / 5.0170613;
     double dense_mPas = 0.0;
@@ -220,9 +218,9 @@ double critical_conductivity(double T, double rho_molar, double eta_Pas) {
     constexpr double kR0 = 1.03;
     constexpr double kNu = 0.63;
     constexpr double kGamma = 1.239;
-    constexpr double kXi0 = 0.194e-9;     // m
+    constexpr double kXi0 = 0.194e-9; // m
     constexpr double kGamma0 = 0.0496;
-    constexpr double kQdInverse = 0.5e-9; // m
+    constexpr double kQdInverse = 0.5e-9;       // m
     constexpr double kBoltzmann = 1.380658e-23; // J/K, the value of the NIST transport codes
     constexpr double kTref = 1.5 * kTc;
 

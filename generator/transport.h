@@ -23,9 +23,9 @@ Transport transport(double T, double rho_molar);
 namespace transport_detail {
 
 struct ConformalState {
-    double T0;    // K, R134a temperature with the same residual Helmholtz energy ...
-    double rho0;  // mol/m^3, ... and compressibility factor as R1233zd(E) at (T, rho)
-    int steps;    // Newton steps taken
+    double T0;   // K, R134a temperature with the same residual Helmholtz energy ...
+    double rho0; // mol/m^3, ... and compressibility factor as R1233zd(E) at (T, rho)
+    int steps;   // Newton steps taken
 };
 ConformalState conformal_state(double T, double rho_molar);
 

@@ -76,8 +76,8 @@ TEST(Transport, ViscosityStaysFiniteAndRisingAtColdestLiquid) {
         double T, rho_molL;
     };
     // saturated liquid from 200 K down to the triple point, then compressed a little beyond
-    constexpr State kColdLiquid[] = {{200.0, 11.330677}, {199.0, 11.346753}, {198.0, 11.362831},
-                                     {197.0, 11.378914}, {196.5, 11.386957}, {196.0, 11.395001},
+    constexpr State kColdLiquid[] = {{200.0, 11.330677}, {199.0, 11.346753},  {198.0, 11.362831},
+                                     {197.0, 11.378914}, {196.5, 11.386957},  {196.0, 11.395001},
                                      {195.5, 11.403047}, {195.15, 11.408680}, {195.15, 11.45}};
     double previous = 0.0;
     for (const State &s : kColdLiquid) {
@@ -136,7 +136,7 @@ TEST(Transport, BadInputGivesNaN) {
     struct State {
         double T, rho;
     };
-    constexpr State kBad[] = {{kNaN, 1000.0}, {300.0, kNaN}, {-300.0, 1000.0}, {0.0, 1000.0},
+    constexpr State kBad[] = {{kNaN, 1000.0}, {300.0, kNaN},  {-300.0, 1000.0}, {0.0, 1000.0},
                               {300.0, -1.0},  {kInf, 1000.0}, {300.0, kInf}};
     for (const State &s : kBad) {
         SCOPED_TRACE(testing::Message() << "T = " << s.T << ", rho = " << s.rho);
