@@ -213,7 +213,7 @@ int cli_main(int argc, const char *const *argv) {
                          threads);
         }
     } catch (const SolveError &e) {
-        std::fprintf(stderr, "vuvgen: no table written: %s\n", e.what());
+        std::fprintf(stderr, "vuvgen: solve failed, nothing written: %s\n", e.what());
         return 1;
     } catch (const std::exception &e) {
         std::fprintf(stderr, "vuvgen: %s\n", e.what());
