@@ -1,0 +1,50 @@
+# Installs the build into a scratch prefix, then builds and runs a consumer against it twice:
+# through find_package and through pkg-config.
+file(REMOVE_RECURSE "${WORK}")
+set(prefix "${WORK}/prefix")
+execute_process(COMMAND ${CMAKE_COMMAND} --install "${BUILD}" --prefix "${prefix}" RESULT_VARIABLE rc OUTPUT_QUIET)
+if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "install failed")
+endif()
+foreach(f lib/vuvO1233di.so include/vuvO1233di/vuvO1233di.h include/vuvO1233di/RefrigerantInterface.h bin/vuvo
+          lib/cmake/vuvO1233di/vuvO1233diConfig.cmake lib/pkgconfig/vuvO1233di.pc)
+    if(NOT EXISTS "${prefix}/${f}")
+        message(FATAL_ERROR "install tree lacks ${f}")
+    endif()
+endforeach()
+
+execute_process(COMMAND ${CMAKE_COMMAND} -S "${SOURCE}" -B "${WORK}/consumer" -DCMAKE_PREFIX_PATH=${prefix}
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "consumer configure failed: ${out}${err}")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} --build "${WORK}/consumer" RESULT_VARIABLE rc OUTPUT_VARIABLE out
+                ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "consumer build failed: ${out}${err}")
+endif()
+execute_process(COMMAND "${WORK}/consumer/consumer_cmake" RESULT_VARIABLE rc OUTPUT_VARIABLE out)
+if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "consumer (find_package) failed: ${out}")
+endif()
+
+find_program(PKG_CONFIG pkg-config)
+find_program(CC NAMES cc gcc)
+if(PKG_CONFIG AND CC)
+    set(ENV{PKG_CONFIG_PATH} "${prefix}/lib/pkgconfig")
+    execute_process(COMMAND ${PKG_CONFIG} --cflags --libs vuvO1233di OUTPUT_VARIABLE flags RESULT_VARIABLE rc
+                    OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(NOT rc EQUAL 0)
+        message(FATAL_ERROR "pkg-config does not know vuvO1233di")
+    endif()
+    separate_arguments(flags UNIX_COMMAND "${flags}")
+    execute_process(COMMAND ${CC} "${SOURCE}/consumer.c" ${flags} -o "${WORK}/consumer_pc" RESULT_VARIABLE rc
+                    ERROR_VARIABLE err)
+    if(NOT rc EQUAL 0)
+        message(FATAL_ERROR "consumer (pkg-config) build failed: ${err}")
+    endif()
+    execute_process(COMMAND "${WORK}/consumer_pc" RESULT_VARIABLE rc OUTPUT_VARIABLE out)
+    if(NOT rc EQUAL 0)
+        message(FATAL_ERROR "consumer (pkg-config) failed: ${out}")
+    endif()
+endif()
