@@ -223,6 +223,51 @@ double Tinc(void); /* temperature increment [K] */
 
 /* ---- unit conversion service ---- */
 /* VUV_UNITS_BEGIN (declarations of the unit-conversion exports) */
+/* A second, independent instance serves the conversions: InitialDll2() before use, ReleaseDll2()
+   at the end. While unitRefrigerant is null every conversion returns 0.0 and reads none of its
+   pointers. Same thread-safety rule as the property service. Temperatures: K, degC, degF, degR. */
+#ifdef __cplusplus
+namespace ozr { class unitInterface; class Constant; }
+typedef ozr::unitInterface* vuv_unit_handle;
+typedef ozr::Constant* vuv_unit_instance;
+#else
+typedef void* vuv_unit_handle;
+typedef void* vuv_unit_instance;
+#endif
+/* The instance used by every conversion export; null at load and after ReleaseDll2. */
+extern vuv_unit_handle unitRefrigerant;
+/* A new conversion instance owned by the caller (object interface); free it with deleteUnit. */
+vuv_unit_instance createUnit(void);
+/* Frees an instance from createUnit; null is harmless. The caller's pointer keeps its value. */
+void deleteUnit(vuv_unit_handle instance);
+/* Installs a new global conversion instance. A previous one is not freed. */
+void InitialDll2(void);
+/* Frees the global conversion instance and sets unitRefrigerant to null; harmless when there is none. */
+void ReleaseDll2(void);
+
+double F_to_K(double* t);                 /* degF -> K */
+double K_to_F(double* t);                 /* K -> degF */
+double F_to_C(double* t);                 /* degF -> degC */
+double C_to_F(double* t);                 /* degC -> degF */
+double K_to_C(double* t);                 /* K -> degC */
+double C_to_K(double* t);                 /* degC -> K */
+double FK_to_R(double* t);                /* K -> degR (also a temperature difference K -> degF) */
+double FkPa_to_Pa(double* p);             /* kPa -> Pa */
+double FPa_to_kPa(double* p);             /* Pa -> kPa */
+double FuPas_to_Pas(double* mu);          /* micro-Pa s -> Pa s */
+double kPa_to_psi(double* p);             /* kPa -> psi */
+double psi_to_kPa(double* p);             /* psi -> kPa */
+double FWPermK_to_BtuPerhrftR(double* lambda); /* W/(m K) -> Btu/(hr ft degR) */
+double FkgPerms_to_lbmPerfthr(double* mu);     /* kg/(m s) -> lbm/(ft hr) */
+double NPerm_to_lbfPerft(double* sigma);  /* N/m -> lbf/ft */
+double FNPerm_to_dynPercm(double* sigma); /* N/m -> dyn/cm */
+double mPers_to_ftPers(double* c);        /* m/s -> ft/s */
+/* Molar quantities; molar_mass in g/mol. A zero molar mass gives an IEEE infinity or NaN. */
+double Mol_to_kg(double* per_mol, double* molar_mass);              /* per mol -> per kg */
+double Rho_Mol_to_kg(double* rho_mol, double* molar_mass);          /* rho_mol * molar_mass */
+double JPerMol_to_BtuPerlbm(double* h, double* molar_mass);         /* J/mol -> Btu/lbm */
+double Rho_Mol_to_Btu(double* rho_mol, double* molar_mass);         /* Rho_Mol_to_kg -> lbm/ft3 */
+double JPerMolK_to_BtuPerlbmK(double* s, double* molar_mass);       /* J/(mol K) -> Btu/(lbm degR) */
 /* VUV_UNITS_END */
 
 #ifdef __cplusplus
