@@ -1,8 +1,10 @@
-# Installs the build into a scratch prefix, then builds and runs a consumer against it twice:
-# through find_package and through pkg-config.
+# Installs the build into a staging directory (DESTDIR, so that nothing outside it is touched), then
+# builds and runs a consumer against it twice: through find_package and through pkg-config.
 file(REMOVE_RECURSE "${WORK}")
-set(prefix "${WORK}/prefix")
-execute_process(COMMAND ${CMAKE_COMMAND} --install "${BUILD}" --prefix "${prefix}" RESULT_VARIABLE rc OUTPUT_QUIET)
+set(prefix "${WORK}/stage/opt/vuvo")
+set(ENV{DESTDIR} "${WORK}/stage")
+execute_process(COMMAND ${CMAKE_COMMAND} --install "${BUILD}" --prefix /opt/vuvo RESULT_VARIABLE rc OUTPUT_QUIET)
+unset(ENV{DESTDIR})
 if(NOT rc EQUAL 0)
     message(FATAL_ERROR "install failed")
 endif()
@@ -32,7 +34,7 @@ find_program(PKG_CONFIG pkg-config)
 find_program(CC NAMES cc gcc)
 if(PKG_CONFIG AND CC)
     set(ENV{PKG_CONFIG_PATH} "${prefix}/lib/pkgconfig")
-    execute_process(COMMAND ${PKG_CONFIG} --cflags --libs vuvO1233di OUTPUT_VARIABLE flags RESULT_VARIABLE rc
+    execute_process(COMMAND ${PKG_CONFIG} --define-prefix --cflags --libs vuvO1233di OUTPUT_VARIABLE flags RESULT_VARIABLE rc
                     OUTPUT_STRIP_TRAILING_WHITESPACE)
     if(NOT rc EQUAL 0)
         message(FATAL_ERROR "pkg-config does not know vuvO1233di")
