@@ -1,2 +1,436 @@
 #pragma once
+// Cell location, bilinear lookup, validity flags and partial derivatives on the GEN, SAT and CON tables.
+//
+// Rows are spaced geometrically in p, so the row of p is trunc((ln p - ln p0) / ln ratio); columns are
+// spaced evenly in x, so the column is one multiplication. Indices come from truncation toward zero,
+// never from a search. Every float read from a table is widened to double before any arithmetic.
+// Bilinear value on a cell with fractions fp (along p) and fx (along x):
+//   V = Vsw (1 - fp)(1 - fx) + Vse (1 - fp) fx + Vnw (1 - fx) fp + Vne fx fp
+// evaluated in exactly that order, so that grid points come back bit for bit.
+#include <cmath>
+
 #include "Refrig.h"
+
+namespace RefrigerantProperties {
+
+namespace {
+
+// Holds v to [lo, hi]; a v that is not a number passes unchanged.
+inline double limit(double v, double lo, double hi) {
+    if (lo > v)
+        return lo;
+    if (v > hi)
+        return hi;
+    return v;
+}
+
+inline bool isOutOfRangeStatus(int status) {
+    using namespace ErrorFlagNum::outRange;
+    return status == outUpper::Tout || status == outUpper::pout || status == outUpper::xout ||
+           status == outUpper::Tsout || status == outLower::Ttriple;
+}
+
+// The derivative safeguard: outside the valid region the extrapolated slope d keeps the sign of the
+// slope g at the nearest valid state and at least 0.1 % of its magnitude; a vanishing g gives 1e-6.
+inline double boundedSlope(double d, double g) {
+    double m = 0.001 * g;
+    if (g < 0.0) {
+        if (m < d)
+            d = m;
+    } else if (g > 0.0) {
+        if (d < m)
+            d = m;
+    } else {
+        d = 1e-6;
+    }
+    return d;
+}
+
+} // namespace
+
+namespace {
+
+// Cell of (p, x) in GEN. Below regularTop x lies in the regular columns; computeGenIndex takes the last
+// regular column from XUGEN - XINCGEN on, the single-column lookup from XUGEN on.
+template <class F> void locateGenCell(double p, double x, double regularTop, int& row, int& col, double& xre) {
+    if (F::PLGEN <= p && p < F::PUGEN) {
+        if (p < F::PSEUDO)
+            row = static_cast<int>((std::log(p) - F::logPLGEN) * F::logP_RE);
+        else if (p < F::PC)
+            row = F::N_SUB_LOW + static_cast<int>((std::log(p) - F::logPSEUDO) * F::logPSUB_RE);
+        else if (p < F::PC_NEAR)
+            row = F::N_SUB_LOW + F::N_SUB + static_cast<int>((p - F::PC) * F::DELTAP_RE);
+        else
+            row = F::N_SUB_LOW + F::N_SUB + F::N_SUP_NEAR +
+                  static_cast<int>((std::log(p) - F::logPC_NEAR) * F::logPSUP_RE);
+        // Just below PUGEN the scaled logarithm rounds up to the last row, which has no row above it.
+        if (row > F::NPGEN - 2)
+            row = F::NPGEN - 2;
+    } else if (p >= F::PUGEN) {
+        row = F::NPGEN - 2;
+    } else { // below the table, or not a number
+        row = 0;
+    }
+
+    // The lower bound enters as whole hundredths (-212 here), not as the double nearest to XLGEN.
+    constexpr double off = (F::XLGEN < 0.0 ? -1.0 : 1.0) *
+                           static_cast<int>((F::XLGEN < 0.0 ? -F::XLGEN : F::XLGEN) * 100.0 + 0.5);
+    if (x >= F::XLGEN) {
+        if (x < regularTop) {
+            xre = F::XINCGEN_RE;
+            col = F::NX_SUB_EXTEND + static_cast<int>(((100.0 * x - off) * xre) * 0.01);
+            // The double just below XUGEN scales to exactly the last column, which has no column east of it.
+            if (col > F::NXGEN - 2)
+                col = F::NXGEN - 2;
+        } else if (x < F::XUGEN_EXTEND - F::XINCGEN_EXTENDSUP) {
+            xre = F::XINCGEN_EXTENDSUP_RE;
+            col = F::NX_SUB_EXTEND + F::NX_NORMAL + static_cast<int>((x - F::XUGEN) * xre);
+        } else {
+            xre = F::XINCGEN_EXTENDSUP_RE;
+            col = F::NXGEN - 2;
+        }
+    } else if (x >= F::XLGEN_EXTEND) {
+        xre = F::XINCGEN_EXTENDSUB_RE;
+        col = static_cast<int>((x - F::XLGEN_EXTEND) * xre);
+    } else { // below the table, or not a number
+        xre = F::XINCGEN_EXTENDSUB_RE;
+        col = 0;
+    }
+}
+
+} // namespace
+
+template <class Fluid> void Refrigerant<Fluid>::computeGenIndex(double p, double x, int& row, int& col, double& xre) {
+    locateGenCell<Fluid>(p, x, Fluid::XUGEN - Fluid::XINCGEN, row, col, xre);
+}
+
+template <class Fluid> void Refrigerant<Fluid>::getGenSWCornerPXValue(int row, int col, double* buf) {
+    const float* sw = &Fluid::GEN[(row * Fluid::NXGEN + col) * Fluid::NGENCOL];
+    const float* nw = sw + Fluid::NXGEN * Fluid::NGENCOL;
+    buf[4] = sw[0];
+    buf[5] = sw[1];
+    buf[6] = nw[0];
+}
+
+template <class Fluid>
+void Refrigerant<Fluid>::computeGenFrac(const double* buf, double p, double x, double xre, double& fx, double& fp) {
+    fp = (p - buf[4]) / (buf[6] - buf[4]);
+    fx = (x - buf[5]) * xre;
+}
+
+template <class Fluid> void Refrigerant<Fluid>::getGenGridPointValues(int k, int row, int col, double* v) {
+    const float* sw = &Fluid::GEN[(row * Fluid::NXGEN + col) * Fluid::NGENCOL + k];
+    const float* nw = sw + Fluid::NXGEN * Fluid::NGENCOL;
+    v[0] = sw[0];
+    v[1] = sw[Fluid::NGENCOL];
+    v[2] = nw[0];
+    v[3] = nw[Fluid::NGENCOL];
+}
+
+template <class Fluid> double Refrigerant<Fluid>::bilinear(const double* v, double fx, double fp) {
+    return v[0] * ((1.0 - fp) * (1.0 - fx)) + ((1.0 - fp) * fx) * v[1] + ((1.0 - fx) * fp) * v[2] + (fx * fp) * v[3];
+}
+
+template <class Fluid>
+void Refrigerant<Fluid>::FGenIndex_PX(int k, double p, double x, double* buf, double& xre) {
+    using F = Fluid;
+    int row = 0;
+    int col = 0;
+    locateGenCell<F>(p, x, F::XUGEN, row, col, xre);
+    getGenGridPointValues(k, row, col, buf);
+    const float* sw = &F::GEN[(row * F::NXGEN + col) * F::NGENCOL];
+    buf[4] = sw[0];
+    buf[6] = sw[F::NXGEN * F::NGENCOL];
+    // The south-west x in whole hundredths, so that the x fraction is measured from the decimal grid x
+    // rather than from its float image; the product is formed in single precision as the tables were.
+    const float xs = sw[1];
+    if (xs == 0.0f) {
+        buf[5] = 0.0;
+    } else {
+        const float magnitude = std::fabs(xs);
+        const int hundredths = static_cast<int>(static_cast<double>(magnitude * 100.0f) + 0.5);
+        buf[5] = static_cast<double>((xs / magnitude) * static_cast<float>(hundredths));
+    }
+}
+
+template <class Fluid> double Refrigerant<Fluid>::FGenPro_PX(int k, double p, double x) {
+    if (Use_bilinear) {
+        double buf[7];
+        double xre = 0.0;
+        FGenIndex_PX(k, p, x, buf, xre);
+        const double fp = (p - buf[4]) / (buf[6] - buf[4]);
+        const double fx = ((100.0 * x - buf[5]) * xre) * 0.01;
+        return bilinear(buf, fx, fp);
+    }
+    double V[16], P[16], X[16], y1[4], y2[4], y12[4], c[16];
+    FGenIndexBicubic_PX(k, p, x, V, P, X, y1, y2, y12);
+    const double dp = P[1] - P[0];
+    const double dx = X[3] - X[0];
+    bicubicCoefficient(V, y1, y2, y12, dp, dx, c);
+    return bicubicResults(P[0], X[0], dp, dx, c, p, x);
+}
+
+template <class Fluid> double Refrigerant<Fluid>::rho_px2(double p, double x) { return 1.0 / FGenPro_PX(4, p, x); }
+
+// ---- saturation and concentration tables ----
+
+namespace {
+template <class F> int satRow(double p) {
+    if (!(p >= F::PLSAT)) // below the table, or not a number
+        return 0;
+    // Stops the formula one row below the top whatever the rounding of the logarithm.
+    if (F::PINCSAT * p < F::PUSAT)
+        return static_cast<int>((std::log(p) - F::logPLSAT) * F::logPsat_RE);
+    return F::NPSAT - 2;
+}
+} // namespace
+
+template <class Fluid> void Refrigerant<Fluid>::computeSatIndex(double p, double x, int& row, int& col) {
+    using F = Fluid;
+    row = satRow<F>(p);
+    if (x >= F::XLSAT && x < F::XUSAT - F::XINCSAT)
+        col = static_cast<int>((x - F::XLSAT) * F::XINCSAT_RE);
+    else if (x >= F::XLSAT)
+        col = F::NXSAT - 2;
+    else // below 0, or not a number
+        col = 0;
+}
+
+template <class Fluid> void Refrigerant<Fluid>::getSatSWCornerPXValue(int row, int col, double* buf) {
+    const float* sw = &Fluid::SAT[(row * Fluid::NXSAT + col) * Fluid::NSATCOL];
+    buf[4] = sw[0];
+    buf[5] = sw[1];
+    buf[6] = sw[Fluid::NXSAT * Fluid::NSATCOL];
+}
+
+template <class Fluid>
+void Refrigerant<Fluid>::computeSatFrac(const double* buf, double p, double x, double& fx, double& fp) {
+    if (p > Fluid::PSEUDO)
+        p = Fluid::PSEUDO;
+    fx = (x - buf[5]) * Fluid::XINCSAT_RE;
+    fp = (p - buf[4]) / (buf[6] - buf[4]);
+    fx = limit(fx, 0.0, 1.0);
+}
+
+template <class Fluid> void Refrigerant<Fluid>::getSatGridPointValues(int k, int row, int col, double* v) {
+    const float* sw = &Fluid::SAT[(row * Fluid::NXSAT + col) * Fluid::NSATCOL + k];
+    const float* nw = sw + Fluid::NXSAT * Fluid::NSATCOL;
+    v[0] = sw[0];
+    v[1] = sw[Fluid::NSATCOL];
+    v[2] = nw[0];
+    v[3] = nw[Fluid::NSATCOL];
+}
+
+template <class Fluid> void Refrigerant<Fluid>::getConGridPointValues(int k, int row, int col, double* v) {
+    const float* sw = &Fluid::CON[(row * Fluid::NXSAT + col) * Fluid::NCONCOL + k];
+    const float* nw = sw + Fluid::NXSAT * Fluid::NCONCOL;
+    v[0] = sw[0];
+    v[1] = sw[Fluid::NCONCOL];
+    v[2] = nw[0];
+    v[3] = nw[Fluid::NCONCOL];
+}
+
+namespace {
+// Along p only, in the x = 0 column: the single-column form of the SAT and CON lookups.
+template <class F> void fillColumnZeroBuffer(const float* table, int ncol, int k, double p, double* buf) {
+    const float* s = &table[satRow<F>(p) * F::NXSAT * ncol];
+    const float* n = s + F::NXSAT * ncol;
+    buf[0] = s[k];
+    buf[1] = 0.0;
+    buf[2] = n[k];
+    buf[3] = 0.0;
+    buf[4] = s[0];
+    buf[5] = s[1];
+    buf[6] = n[0];
+}
+} // namespace
+
+template <class Fluid> void Refrigerant<Fluid>::FSatIndex_PX(int k, double p, double, double* buf) {
+    fillColumnZeroBuffer<Fluid>(Fluid::SAT, Fluid::NSATCOL, k, p, buf);
+}
+
+template <class Fluid> void Refrigerant<Fluid>::FConIndex_PX(int k, double p, double, double* buf) {
+    fillColumnZeroBuffer<Fluid>(Fluid::CON, Fluid::NCONCOL, k, p, buf);
+}
+
+template <class Fluid> double Refrigerant<Fluid>::FSatPro_PX(int k, double p, double x) {
+    if (p > Fluid::PSEUDO)
+        p = Fluid::PSEUDO;
+    if (Use_bilinear) {
+        double buf[7];
+        FSatIndex_PX(k, p, x, buf);
+        const double fp = (p - buf[4]) / (buf[6] - buf[4]);
+        return buf[2] * fp + buf[0] * (1.0 - fp);
+    }
+    double V[16], P[16], X[16], y1[4], y2[4], y12[4], c[16];
+    FSatIndexBicubic_PX(k, p, x, V, P, X, y1, y2, y12);
+    const double dp = P[1] - P[0];
+    const double dx = X[3] - X[0];
+    bicubicCoefficient(V, y1, y2, y12, dp, dx, c);
+    const double xOnGrid = x < Fluid::XLSAT ? 0.0 : (x > Fluid::XUSAT ? 1.0 : x);
+    return bicubicResults(P[0], X[0], dp, dx, c, p, xOnGrid);
+}
+
+// ---- validity flags ----
+
+template <class Fluid> int Refrigerant<Fluid>::computeGenErrorFlag(double p, double x, int row, int col) {
+    using F = Fluid;
+    using namespace ErrorFlagNum;
+    // Written as a negated range test so that a pressure that is not a number is out of range too.
+    if (!(p >= F::PLGEN && p <= F::PUGEN))
+        return outRange::outUpper::pout;
+    if (p < F::PSEUDO) {
+        const double xw = F::GEN[(row * F::NXGEN + col) * F::NGENCOL + 1];
+        const double xe = F::GEN[(row * F::NXGEN + col + 1) * F::NGENCOL + 1];
+        const float* south = &F::ERR[row * F::NERRCOL];
+        const float* north = south + F::NERRCOL;
+        // The corners of the cell against the bounds of their rows: the whole cell must be valid.
+        if (south[1] > xw || north[1] > xe || xw > south[2] || xe > north[2])
+            return outRange::outUpper::xout;
+    }
+    // The corner test alone passes any x beyond the edge cells, which are extrapolated, not tabulated.
+    if (!(x >= F::XLGEN && x <= F::XUGEN))
+        return outRange::outUpper::xout;
+    if (0.0 < x && x < 1.0)
+        return NoDefinition::twoPhaseNoDefinition;
+    return 0;
+}
+
+template <class Fluid> int Refrigerant<Fluid>::computeGenErrorFlagUpdate(double& p, double& x, int row, int col) {
+    using F = Fluid;
+    using namespace ErrorFlagNum;
+    const double pS = F::GEN[(row * F::NXGEN + col) * F::NGENCOL];
+    const double pN = F::GEN[((row + 1) * F::NXGEN + col) * F::NGENCOL];
+    const float* south = &F::ERR[row * F::NERRCOL];
+    const float* north = south + F::NERRCOL;
+    const double xlowS = south[1], xhighS = south[2];
+    const double xlowN = north[1], xhighN = north[2];
+    const double xlowAtP = (p - pN) * ((xlowS - xlowN) / (pS - pN)) + xlowN;
+    const double xhighAtP = (p - pN) * ((xhighS - xhighN) / (pS - pN)) + xhighN;
+    if (p < F::PLGEN) {
+        p = F::PLGEN;
+        return outRange::outUpper::pout;
+    }
+    if (p > F::PUGEN) {
+        p = F::PUGEN;
+        return outRange::outUpper::pout;
+    }
+    if (p < F::PSEUDO && x < xlowAtP) {
+        x = xlowAtP;
+        return outRange::outUpper::xout;
+    }
+    if (p < F::PSEUDO && x > xhighAtP) {
+        x = xhighAtP;
+        return outRange::outUpper::xout;
+    }
+    if (p >= F::PSEUDO && x < F::XLGEN) {
+        x = F::XLGEN;
+        return outRange::outUpper::xout;
+    }
+    if (p >= F::PSEUDO && x > F::XUGEN) {
+        x = F::XUGEN;
+        return outRange::outUpper::xout;
+    }
+    if (0.0 < x && x < 1.0)
+        return NoDefinition::twoPhaseNoDefinition;
+    return 0;
+}
+
+template <class Fluid> int Refrigerant<Fluid>::computeSatErrorFlag(double p, double) {
+    // A pressure that is not a number is out of range, not valid.
+    if (!(p >= Fluid::PLSAT && p <= Fluid::PSEUDO))
+        return ErrorFlagNum::outRange::outUpper::pout;
+    return 0;
+}
+
+// ---- partial derivatives ----
+
+namespace {
+
+enum class Along { x, p };
+
+// The slope of the interpolant of GEN column k at (p, x), unlimited, in the mode Use_bilinear selects.
+template <class R> double genSlope(Along along, int k, double p, double x) {
+    if (Use_bilinear) {
+        double buf[7];
+        double xre = 0.0;
+        R::FGenIndex_PX(k, p, x, buf, xre);
+        if (along == Along::x) {
+            const double fp = (p - buf[4]) / (buf[6] - buf[4]);
+            return ((1.0 - fp) * buf[1] - (1.0 - fp) * buf[0] - fp * buf[2] + fp * buf[3]) * xre;
+        }
+        const double fx = ((100.0 * x - buf[5]) * xre) * 0.01;
+        return ((1.0 - fx) * (-buf[0]) - fx * buf[1] + (1.0 - fx) * buf[2] + fx * buf[3]) / (buf[6] - buf[4]);
+    }
+    double V[16], P[16], X[16], y1[4], y2[4], y12[4], c[16];
+    R::FGenIndexBicubic_PX(k, p, x, V, P, X, y1, y2, y12);
+    const double dp = P[1] - P[0];
+    const double dx = X[3] - X[0];
+    R::bicubicCoefficient(V, y1, y2, y12, dp, dx, c);
+    return along == Along::x ? R::bcubicDxResults(P[0], X[0], dp, dx, c, p, x)
+                             : R::bcubicDpResults(P[0], X[0], dp, dx, c, p, x);
+}
+
+// The slope of SAT column k at (p, x), p already limited to PSEUDO.
+template <class R, class F> double satSlope(Along along, int k, double p, double x) {
+    if (Use_bilinear) {
+        // The bilinear saturated lookup runs along p only, so it has no x slope.
+        if (along == Along::x)
+            return 0.0;
+        double buf[7];
+        R::FSatIndex_PX(k, p, x, buf);
+        return (buf[2] - buf[0]) / (buf[6] - buf[4]);
+    }
+    double V[16], P[16], X[16], y1[4], y2[4], y12[4], c[16];
+    R::FSatIndexBicubic_PX(k, p, x, V, P, X, y1, y2, y12);
+    const double dp = P[1] - P[0];
+    const double dx = X[3] - X[0];
+    R::bicubicCoefficient(V, y1, y2, y12, dp, dx, c);
+    const double xOnGrid = x < F::XLSAT ? 0.0 : (x > F::XUSAT ? 1.0 : x);
+    return along == Along::x ? R::bcubicDxResults(P[0], X[0], dp, dx, c, p, xOnGrid)
+                             : R::bcubicDpResults(P[0], X[0], dp, dx, c, p, xOnGrid);
+}
+
+template <class R> double genDerivative(Along along, int k, double p, double x) {
+    int row = 0, col = 0;
+    double xre = 0.0;
+    R::computeGenIndex(p, x, row, col, xre);
+    double d = genSlope<R>(along, k, p, x);
+    double pValid = p, xValid = x;
+    if (isOutOfRangeStatus(R::computeGenErrorFlagUpdate(pValid, xValid, row, col)))
+        d = boundedSlope(d, genSlope<R>(along, k, pValid, xValid));
+    return d;
+}
+
+template <class R, class F> double satDerivative(Along along, int k, double p, double x) {
+    if (p > F::PSEUDO)
+        p = F::PSEUDO;
+    int row = 0, col = 0;
+    R::computeSatIndex(p, x, row, col);
+    double d = satSlope<R, F>(along, k, p, x);
+    // SAT rows address the same pressures as GEN rows, so the GEN validity test applies to them.
+    double pValid = p, xValid = x;
+    if (isOutOfRangeStatus(R::computeGenErrorFlagUpdate(pValid, xValid, row, col)))
+        d = boundedSlope(d, satSlope<R, F>(along, k, pValid, xValid));
+    return d;
+}
+
+} // namespace
+
+template <class Fluid> double Refrigerant<Fluid>::DxFGenPro_PX(int k, double p, double x) {
+    return genDerivative<Refrigerant>(Along::x, k, p, x);
+}
+
+template <class Fluid> double Refrigerant<Fluid>::DpFGenPro_PX(int k, double p, double x) {
+    return genDerivative<Refrigerant>(Along::p, k, p, x);
+}
+
+template <class Fluid> double Refrigerant<Fluid>::DxFSatPro_PX(int k, double p, double x) {
+    return satDerivative<Refrigerant, Fluid>(Along::x, k, p, x);
+}
+
+template <class Fluid> double Refrigerant<Fluid>::DpFSatPro_PX(int k, double p, double x) {
+    return satDerivative<Refrigerant, Fluid>(Along::p, k, p, x);
+}
+
+} // namespace RefrigerantProperties

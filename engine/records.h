@@ -1,43 +1,282 @@
 #pragma once
-// Operations not built yet: each returns a quiet NaN (records are filled with NaN).
+// Property records at (p, x): the cell is located and the fractions computed once per state, then every
+// column of the record is interpolated with them, and the validity of the state goes to the status.
+// General records use p and x unchanged; saturated and concentration records first evaluate p above
+// PSEUDO at PSEUDO, and their record path holds the x fraction to [0, 1].
 #include "Refrig.h"
 
 namespace RefrigerantProperties {
 
-template <class Fluid>
-void Refrigerant<Fluid>::computeGenValues_px(double, double, GenRefProperties* record, int&) { fillPending(record); }
+namespace {
+
+// Interpolated values of GEN columns first..last at (p, x), indexed by column; returns the status.
+template <class R, int first, int last> int genColumnValues(double p, double x, double* value) {
+    int row = 0, col = 0;
+    double xre = 0.0;
+    R::computeGenIndex(p, x, row, col, xre);
+    if (Use_bilinear) {
+        double buf[7], v[4], fx = 0.0, fp = 0.0;
+        R::getGenSWCornerPXValue(row, col, buf);
+        R::computeGenFrac(buf, p, x, xre, fx, fp);
+        for (int k = first; k <= last; ++k) {
+            R::getGenGridPointValues(k, row, col, v);
+            value[k] = R::bilinear(v, fx, fp);
+        }
+        return R::computeGenErrorFlag(p, x, row, col);
+    }
+    // The bicubic stencil and its cuts depend on the column, so each column has its own coordinates.
+    double P[16], X[16], V[16], y1[4], y2[4], y12[4], c[16];
+    for (int k = first; k <= last; ++k) {
+        R::getGenCornerPXValueBicubic(k, p, x, row, col, P, X);
+        R::ComputeGenCornerDerivativeBicubic(k, p, x, row, col, P, X, V, y1, y2, y12);
+        const double dp = P[1] - P[0];
+        const double dx = X[3] - X[0];
+        R::bicubicCoefficient(V, y1, y2, y12, dp, dx, c);
+        value[k] = R::bicubicResults(P[0], X[0], dp, dx, c, p, x);
+    }
+    return R::computeGenErrorFlagBicubic(p, x, row, col);
+}
+
+enum class Slope { x, p };
+
+// x- or p-derivatives of GEN columns 2 to 13 at (p, x); returns the status of the state.
+template <class R> int genColumnSlopes(Slope along, double p, double x, double* value) {
+    int row = 0, col = 0;
+    double xre = 0.0;
+    R::computeGenIndex(p, x, row, col, xre);
+    if (Use_bilinear) {
+        for (int k = 2; k <= 13; ++k)
+            value[k] = along == Slope::x ? R::DxFGenPro_PX(k, p, x) : R::DpFGenPro_PX(k, p, x);
+        return R::computeGenErrorFlag(p, x, row, col);
+    }
+    double P[16], X[16], V[16], y1[4], y2[4], y12[4], c[16];
+    for (int k = 2; k <= 13; ++k) {
+        R::getGenCornerPXValueBicubic(k, p, x, row, col, P, X);
+        R::ComputeGenCornerDerivativeBicubic(k, p, x, row, col, P, X, V, y1, y2, y12);
+        const double dp = P[1] - P[0];
+        const double dx = X[3] - X[0];
+        R::bicubicCoefficient(V, y1, y2, y12, dp, dx, c);
+        value[k] = along == Slope::x ? R::bcubicDxResults(P[0], X[0], dp, dx, c, p, x)
+                                     : R::bcubicDpResults(P[0], X[0], dp, dx, c, p, x);
+    }
+    return R::computeGenErrorFlagBicubic(p, x, row, col);
+}
+
+enum class SatEval { value, slopeX, slopeP };
+
+// SAT (or, with concentrations, CON) columns first..last at (p, x), indexed by column; p is already
+// limited to PSEUDO. Values hold x to [0, 1]; the derivatives are taken at x as it is.
+template <class R, class F, bool concentrations>
+void satColumns(SatEval eval, int first, int last, double p, double x, double* value) {
+    int row = 0, col = 0;
+    R::computeSatIndex(p, x, row, col);
+    if (Use_bilinear) {
+        if (eval == SatEval::value) {
+            double buf[7], v[4], fx = 0.0, fp = 0.0;
+            R::getSatSWCornerPXValue(row, col, buf);
+            R::computeSatFrac(buf, p, x, fx, fp);
+            for (int k = first; k <= last; ++k) {
+                if (concentrations)
+                    R::getConGridPointValues(k, row, col, v);
+                else
+                    R::getSatGridPointValues(k, row, col, v);
+                value[k] = R::bilinear(v, fx, fp);
+            }
+        } else {
+            for (int k = first; k <= last; ++k)
+                value[k] = eval == SatEval::slopeX ? R::DxFSatPro_PX(k, p, x) : R::DpFSatPro_PX(k, p, x);
+        }
+        return;
+    }
+    // The coordinates of the SAT stencil are shared by all columns of the state.
+    double P[16], X[16], V[16], y1[4], y2[4], y12[4], c[16];
+    R::getSatCornerPXValueBicubic(p, x, row, col, P, X);
+    const double dp = P[1] - P[0];
+    const double dx = X[3] - X[0];
+    const double xOnGrid = x < F::XLSAT ? 0.0 : (x > F::XUSAT ? 1.0 : x);
+    for (int k = first; k <= last; ++k) {
+        if (concentrations)
+            R::ComputeConCornerDerivativeBicubic(k, p, x, row, col, P, X, V, y1, y2, y12);
+        else
+            R::ComputeSatCornerDerivativeBicubic(k, p, x, row, col, P, X, V, y1, y2, y12);
+        R::bicubicCoefficient(V, y1, y2, y12, dp, dx, c);
+        if (eval == SatEval::value)
+            value[k] = R::bicubicResults(P[0], X[0], dp, dx, c, p, xOnGrid);
+        else if (eval == SatEval::slopeX)
+            value[k] = R::bcubicDxResults(P[0], X[0], dp, dx, c, p, x);
+        else
+            value[k] = R::bcubicDpResults(P[0], X[0], dp, dx, c, p, x);
+    }
+}
+
+// Saturated record of values or derivatives: p limited to PSEUDO, status from the pressure alone.
+template <class R, class F> int satColumnsWithStatus(SatEval eval, int first, int last, double p, double x,
+                                                     double* value) {
+    if (p > F::PSEUDO)
+        p = F::PSEUDO;
+    satColumns<R, F, false>(eval, first, last, p, x, value);
+    return R::computeSatErrorFlag(p, x);
+}
+
+inline void copyGeneral(const double* value, GenRefProperties* record) {
+    record->T = value[2];
+    record->Ts = value[3];
+    record->v = value[4];
+    record->h = value[5];
+    record->s = value[6];
+    record->Cp = value[8];
+    record->mu = value[9];
+    record->lambda = value[10];
+    record->CpCv = value[11];
+    record->n_is = value[12];
+    record->c = value[13];
+    record->dTglide = value[7];
+}
+
+inline void copySaturated(const double* value, SatRefProperties* record) {
+    record->vsl = value[2];
+    record->vsv = value[3];
+    record->hsl = value[4];
+    record->hsv = value[5];
+    record->ssl = value[6];
+    record->ssv = value[7];
+    record->Cpsl = value[8];
+    record->Cpsv = value[9];
+    record->musl = value[10];
+    record->musv = value[11];
+    record->lambdasl = value[12];
+    record->lambdasv = value[13];
+    record->sigma = value[16];
+    record->csl = value[14];
+    record->csv = value[15];
+}
+
+} // namespace
 
 template <class Fluid>
-void Refrigerant<Fluid>::computeGenValues2_px(double, double, GenRefProperties* record, int&) { fillPending(record); }
+void Refrigerant<Fluid>::computeGenValues_px(double p, double x, GenRefProperties* record, int& status) {
+    double value[14];
+    status = genColumnValues<Refrigerant, 2, 13>(p, x, value);
+    copyGeneral(value, record);
+}
+
+// Always bilinear: the short record serves hosts that want the five thermal values cheaply.
+template <class Fluid>
+void Refrigerant<Fluid>::computeGenValues2_px(double p, double x, GenRefProperties* record, int& status) {
+    int row = 0, col = 0;
+    double xre = 0.0, buf[7], v[4], fx = 0.0, fp = 0.0, value[7];
+    computeGenIndex(p, x, row, col, xre);
+    getGenSWCornerPXValue(row, col, buf);
+    computeGenFrac(buf, p, x, xre, fx, fp);
+    for (int k = 2; k <= 6; ++k) {
+        getGenGridPointValues(k, row, col, v);
+        value[k] = bilinear(v, fx, fp);
+    }
+    status = computeGenErrorFlag(p, x, row, col);
+    record->T = value[2];
+    record->Ts = value[3];
+    record->v = value[4];
+    record->h = value[5];
+    record->s = value[6];
+}
 
 template <class Fluid>
-void Refrigerant<Fluid>::computeSatValues_px(double, double, SatRefProperties* record, int&) { fillPending(record); }
+void Refrigerant<Fluid>::computeSatValues_px(double p, double x, SatRefProperties* record, int& status) {
+    double value[17];
+    status = satColumnsWithStatus<Refrigerant, Fluid>(SatEval::value, 2, 16, p, x, value);
+    copySaturated(value, record);
+}
 
 template <class Fluid>
-void Refrigerant<Fluid>::computeGenDxValues_px(double, double, GenRefProperties* record, int&) { fillPending(record); }
+void Refrigerant<Fluid>::computeGenDxValues_px(double p, double x, GenRefProperties* record, int& status) {
+    double value[14];
+    status = genColumnSlopes<Refrigerant>(Slope::x, p, x, value);
+    copyGeneral(value, record);
+}
 
 template <class Fluid>
-void Refrigerant<Fluid>::computeSatDxValues_px(double, double, SatRefProperties* record, int&) { fillPending(record); }
+void Refrigerant<Fluid>::computeSatDxValues_px(double p, double x, SatRefProperties* record, int& status) {
+    double value[17];
+    status = satColumnsWithStatus<Refrigerant, Fluid>(SatEval::slopeX, 2, 16, p, x, value);
+    copySaturated(value, record);
+}
 
 template <class Fluid>
-void Refrigerant<Fluid>::computeGenDpValues_px(double, double, GenRefProperties* record, int&) { fillPending(record); }
+void Refrigerant<Fluid>::computeGenDpValues_px(double p, double x, GenRefProperties* record, int& status) {
+    double value[14];
+    status = genColumnSlopes<Refrigerant>(Slope::p, p, x, value);
+    copyGeneral(value, record);
+}
 
 template <class Fluid>
-void Refrigerant<Fluid>::computeSatDpValues_px(double, double, SatRefProperties* record, int&) { fillPending(record); }
+void Refrigerant<Fluid>::computeSatDpValues_px(double p, double x, SatRefProperties* record, int& status) {
+    double value[17];
+    status = satColumnsWithStatus<Refrigerant, Fluid>(SatEval::slopeP, 2, 16, p, x, value);
+    copySaturated(value, record);
+}
 
 template <class Fluid>
-void Refrigerant<Fluid>::computeGenThermalValues_px(double, double, GenThermalPro* record, int&) { fillPending(record); }
+void Refrigerant<Fluid>::computeGenThermalValues_px(double p, double x, GenThermalPro* record, int& status) {
+    double value[7];
+    status = genColumnValues<Refrigerant, 2, 6>(p, x, value);
+    record->h = value[5];
+    record->s = value[6];
+    record->T = value[2];
+    record->Ts = value[3];
+    record->rho = 1.0 / value[4];
+    record->dTsh = record->T - record->Ts;
+}
 
 template <class Fluid>
-void Refrigerant<Fluid>::computeGenTransportValues_px(double, double, GenTransportPro* record, int&) { fillPending(record); }
+void Refrigerant<Fluid>::computeGenTransportValues_px(double p, double x, GenTransportPro* record, int& status) {
+    double value[14];
+    status = genColumnValues<Refrigerant, 7, 13>(p, x, value);
+    record->Cp = value[8];
+    record->mu = value[9];
+    record->lambda = value[10];
+    record->CpCv = value[11];
+    record->n_is = value[12];
+    record->c = value[13];
+    record->dTglide = value[7];
+}
 
 template <class Fluid>
-void Refrigerant<Fluid>::computeSatThermalValues_px(double, double, SatThermalPro* record, int&) { fillPending(record); }
+void Refrigerant<Fluid>::computeSatThermalValues_px(double p, double x, SatThermalPro* record, int& status) {
+    double value[8];
+    status = satColumnsWithStatus<Refrigerant, Fluid>(SatEval::value, 2, 7, p, x, value);
+    record->rhosl = 1.0 / value[2];
+    record->rhosv = 1.0 / value[3];
+    record->hsl = value[4];
+    record->hsv = value[5];
+    record->ssl = value[6];
+    record->ssv = value[7];
+}
 
 template <class Fluid>
-void Refrigerant<Fluid>::computeSatTransportValues_px(double, double, SatTransportPro* record, int&) { fillPending(record); }
+void Refrigerant<Fluid>::computeSatTransportValues_px(double p, double x, SatTransportPro* record, int& status) {
+    double value[17];
+    status = satColumnsWithStatus<Refrigerant, Fluid>(SatEval::value, 8, 16, p, x, value);
+    record->Cpsl = value[8];
+    record->Cpsv = value[9];
+    record->musl = value[10];
+    record->musv = value[11];
+    record->lambdasl = value[12];
+    record->lambdasv = value[13];
+    record->sigma = value[16];
+    record->csl = value[14];
+    record->csv = value[15];
+}
 
-template <class Fluid>
-void Refrigerant<Fluid>::computeConcentration_px(double, double, Concentration* record) { fillPending(record); }
+template <class Fluid> void Refrigerant<Fluid>::computeConcentration_px(double p, double x, Concentration* record) {
+    static_assert(Fluid::NC <= 20, "Concentration holds at most 20 components per phase");
+    if (p > Fluid::PSEUDO)
+        p = Fluid::PSEUDO;
+    double value[2 + 2 * Fluid::NC];
+    satColumns<Refrigerant, Fluid, true>(SatEval::value, 2, 2 * Fluid::NC + 1, p, x, value);
+    for (int i = 0; i < Fluid::NC; ++i) {
+        record->cliq[i] = value[2 + i];
+        record->cvap[i] = value[Fluid::NC + 2 + i];
+    }
+}
 
 } // namespace RefrigerantProperties
