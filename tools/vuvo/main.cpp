@@ -174,7 +174,7 @@ int runSaturationTable(RefrigerantProperties::RefrigerantInterface& r, const Opt
         std::printf("[");
     else {
         for (const char* c : columns)
-            std::printf("%14s", (std::string(c) + "[" + units.label(c) + "]").c_str());
+            std::printf("%17s", (std::string(c) + "[" + units.label(c) + "]").c_str());
         std::printf("%8s\n", "status");
     }
     for (std::size_t i = 0; i < values.size(); ++i) {
@@ -200,7 +200,7 @@ int runSaturationTable(RefrigerantProperties::RefrigerantInterface& r, const Opt
             std::printf(", \"status\": %d}", status);
         } else {
             for (std::size_t k = 0; k < std::size(columns); ++k)
-                std::printf("%14.7g", units.fromSI(columns[k], row[k]));
+                std::printf("%17.7g", units.fromSI(columns[k], row[k]));
             std::printf("%8d\n", status);
         }
     }

@@ -1,6 +1,6 @@
 #include "units.h"
 
-#include "unitInterface.h"
+#include "Constant.h"
 #include "vuvO1233di.h"
 
 namespace vuvo {
