@@ -1,0 +1,112 @@
+// The tables as hosts see them: the data symbols of the loaded library. They must be exactly what a
+// fresh run of the generator writes (so a rebuild is byte-identical and nothing is stale), aligned,
+// and consistent with each other where the layout promises bit equality.
+#include <dlfcn.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "R1233zd.h"
+
+using RefrigerantProperties::R1233zd;
+
+namespace {
+
+struct Table {
+    const char* symbol;
+    const char* file;
+    std::size_t floats;
+};
+
+const Table kTables[] = {
+    {"_ZN21RefrigerantProperties7R1233zd3GENE", "GEN.bin", std::size(R1233zd::GEN)},
+    {"_ZN21RefrigerantProperties7R1233zd3SATE", "SAT.bin", std::size(R1233zd::SAT)},
+    {"_ZN21RefrigerantProperties7R1233zd3CONE", "CON.bin", std::size(R1233zd::CON)},
+    {"_ZN21RefrigerantProperties7R1233zd3ERRE", "ERR.bin", std::size(R1233zd::ERR)},
+};
+
+std::vector<char> readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+class EmbeddedTables : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { handle_ = dlopen(VUV_LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL); }
+    static void TearDownTestSuite() {
+        if (handle_)
+            dlclose(handle_);
+    }
+    static const float* table(const char* symbol) {
+        return handle_ ? static_cast<const float*>(dlsym(handle_, symbol)) : nullptr;
+    }
+    static void* handle_;
+};
+void* EmbeddedTables::handle_ = nullptr;
+
+} // namespace
+
+TEST_F(EmbeddedTables, AreWhatAFreshGeneratorRunWrites) {
+    ASSERT_NE(handle_, nullptr) << dlerror();
+    std::string dir = ::testing::TempDir() + "vuv_fresh_tables";
+    std::string command = std::string(VUV_GENERATOR_PATH) + " --out " + dir + " > /dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    for (const Table& t : kTables) {
+        SCOPED_TRACE(t.file);
+        const float* data = table(t.symbol);
+        ASSERT_NE(data, nullptr);
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(data) % 64, 0u) << "tables are 64-byte aligned";
+        std::vector<char> fresh = readFile(dir + "/" + t.file);
+        ASSERT_EQ(fresh.size(), t.floats * sizeof(float));
+        EXPECT_EQ(std::memcmp(fresh.data(), data, fresh.size()), 0) << "embedded table differs from a fresh run";
+    }
+}
+
+TEST_F(EmbeddedTables, SaturatedColumnsAreBitEqualToTheGeneralTable) {
+    const float* gen = table(kTables[0].symbol);
+    const float* sat = table(kTables[1].symbol);
+    ASSERT_TRUE(gen && sat);
+    // SAT column -> GEN column, for the liquid (GEN x = 0) and the vapour (GEN x = 1) side
+    const int liquid[][2] = {{2, 4}, {4, 5}, {6, 6}, {8, 8}, {10, 9}, {12, 10}, {14, 13}};
+    const int vapour[][2] = {{3, 4}, {5, 5}, {7, 6}, {9, 8}, {11, 9}, {13, 10}, {15, 13}};
+    int mismatches = 0;
+    for (int r = 0; r < R1233zd::NPGEN; ++r)
+        for (int c = 0; c < R1233zd::NXSAT; ++c) {
+            const float* s = sat + (r * R1233zd::NXSAT + c) * R1233zd::NSATCOL;
+            const float* g0 = gen + (r * R1233zd::NXGEN + 106) * R1233zd::NGENCOL;
+            const float* g1 = gen + (r * R1233zd::NXGEN + 156) * R1233zd::NGENCOL;
+            for (const auto& m : liquid)
+                mismatches += std::memcmp(&s[m[0]], &g0[m[1]], sizeof(float)) != 0;
+            for (const auto& m : vapour)
+                mismatches += std::memcmp(&s[m[0]], &g1[m[1]], sizeof(float)) != 0;
+            mismatches += s[0] != g0[0]; // same row pressure in both tables
+        }
+    EXPECT_EQ(mismatches, 0);
+}
+
+TEST_F(EmbeddedTables, RowsAndValidityBoundsAsLaidOut) {
+    const float* gen = table(kTables[0].symbol);
+    const float* err = table(kTables[3].symbol);
+    const float* con = table(kTables[2].symbol);
+    ASSERT_TRUE(gen && err && con);
+    EXPECT_EQ(gen[0], 5000.0f);
+    EXPECT_EQ(gen[(1076 * R1233zd::NXGEN) * R1233zd::NGENCOL], 2000000.0f);
+    EXPECT_EQ(static_cast<double>(gen[1]), static_cast<double>(-2.12f));
+    float previousLow = 1.0f;
+    for (int r = 0; r < R1233zd::NPGEN; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(err[r * 3 + 2], 2.12f);
+        EXPECT_LE(err[r * 3 + 1], previousLow) << "xlow never increases";
+        previousLow = err[r * 3 + 1];
+    }
+    for (std::size_t i = 0; i < std::size(R1233zd::CON); i += R1233zd::NCONCOL)
+        ASSERT_TRUE(con[i + 2] == 1.0f && con[i + 3] == 1.0f) << "pure fluid: every concentration is 1";
+}
