@@ -38,9 +38,15 @@ const char *const kErrFieldNames[kErrFields] = {"p", "xlow", "xhigh"};
 
 namespace {
 
-// Upper density limit of the equation: the lowest valid x of a row is the first grid x below 0 whose
-// liquid reaches it (where the row is about to cross the triple-point temperature).
+// The lowest valid x of a row is the first grid x below 0 whose liquid leaves the range of the equation:
+// denser than its upper density limit, or at or below the triple-point temperature. The density limit
+// alone reproduces the original rows but, in a dozen rows, lands two grid steps below the triple point.
 constexpr double kLiquidDensityLimit = kRhoMaxLiquid; // mol/m^3
+
+bool outside_equation_range(const Props &st) { return st.rho >= kLiquidDensityLimit || st.T <= kTtriple; }
+
+// The x of a column as a double: the states are computed at the two-decimal value, not at its float.
+double grid_x(int c) { return (c - kColLiquid) / 50.0; }
 
 std::string row_text(int r, double p) {
     char buf[80];
@@ -93,8 +99,8 @@ Stage1 compute_row(int r) {
         g[Ts] = sat.T;
         g[DTglide] = 0.0;
         g[Hx] = hx;
-        g[H] = hl + g[X] * hx;
-        g[Hp] = hp0 + g[X] * (hp1 - hp0);
+        g[H] = hl + grid_x(c) * hx;
+        g[Hp] = hp0 + grid_x(c) * (hp1 - hp0);
         row.rho[c] = std::nan("");
     }
 
@@ -110,7 +116,7 @@ Stage1 compute_row(int r) {
 
     for (int c = kColLiquid + 1; c < kColVapour; ++c) {
         auto &g = row.gen[c];
-        const double x = g[X];
+        const double x = grid_x(c);
         for (GenField f : {V, S, Cp, Mu, Lambda, CpCv, NIs, C, Vp})
             g[f] = (1.0 - x) * gl[f] + x * gv[f];
         g[T] = sat.T;
@@ -142,7 +148,7 @@ Stage1 compute_row(int r) {
     row.xlow_col = 0;
     for (int c = kColLiquid - 1; c >= 0; --c) {
         prev = flash_column(c, prev, true);
-        if (prev.rho >= kLiquidDensityLimit) {
+        if (outside_equation_range(prev)) {
             row.xlow_col = c;
             break;
         }
@@ -160,13 +166,13 @@ void apply_end_row_quotients(Stage1 &row, const Stage1 &neighbour) {
     const double dp = n[0][P] - g[0][P];
     const double hp0 = (neighbour.hl - row.hl) / dp, hp1 = (neighbour.hv - row.hv) / dp;
     for (int c = 0; c < kGenCols; ++c)
-        g[c][Hp] = hp0 + g[c][X] * (hp1 - hp0);
+        g[c][Hp] = hp0 + grid_x(c) * (hp1 - hp0);
     for (int c = row.values.xlow_col; c < kGenCols; ++c)
         if (c <= kColLiquid || c >= kColVapour)
             g[c][Vp] = (n[c][V] - g[c][V]) / dp;
     const auto &gl = g[kColLiquid], &gv = g[kColVapour];
     for (int c = kColLiquid + 1; c < kColVapour; ++c)
-        g[c][Vp] = (1.0 - g[c][X]) * gl[Vp] + g[c][X] * gv[Vp];
+        g[c][Vp] = (1.0 - grid_x(c)) * gl[Vp] + grid_x(c) * gv[Vp];
 }
 
 // Below the first valid cell (xlow, xlow + 0.02) the row continues that cell linearly in x; the density,
@@ -176,11 +182,11 @@ void continue_below_xlow(RowValues &row) {
     if (c0 == 0)
         return;
     const auto &a = row.gen[c0], &b = row.gen[c0 + 1];
-    const double dx = b[X] - a[X];
+    const double dx = grid_x(c0 + 1) - grid_x(c0);
     const double drho = (row.rho[c0 + 1] - row.rho[c0]) / dx;
     for (int c = 0; c < c0; ++c) {
         auto &g = row.gen[c];
-        const double t = g[X] - a[X];
+        const double t = grid_x(c) - grid_x(c0);
         for (GenField f : {T, S, Cp, Mu, Lambda, CpCv, C, Vp})
             g[f] = a[f] + t * (b[f] - a[f]) / dx;
         row.rho[c] = row.rho[c0] + t * drho;
