@@ -7,6 +7,8 @@
 #include "records.h"
 #include "pipe_records.h"
 #include "solve_pq.h"
+#include "solve_T.h"
+#include "solve_2prop.h"
 #include "state_records.h"
 #include "metadata.h"
 
