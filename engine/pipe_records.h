@@ -1,31 +1,217 @@
 #pragma once
-// Operations not built yet: each returns a quiet NaN (records are filled with NaN).
+// Compact records for pipe-flow models: the value records interpolate on one located cell (bilinear or
+// bicubic), the derivative records and the density derivatives go through the single-column operations.
 #include "Refrig.h"
 
 namespace RefrigerantProperties {
 
-template <class Fluid>
-void Refrigerant<Fluid>::computeGenValuesPipePH_px(double, double, GenRefPropertiesPipeph* record, int&) { fillPending(record); }
+namespace pipe_detail {
+
+// General-table columns read by the pipe records.
+constexpr int kT = 2, kTs = 3, kV = 4, kH = 5, kCp = 8, kMu = 9, kLambda = 10, kHp = 14, kHx = 15, kVp = 16,
+              kVx = 17;
+// Saturated-table columns of SatRefPropertiesPipe, in field order after the two densities.
+constexpr int kVsl = 2, kVsv = 3;
+constexpr int kSatColumns[11] = {2, 3, 4, 5, 8, 9, 10, 11, 12, 13, 16};
+
+} // namespace pipe_detail
 
 template <class Fluid>
-void Refrigerant<Fluid>::computeGenValuesPipePX_px(double, double, GenRefPropertiesPipepx* record, int&) { fillPending(record); }
+template <int N>
+void Refrigerant<Fluid>::interpolateGenColumns(double p, double x, const int (&columns)[N], double* values,
+                                               int& status) {
+    int row, col;
+    double xre;
+    computeGenIndex(p, x, row, col, xre);
+    if (Use_bilinear) {
+        double buf[7], corner[4], fx, fp;
+        getGenSWCornerPXValue(row, col, buf);
+        computeGenFrac(buf, p, x, xre, fx, fp);
+        for (int n = 0; n < N; ++n) {
+            getGenGridPointValues(columns[n], row, col, corner);
+            values[n] = bilinear(corner, fx, fp);
+        }
+        status = computeGenErrorFlag(p, x, row, col);
+        return;
+    }
+    for (int n = 0; n < N; ++n) {
+        double P[16], X[16], V[16], y1[4], y2[4], y12[4], c[16];
+        getGenCornerPXValueBicubic(columns[n], p, x, row, col, P, X);
+        ComputeGenCornerDerivativeBicubic(columns[n], p, x, row, col, P, X, V, y1, y2, y12);
+        const double dp = P[1] - P[0], dx = X[3] - X[0];
+        bicubicCoefficient(V, y1, y2, y12, dp, dx, c);
+        values[n] = bicubicResults(P[0], X[0], dp, dx, c, p, x);
+    }
+    status = computeGenErrorFlagBicubic(p, x, row, col);
+}
 
 template <class Fluid>
-void Refrigerant<Fluid>::computeGenValuesPipev2_px(double, double, GenRefPropertiesPipev2* record, int&) { fillPending(record); }
+void Refrigerant<Fluid>::computeGenValuesPipePH_px(double p, double x, GenRefPropertiesPipeph* record, int& status) {
+    using namespace pipe_detail;
+    constexpr int columns[8] = {kT, kTs, kV, kCp, kMu, kLambda, kHp, kVp};
+    double value[8];
+    interpolateGenColumns(p, x, columns, value, status);
+    const double rho = 1.0 / value[2];
+    record->T = value[0];
+    record->Ts = value[1];
+    record->rho = rho;
+    record->Cp = value[3];
+    record->mu = value[4];
+    record->lambda = value[5];
+
+    // Away from the saturation lines the x slopes come from differencing the interpolated h and v over half
+    // a grid step; near the lines (and for an x that is not a number) from the interpolant's own derivatives,
+    // whose kinks a difference across the line would smear.
+    constexpr double step = Fluid::XINCGEN;
+    double vx, hx, vp, hp;
+    if (x < -step || x > 1.0 + step || (step < x && x < 1.0 - step)) {
+        vx = (FGenPro_PX(kV, p, 0.005 + x) - FGenPro_PX(kV, p, x - 0.005)) * 100.0;
+        hx = (FGenPro_PX(kH, p, 0.005 + x) - FGenPro_PX(kH, p, x - 0.005)) * 100.0;
+        hp = value[6];
+        vp = value[7];
+    } else {
+        vx = DxFGenPro_PX(kV, p, x);
+        hx = DxFGenPro_PX(kH, p, x);
+        vp = DpFGenPro_PX(kV, p, x);
+        hp = DpFGenPro_PX(kH, p, x);
+    }
+    record->drhodh = ((-rho) * rho * vx) / hx;
+    record->drhodp = (vp - (vx / hx) * hp) * (rho * (-rho));
+}
 
 template <class Fluid>
-void Refrigerant<Fluid>::computeSatValuesPipe_px(double, double, SatRefPropertiesPipe* record, int&) { fillPending(record); }
+void Refrigerant<Fluid>::computeGenValuesPipePX_px(double p, double x, GenRefPropertiesPipepx* record, int& status) {
+    using namespace pipe_detail;
+    constexpr int columns[11] = {kT, kTs, kV, kH, kCp, kMu, kLambda, kHp, kHx, kVp, kVx};
+    double value[11];
+    interpolateGenColumns(p, x, columns, value, status);
+    record->T = value[0];
+    record->Ts = value[1];
+    record->rho = 1.0 / value[2];
+    record->h = value[3];
+    record->Cp = value[4];
+    record->mu = value[5];
+    record->lambda = value[6];
+    record->hp = value[7];
+    record->hx = value[8];
+    record->vp = value[9];
+    record->vx = value[10];
+}
 
 template <class Fluid>
-void Refrigerant<Fluid>::computeDpGenValuesPipev2_px(double, double, GenRefPropertiesPipev2* record, int&) { fillPending(record); }
+void Refrigerant<Fluid>::computeGenValuesPipev2_px(double p, double x, GenRefPropertiesPipev2* record, int& status) {
+    using namespace pipe_detail;
+    constexpr int columns[6] = {kT, kTs, kV, kCp, kMu, kLambda};
+    double value[6];
+    interpolateGenColumns(p, x, columns, value, status);
+    record->T = value[0];
+    record->Ts = value[1];
+    record->rho = 1.0 / value[2];
+    record->Cp = value[3];
+    record->mu = value[4];
+    record->lambda = value[5];
+}
 
 template <class Fluid>
-void Refrigerant<Fluid>::computeDxGenValuesPipev2_px(double, double, GenRefPropertiesPipev2* record, int&) { fillPending(record); }
+void Refrigerant<Fluid>::computeSatValuesPipe_px(double p, double x, SatRefPropertiesPipe* record, int& status) {
+    using namespace pipe_detail;
+    if (p > Fluid::PSEUDO)
+        p = Fluid::PSEUDO;
+    int row, col;
+    computeSatIndex(p, x, row, col);
+    status = computeSatErrorFlag(p, x);
+    double value[11];
+    if (Use_bilinear) {
+        double buf[7], corner[4], fx, fp;
+        getSatSWCornerPXValue(row, col, buf);
+        computeSatFrac(buf, p, x, fx, fp);
+        for (int n = 0; n < 11; ++n) {
+            getSatGridPointValues(kSatColumns[n], row, col, corner);
+            value[n] = bilinear(corner, fx, fp);
+        }
+    } else {
+        double P[16], X[16];
+        getSatCornerPXValueBicubic(p, x, row, col, P, X);
+        const double dp = P[1] - P[0], dx = X[3] - X[0];
+        const double xOnGrid = x < Fluid::XLSAT ? 0.0 : (x > Fluid::XUSAT ? 1.0 : x);
+        for (int n = 0; n < 11; ++n) {
+            double V[16], y1[4], y2[4], y12[4], c[16];
+            ComputeSatCornerDerivativeBicubic(kSatColumns[n], p, x, row, col, P, X, V, y1, y2, y12);
+            bicubicCoefficient(V, y1, y2, y12, dp, dx, c);
+            value[n] = bicubicResults(P[0], X[0], dp, dx, c, p, xOnGrid);
+        }
+    }
+    fillSatPipe(record, value, 1.0 / value[0], 1.0 / value[1]);
+}
 
 template <class Fluid>
-void Refrigerant<Fluid>::computeDpSatValuesPipe_px(double, double, SatRefPropertiesPipe* record, int&) { fillPending(record); }
+void Refrigerant<Fluid>::fillSatPipe(SatRefPropertiesPipe* record, const double* value, double rhosl, double rhosv) {
+    record->rhosl = rhosl;
+    record->rhosv = rhosv;
+    record->hsl = value[2];
+    record->hsv = value[3];
+    record->Cpsl = value[4];
+    record->Cpsv = value[5];
+    record->musl = value[6];
+    record->musv = value[7];
+    record->lambdasl = value[8];
+    record->lambdasv = value[9];
+    record->sigma = value[10];
+}
 
 template <class Fluid>
-void Refrigerant<Fluid>::computeDxSatValuesPipe_px(double, double, SatRefPropertiesPipe* record, int&) { fillPending(record); }
+void Refrigerant<Fluid>::fillGenPipeDerivatives(double p, double x, bool alongP, GenRefPropertiesPipev2* record,
+                                                int& status) {
+    using namespace pipe_detail;
+    constexpr int columns[6] = {kT, kTs, kV, kCp, kMu, kLambda};
+    double d[6];
+    for (int n = 0; n < 6; ++n)
+        d[n] = alongP ? DpFGenPro_PX(columns[n], p, x) : DxFGenPro_PX(columns[n], p, x);
+    // Hosts read this record's status as "derivatives delivered", never as a validity code.
+    status = 1;
+    const double v = FGenPro_PX(kV, p, x);
+    record->T = d[0];
+    record->Ts = d[1];
+    record->rho = (-d[2]) / (v * v);
+    record->Cp = d[3];
+    record->mu = d[4];
+    record->lambda = d[5];
+}
+
+template <class Fluid>
+void Refrigerant<Fluid>::fillSatPipeDerivatives(double p, double x, bool alongP, SatRefPropertiesPipe* record) {
+    using namespace pipe_detail;
+    double d[11];
+    for (int n = 0; n < 11; ++n)
+        d[n] = alongP ? DpFSatPro_PX(kSatColumns[n], p, x) : DxFSatPro_PX(kSatColumns[n], p, x);
+    const double vsl = FSatPro_PX(kVsl, p, x);
+    const double rhosl = (-d[0]) / (vsl * vsl);
+    const double vsv = FSatPro_PX(kVsv, p, x);
+    const double rhosv = (-d[1]) / (vsv * vsv);
+    fillSatPipe(record, d, rhosl, rhosv);
+}
+
+template <class Fluid>
+void Refrigerant<Fluid>::computeDpGenValuesPipev2_px(double p, double x, GenRefPropertiesPipev2* record,
+                                                     int& status) {
+    fillGenPipeDerivatives(p, x, true, record, status);
+}
+
+template <class Fluid>
+void Refrigerant<Fluid>::computeDxGenValuesPipev2_px(double p, double x, GenRefPropertiesPipev2* record,
+                                                     int& status) {
+    fillGenPipeDerivatives(p, x, false, record, status);
+}
+
+// The saturated derivative records leave the caller's status as it was.
+template <class Fluid>
+void Refrigerant<Fluid>::computeDpSatValuesPipe_px(double p, double x, SatRefPropertiesPipe* record, int&) {
+    fillSatPipeDerivatives(p, x, true, record);
+}
+
+template <class Fluid>
+void Refrigerant<Fluid>::computeDxSatValuesPipe_px(double p, double x, SatRefPropertiesPipe* record, int&) {
+    fillSatPipeDerivatives(p, x, false, record);
+}
 
 } // namespace RefrigerantProperties
