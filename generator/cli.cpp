@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -215,6 +216,9 @@ int cli_main(int argc, const char *const *argv) {
     } catch (const SolveError &e) {
         std::fprintf(stderr, "vuvgen: solve failed, nothing written: %s\n", e.what());
         return 1;
+    } catch (const std::invalid_argument &e) {
+        std::fprintf(stderr, "vuvgen: %s\n%s", e.what(), kUsage);
+        return 2;
     } catch (const std::exception &e) {
         std::fprintf(stderr, "vuvgen: %s\n", e.what());
         return 1;

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "solve_error.h"
 #include "tables.h"
 #include "tolerance.h"
 
@@ -423,6 +424,23 @@ TEST_F(Tables, RowsRecomputedOnOneThreadMatchTheFilesBitForBit) {
         EXPECT_EQ(0, std::memcmp(&fresh.sat[s], &sat_[s], kSatCols * kSatFields * sizeof(float)));
         EXPECT_EQ(0, std::memcmp(&fresh.err[r * 3], &err_[r * 3], 3 * sizeof(float)));
     }
+}
+
+TEST(TableRows, ThreadCountDoesNotChangeABit) {
+    const std::vector<RowValues> one = compute_rows(1060, kRows - 1, 1), four = compute_rows(1060, kRows - 1, 4);
+    ASSERT_EQ(one.size(), four.size());
+    for (size_t i = 0; i < one.size(); ++i) {
+        SCOPED_TRACE(1060 + i);
+        EXPECT_EQ(0, std::memcmp(one[i].gen.data(), four[i].gen.data(), sizeof one[i].gen));
+        EXPECT_EQ(one[i].xlow_col, four[i].xlow_col);
+        EXPECT_EQ(one[i].sigma, four[i].sigma);
+    }
+}
+
+TEST(TableRows, RowsOutsideTheTableAreRefused) {
+    EXPECT_THROW(compute_rows(-1, 3, 1), SolveError);
+    EXPECT_THROW(compute_rows(5, kRows, 1), SolveError);
+    EXPECT_THROW(compute_rows(7, 6, 1), SolveError);
 }
 
 } // namespace
