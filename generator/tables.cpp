@@ -143,7 +143,7 @@ Stage1 compute_row(int r) {
     for (int c = kColVapour + 1; c < kGenCols; ++c)
         prev = flash_column(c, prev, false);
 
-    // Liquid side down to the first grid point at the density limit; below it the row is continued.
+    // Liquid side down to the first grid point outside the equation's range; below it the row is continued.
     prev = sat.liquid;
     row.xlow_col = 0;
     for (int c = kColLiquid - 1; c >= 0; --c) {
