@@ -18,10 +18,9 @@
 namespace vuvgen {
 namespace {
 
-constexpr const char *kUsage =
-    "usage: vuvgen [--threads N] [--out DIR] [--dump-json FILE]\n"
-    "              [--print-record ROW COL] [--print-row ROW] [--table GEN|SAT|CON|ERR]\n"
-    "              [--flash P H liquid|vapour]\n";
+constexpr const char *kUsage = "usage: vuvgen [--threads N] [--out DIR] [--dump-json FILE]\n"
+                               "              [--print-record ROW COL] [--print-row ROW] [--table GEN|SAT|CON|ERR]\n"
+                               "              [--flash P H liquid|vapour]\n";
 
 struct TableView {
     const std::vector<float> *data;

@@ -17,8 +17,8 @@ namespace {
 struct Term {
     double n, t;
     int d;
-    int l;                             // exponent of delta in exp(-delta^l), 0: none
-    double eta, beta, gamma, epsilon;  // Gaussian bell, eta == 0: none
+    int l;                            // exponent of delta in exp(-delta^l), 0: none
+    double eta, beta, gamma, epsilon; // Gaussian bell, eta == 0: none
 };
 
 // Mondejar, McLinden and Lemmon (2013), preliminary 15-term residual part.

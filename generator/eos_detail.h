@@ -24,11 +24,11 @@ Props flash_ph(double p_Pa, double h_Jkg, bool liquid, double T_start, double rh
 
 // Mass-specific partial derivatives at a single-phase state, from the (T, rho) derivatives of p.
 struct Partials {
-    double dv_dp_T;  // m^3/(kg Pa)
-    double dv_dT_p;  // m^3/(kg K)
-    double dh_dp_T;  // J/(kg Pa)
-    double dv_dp_h;  // m^3/(kg Pa)
-    double dv_dh_p;  // m^3/J
+    double dv_dp_T; // m^3/(kg Pa)
+    double dv_dT_p; // m^3/(kg K)
+    double dh_dp_T; // J/(kg Pa)
+    double dv_dp_h; // m^3/(kg Pa)
+    double dv_dh_p; // m^3/J
 };
 Partials partials(const Props &st);
 

@@ -27,12 +27,11 @@ static_assert(Fluid::NGENCOL == kGenFields && Fluid::NSATCOL == kSatFields && Fl
                   Fluid::NERRCOL == kErrFields,
               "record sizes");
 
-const char *const kGenFieldNames[kGenFields] = {"p",       "x",  "T",      "Ts",   "v",    "h",
-                                                "s",       "dTglide", "Cp", "mu", "lambda", "CpCv",
-                                                "n_is",    "c",  "hp",     "hx",   "vp",   "vx"};
-const char *const kSatFieldNames[kSatFields] = {"p",    "x",    "vsl",      "vsv",      "hsl", "hsv",
-                                                "ssl",  "ssv",  "Cpsl",     "Cpsv",     "musl", "musv",
-                                                "lambdasl", "lambdasv", "csl", "csv", "sigma"};
+const char *const kGenFieldNames[kGenFields] = {"p",  "x",      "T",    "Ts",   "v", "h",  "s",  "dTglide", "Cp",
+                                                "mu", "lambda", "CpCv", "n_is", "c", "hp", "hx", "vp",      "vx"};
+const char *const kSatFieldNames[kSatFields] = {"p",        "x",        "vsl",  "vsv",  "hsl",  "hsv",
+                                                "ssl",      "ssv",      "Cpsl", "Cpsv", "musl", "musv",
+                                                "lambdasl", "lambdasv", "csl",  "csv",  "sigma"};
 const char *const kConFieldNames[kConFields] = {"p", "x", "xliq1", "xvap1"};
 const char *const kErrFieldNames[kErrFields] = {"p", "xlow", "xhigh"};
 
@@ -295,8 +294,8 @@ void fill_row(const RowValues &row, int r, Tables &tables) {
         for (int f = 0; f < kGenFields; ++f)
             gen[c * kGenFields + f] = static_cast<float>(row.gen[c][f]);
     const auto &l = row.gen[kColLiquid], &v = row.gen[kColVapour];
-    const double sat_values[kSatFields] = {0, 0, l[V], v[V], l[H], v[H], l[S], v[S], l[Cp], v[Cp],
-                                           l[Mu], v[Mu], l[Lambda], v[Lambda], l[C], v[C], row.sigma};
+    const double sat_values[kSatFields] = {0,     0,     l[V],  v[V],      l[H],      v[H], l[S], v[S],     l[Cp],
+                                           v[Cp], l[Mu], v[Mu], l[Lambda], v[Lambda], l[C], v[C], row.sigma};
     float *sat = &tables.sat[static_cast<size_t>(r) * kSatCols * kSatFields];
     float *con = &tables.con[static_cast<size_t>(r) * kSatCols * kConFields];
     for (int c = 0; c < kSatCols; ++c) {

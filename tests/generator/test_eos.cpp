@@ -116,7 +116,8 @@ TEST(Eos, CheckValuesToPrintedDigits) {
 struct TauDelta {
     double tau, delta;
 };
-constexpr TauDelta kHelmholtzStates[] = {{1.9, 0.002}, {1.3, 0.05}, {1.85, 3.0}, {1.08, 2.2}, {1.01, 1.0}, {0.8, 0.4}, {2.2, 3.1}};
+constexpr TauDelta kHelmholtzStates[] = {{1.9, 0.002}, {1.3, 0.05}, {1.85, 3.0}, {1.08, 2.2},
+                                         {1.01, 1.0},  {0.8, 0.4},  {2.2, 3.1}};
 
 TEST(Eos, AnalyticPartialsMatchFiniteDifferences) {
     const double e = 1e-5;
@@ -146,7 +147,7 @@ TEST(Eos, DerivedPropertiesMatchFiniteDifferences) {
         bool liquid;
     };
     constexpr PT states[] = {{80929.28125, 253.2813, true}, {80929.28125, 521.5592, false}, {2e6, 300.0, true},
-                             {2e6, 420.0, false}, {5000.0, 231.0, true}, {5000.0, 300.0, false}};
+                             {2e6, 420.0, false},           {5000.0, 231.0, true},          {5000.0, 300.0, false}};
     for (const PT &c : states) {
         SCOPED_TRACE(testing::Message() << "p " << c.p << " T " << c.T);
         const Props st = props(c.T, density(c.p, c.T, c.liquid));
