@@ -264,7 +264,7 @@ double FNPerm_to_dynPercm(double* sigma); /* N/m -> dyn/cm */
 double mPers_to_ftPers(double* c);        /* m/s -> ft/s */
 /* Molar quantities; molar_mass in g/mol. A zero molar mass gives an IEEE infinity or NaN. */
 double Mol_to_kg(double* per_mol, double* molar_mass);              /* per mol -> per kg */
-double Rho_Mol_to_kg(double* rho_mol, double* molar_mass);          /* rho_mol * molar_mass */
+double Rho_Mol_to_kg(double* rho_mol, double* molar_mass);          /* mol/dm3 with g/mol -> kg/m3 */
 double JPerMol_to_BtuPerlbm(double* h, double* molar_mass);         /* J/mol -> Btu/lbm */
 double Rho_Mol_to_Btu(double* rho_mol, double* molar_mass);         /* Rho_Mol_to_kg -> lbm/ft3 */
 double JPerMolK_to_BtuPerlbmK(double* s, double* molar_mass);       /* J/(mol K) -> Btu/(lbm degR) */
