@@ -3,6 +3,7 @@
 // it, estimated by finite differences over the 4 x 4 grid points around the cell.
 #include <cmath>
 #include <initializer_list>
+#include <utility>
 
 #include "Refrig.h"
 
@@ -207,6 +208,30 @@ enum class LineRule {
 // ---------------------------------------------------------------------------------------------------------
 // The patch.
 
+namespace bicubic_detail {
+
+// One term s = w * q + s of row I. Zero weights are left out and unit weights need no multiplication: for
+// finite data neither changes a bit of the ordered sum (s is never -0, so adding a signed zero is a no-op).
+template <int I, int K> inline void weightedTerm(double& s, const double* q) {
+    constexpr int w = kWeights[I][K];
+    if constexpr (w == 1)
+        s = q[K] + s;
+    else if constexpr (w == -1)
+        s = -q[K] + s;
+    else if constexpr (w != 0)
+        s = static_cast<double>(w) * q[K] + s;
+}
+template <int I, int... K> inline double weightedRow(const double* q, std::integer_sequence<int, K...>) {
+    double s = 0.0;
+    (weightedTerm<I, K>(s, q), ...);
+    return s;
+}
+template <int... I> inline void weightedRows(const double* q, double* c, std::integer_sequence<int, I...>) {
+    ((c[I] = weightedRow<I>(q, std::make_integer_sequence<int, 16>{})), ...);
+}
+
+} // namespace bicubic_detail
+
 template <class Fluid>
 void Refrigerant<Fluid>::bicubicCoefficient(const double* y, const double* y1, const double* y2, const double* y12,
                                             double dp, double dx, double* c) {
@@ -218,12 +243,7 @@ void Refrigerant<Fluid>::bicubicCoefficient(const double* y, const double* y1, c
         q[8 + n] = y2[n] * dx;
         q[12 + n] = y12[n] * d;
     }
-    for (int i = 0; i < 16; ++i) {
-        double s = 0.0;
-        for (int k = 0; k < 16; ++k)
-            s = static_cast<double>(bicubic_detail::kWeights[i][k]) * q[k] + s;
-        c[i] = s;
-    }
+    bicubic_detail::weightedRows(q, c, std::make_integer_sequence<int, 16>{});
 }
 
 template <class Fluid>
@@ -301,19 +321,21 @@ template <class Fluid> struct GenStencil {
     static void read(Stencil& s, int k, int row, int col, bool withValues) {
         const bool firstRow = row == 0, lastRow = row == Fluid::NPGEN - 2;
         const bool firstCol = col == 0, lastCol = col == Fluid::NXGEN - 2;
-        for (int i = -1; i <= 2; ++i) {
-            int r = row + i;
-            if (r < 0 || r > Fluid::NPGEN - 1)
-                continue;
-            for (int j = -1; j <= 2; ++j) {
-                int c = col + j;
-                if (c < 0 || c > Fluid::NXGEN - 1)
-                    continue;
-                s.V(i, j) = withValues ? gen(r, c, k) : 0.0;
-                s.P(i, j) = gen(r, c, 0);
-                s.X(i, j) = gen(r, c, 1);
-            }
+        // Pressure belongs to the row and x to the column: read each once.
+        for (int i = firstRow ? 0 : -1; i <= (lastRow ? 1 : 2); ++i) {
+            const double p = gen(row + i, col, 0);
+            for (int j = -1; j <= 2; ++j)
+                s.P(i, j) = p;
         }
+        for (int j = firstCol ? 0 : -1; j <= (lastCol ? 1 : 2); ++j) {
+            const double x = gen(row, col + j, 1);
+            for (int i = -1; i <= 2; ++i)
+                s.X(i, j) = x;
+        }
+        if (withValues)
+            for (int i = firstRow ? 0 : -1; i <= (lastRow ? 1 : 2); ++i)
+                for (int j = firstCol ? 0 : -1; j <= (lastCol ? 1 : 2); ++j)
+                    s.V(i, j) = gen(row + i, col + j, k);
         continueBeyondEdges(s, firstRow, lastRow, firstCol, lastCol);
     }
 

@@ -1,0 +1,132 @@
+// Bicubic against bilinear interpolation on the same states: a single lookup, a full record, the pipe
+// records and the (p, h) operations built on the quality solver. Argument 0 is bilinear, 1 bicubic.
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "Refrig.h"
+#include "vuvO1233di.h"
+
+namespace {
+
+using namespace RefrigerantProperties;
+using Engine = Refrigerant<R1233zd>;
+
+struct Query {
+    double p, x, h;
+};
+
+// Deterministic states over the valid table: log-uniform p, x from the row's valid range up to 2.1;
+// h is the bilinear enthalpy there, the input of the (p, h) operations.
+const std::vector<Query>& queries() {
+    static const std::vector<Query> q = [] {
+        std::vector<Query> out;
+        std::uint64_t s = 0x2545f4914f6cdd1dULL;
+        auto uniform = [&s] {
+            s ^= s << 13, s ^= s >> 7, s ^= s << 17;
+            return static_cast<double>(s >> 11) * 0x1.0p-53;
+        };
+        Engine engine;
+        const bool saved = Use_bilinear;
+        Use_bilinear = true;
+        for (int i = 0; i < 4096; ++i) {
+            const double p = 6000.0 * std::pow(1.99e6 / 6000.0, uniform());
+            const int row = static_cast<int>((std::log(p) - R1233zd::logPLGEN) * R1233zd::logP_RE);
+            const double xlow = R1233zd::ERR[(row + 2) * R1233zd::NERRCOL + 1] + 0.04;
+            const double x = xlow + (2.1 - xlow) * uniform();
+            out.push_back({p, x, engine.h_px(p, x)});
+        }
+        Use_bilinear = saved;
+        return out;
+    }();
+    return q;
+}
+
+RefrigerantInterface& host() {
+    static RefrigerantInterface* instance = createRefrigerant();
+    return *instance;
+}
+
+class Mode {
+  public:
+    explicit Mode(const benchmark::State& state) : saved_(Use_bilinear) { Use_bilinear = state.range(0) == 0; }
+    ~Mode() { Use_bilinear = saved_; }
+    Mode(const Mode&) = delete;
+    Mode& operator=(const Mode&) = delete;
+
+  private:
+    bool saved_;
+};
+
+template <class Call> void run(benchmark::State& state, Call call) {
+    Mode mode(state);
+    const std::vector<Query>& q = queries();
+    RefrigerantInterface& r = host();
+    size_t i = 0;
+    for (auto _ : state) {
+        call(r, q[i]);
+        i = (i + 1) & (q.size() - 1);
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.SetLabel(state.range(0) == 0 ? "bilinear" : "bicubic");
+}
+
+void BM_Interp_T_px(benchmark::State& state) {
+    run(state, [](RefrigerantInterface& r, const Query& q) { benchmark::DoNotOptimize(r.T_px(q.p, q.x)); });
+}
+
+void BM_Interp_computeGenValues_px(benchmark::State& state) {
+    run(state, [](RefrigerantInterface& r, const Query& q) {
+        GenRefProperties rec;
+        int status;
+        r.computeGenValues_px(q.p, q.x, &rec, status);
+        benchmark::DoNotOptimize(rec);
+    });
+}
+
+void BM_Interp_computeGenValuesPipePH_px(benchmark::State& state) {
+    run(state, [](RefrigerantInterface& r, const Query& q) {
+        GenRefPropertiesPipeph rec;
+        int status;
+        r.computeGenValuesPipePH_px(q.p, q.x, &rec, status);
+        benchmark::DoNotOptimize(rec);
+    });
+}
+
+void BM_Interp_computeSatValuesPipe_px(benchmark::State& state) {
+    run(state, [](RefrigerantInterface& r, const Query& q) {
+        SatRefPropertiesPipe rec;
+        int status;
+        r.computeSatValuesPipe_px(q.p, q.x, &rec, status);
+        benchmark::DoNotOptimize(rec);
+    });
+}
+
+void BM_Interp_x_ph(benchmark::State& state) {
+    run(state, [](RefrigerantInterface& r, const Query& q) { benchmark::DoNotOptimize(r.x_ph(q.p, q.h)); });
+}
+
+void BM_Interp_T_ph(benchmark::State& state) {
+    run(state, [](RefrigerantInterface& r, const Query& q) { benchmark::DoNotOptimize(r.T_ph(q.p, q.h)); });
+}
+
+void BM_Interp_computeGenValues_ph(benchmark::State& state) {
+    run(state, [](RefrigerantInterface& r, const Query& q) {
+        GenRefPropertiesAll rec;
+        int status;
+        r.computeGenValues_ph(q.p, q.h, &rec, status);
+        benchmark::DoNotOptimize(rec);
+    });
+}
+
+BENCHMARK(BM_Interp_T_px)->Arg(0)->Arg(1);
+BENCHMARK(BM_Interp_computeGenValues_px)->Arg(0)->Arg(1);
+BENCHMARK(BM_Interp_computeGenValuesPipePH_px)->Arg(0)->Arg(1);
+BENCHMARK(BM_Interp_computeSatValuesPipe_px)->Arg(0)->Arg(1);
+BENCHMARK(BM_Interp_x_ph)->Arg(0)->Arg(1);
+BENCHMARK(BM_Interp_T_ph)->Arg(0)->Arg(1);
+BENCHMARK(BM_Interp_computeGenValues_ph)->Arg(0)->Arg(1);
+
+} // namespace
