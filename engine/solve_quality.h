@@ -8,11 +8,13 @@
 namespace RefrigerantProperties {
 namespace solve_detail {
 
-// Newton search on x at constant p with a forward difference of iteration::xstep. Counts each step before
-// making it and gives up with status 406 once the count reaches maxCount, so it makes maxCount - 1 steps.
-// A slope of exactly 0 ends it with the current new value. Iterates are held to [lo, hi].
+// Newton search on x at constant p with a one-sided difference of iteration::xstep (backward when
+// backward is set). Counts each step before making it and gives up with status 406 once the count
+// reaches maxCount, so it makes maxCount - 1 steps. A slope of exactly 0 ends it with the current new
+// value. Iterates are held to [lo, hi].
 template <class G>
-double newtonQuality(G g, double target, double x0, double lo, double hi, int maxCount, int& status) {
+double newtonQuality(G g, double target, double x0, double lo, double hi, int maxCount, int& status,
+                     bool backward = false) {
     double x = x0;
     double xn = x0 + iteration::xstep; // makes the first loop test pass
     int count = 0;
@@ -25,7 +27,8 @@ double newtonQuality(G g, double target, double x0, double lo, double hi, int ma
         if (count > 1)
             x = xn;
         const double g1 = g(x);
-        const double slope = (g(x + iteration::xstep) - g1) * iteration::xstep_re;
+        const double slope = backward ? (g1 - g(x - iteration::xstep)) * iteration::xstep_re
+                                      : (g(x + iteration::xstep) - g1) * iteration::xstep_re;
         if (slope == 0.0)
             return xn;
         xn = limit(x - (g1 - target) / slope, lo, hi);
@@ -112,6 +115,7 @@ double Refrigerant<Fluid>::x_pv(double p, double v, int& status) const {
     double x0;
     double lo;
     double hi;
+    bool liquidSide = false;
     if (p > Fluid::PSEUDO) {
         const double vl = FGenPro_PX(4, Fluid::PSEUDO, 0.0);
         const double vv = FGenPro_PX(4, Fluid::PSEUDO, 1.0);
@@ -132,13 +136,16 @@ double Refrigerant<Fluid>::x_pv(double p, double v, int& status) const {
         } else if (v <= vl) {
             lo = -10.0;
             hi = 0.0;
+            liquidSide = true;
         } else {
             lo = 0.0;
             hi = 1.0;
         }
         x0 = solve_detail::limit(x0, lo, hi);
     }
-    return solve_detail::newtonQuality(volume, v, x0, lo, hi, iterationTol::iterNumber, status);
+    // The liquid start lies just below the kink of v at x = 0 (vl is tiny against vv), where a forward
+    // difference would take the two-phase slope and creep; difference away from the kink instead.
+    return solve_detail::newtonQuality(volume, v, x0, lo, hi, iterationTol::iterNumber, status, liquidSide);
 }
 
 template <class Fluid>

@@ -1,0 +1,257 @@
+// Round trips: forward properties at a grid of states (p, x), then each solver recovers p or x.
+// A miss is either another state with the same inputs (the target is met twice along the line and the
+// solver's selection rule picks the other one) or a genuine failure. Each solver must recover at least
+// its measured rate, and where the algorithm cannot fail, every miss must be another valid state.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "solver_fixture.h"
+
+namespace solvertest {
+namespace {
+
+struct State {
+    double p, x;
+};
+
+// Pressures spread over the table, from just above PLGEN to just below PUGEN, log-spaced.
+std::vector<double> gridPressures() {
+    std::vector<double> ps;
+    constexpr int kCount = 14;
+    for (int i = 0; i < kCount; ++i)
+        ps.push_back(5500.0 * std::pow(1.9e6 / 5500.0, i / double(kCount - 1)));
+    return ps;
+}
+
+constexpr double kLiquidX[] = {-2.0, -1.4, -0.9, -0.5, -0.2, -0.07};
+constexpr double kDomeX[] = {0.05, 0.25, 0.5, 0.75, 0.95};
+constexpr double kVapourX[] = {1.07, 1.2, 1.5, 1.8, 2.05};
+
+// The grid states inside the valid range of their pressure row (the deep-liquid corner of the table,
+// below the valid x of the low rows, holds no states of the fluid).
+std::vector<State> states(bool liquid, bool dome, bool vapour) {
+    Engine engine;
+    std::vector<State> out;
+    auto add = [&](double p, double x) {
+        RefrigerantProperties::GenRefProperties record;
+        int status = -1;
+        engine.computeGenValues_px(p, x, &record, status);
+        if (status == 0 || status == RefrigerantProperties::ErrorFlagNum::NoDefinition::twoPhaseNoDefinition)
+            out.push_back({p, x});
+    };
+    for (double p : gridPressures()) {
+        if (liquid)
+            for (double x : kLiquidX)
+                add(p, x);
+        if (dome)
+            for (double x : kDomeX)
+                add(p, x);
+        if (vapour)
+            for (double x : kVapourX)
+                add(p, x);
+    }
+    return out;
+}
+
+bool samePressure(double expected, double actual) { return std::fabs(actual - expected) <= 1e-4 * expected; }
+// Qualities near 0 are compared on the scale of the dome width.
+bool sameQuality(double expected, double actual) {
+    return std::fabs(actual - expected) <= 1e-4 * std::max(1.0, std::fabs(expected));
+}
+
+enum class Outcome { recovered, otherState, failed };
+
+class RoundTrip : public SolverTest {
+  protected:
+    // Runs `solve` on every state, prints the rates and the first misses, and checks the floors.
+    template <class Solve>
+    void check(const char* solver, const std::vector<State>& grid, double recoveredFloor, double failedCeiling,
+               Solve solve) {
+        int recovered = 0, other = 0, failed = 0, shownOther = 0, shownFailed = 0;
+        std::string otherLines, failedLines;
+        for (const State& st : grid) {
+            std::string why;
+            const Outcome outcome = solve(st, why);
+            if (outcome == Outcome::recovered) {
+                ++recovered;
+                continue;
+            }
+            const bool isOther = outcome == Outcome::otherState;
+            (isOther ? other : failed) += 1;
+            int& shown = isOther ? shownOther : shownFailed;
+            if (shown < 5) {
+                ++shown;
+                char line[240];
+                std::snprintf(line, sizeof line, "\n    p %.6g x %.4g: %s %s", st.p, st.x, why.c_str(),
+                              isOther ? "(another state fits)" : "(failed)");
+                (isOther ? otherLines : failedLines) += line;
+            }
+        }
+        const std::string misses = failedLines + otherLines;
+        const double n = double(grid.size());
+        std::printf("[ round trip ] %-8s %4zu states: recovered %.4f, other state %.4f, failed %.4f%s\n", solver,
+                    grid.size(), recovered / n, other / n, failed / n, misses.c_str());
+        EXPECT_GE(recovered / n, recoveredFloor) << solver << misses;
+        EXPECT_LE(failed / n, failedCeiling) << solver << misses;
+    }
+
+    static std::string got(double value, int status = 0) {
+        char text[80];
+        std::snprintf(text, sizeof text, "got %.9g status %d", value, status);
+        return text;
+    }
+
+    // A pressure result: recovered, or another pressure whose state reproduces the target as the solver
+    // itself accepts it.
+    template <class Forward>
+    static Outcome pressureOutcome(const State& st, double p, double target, double tolerance, Forward forward) {
+        if (samePressure(st.p, p))
+            return Outcome::recovered;
+        if (p > 0.0 && p < 1e8 && std::fabs(forward(p) - target) <= tolerance)
+            return Outcome::otherState;
+        return Outcome::failed;
+    }
+
+    // True when the quality line meets the target at a pressure of the table well away from pTrue too:
+    // a sign change of forward - target on a fine log grid outside pTrue +- 1 %.
+    template <class Forward>
+    static bool anotherPressureFits(double pTrue, double target, Forward forward) {
+        constexpr int kSteps = 4000;
+        double pPrev = Fluid::PLGEN;
+        double dPrev = forward(pPrev) - target;
+        for (int i = 1; i <= kSteps; ++i) {
+            const double p = Fluid::PLGEN * std::pow(Fluid::PUGEN / Fluid::PLGEN, i / double(kSteps));
+            const double d = forward(p) - target;
+            if ((d == 0.0 || d * dPrev < 0.0) && (p < 0.99 * pTrue || pPrev > 1.01 * pTrue))
+                return true;
+            pPrev = p;
+            dPrev = d;
+        }
+        return false;
+    }
+};
+
+TEST_F(RoundTrip, QualityFromPressureAndEnthalpy) {
+    check("x_ph", states(true, true, true), 1.0, 0.0, [&](const State& st, std::string& why) {
+        const double x = r.x_ph(st.p, r.h_px(st.p, st.x));
+        why = got(x);
+        return sameQuality(st.x, x) ? Outcome::recovered : Outcome::failed;
+    });
+}
+
+TEST_F(RoundTrip, PressureFromTemperatureAndQuality) {
+    check("p_Tx", states(true, true, true), 0.97, 0.0, [&](const State& st, std::string& why) {
+        const double T = r.T_px(st.p, st.x);
+        const double p = r.p_Tx(T, st.x);
+        why = got(p);
+        return pressureOutcome(st, p, T, 0.001, [&](double q) { return r.T_px(q, st.x); });
+    });
+}
+
+TEST_F(RoundTrip, PressureFromSaturationTemperature) {
+    check("p_Tsx", states(true, true, true), 1.0, 0.0, [&](const State& st, std::string& why) {
+        const double p = r.p_Tsx(r.Ts_px(st.p, st.x), st.x);
+        why = got(p);
+        return samePressure(st.p, p) ? Outcome::recovered : Outcome::failed;
+    });
+}
+
+TEST_F(RoundTrip, QualityFromPressureAndTemperature) {
+    // Inside the dome T does not fix x.
+    check("x_pT", states(true, false, true), 1.0, 0.0, [&](const State& st, std::string& why) {
+        const double x = r.x_pT(st.p, r.T_px(st.p, st.x));
+        why = got(x);
+        return sameQuality(st.x, x) ? Outcome::recovered : Outcome::failed;
+    });
+}
+
+TEST_F(RoundTrip, EnthalpyFromPressureAndTemperature) {
+    check("h_pT", states(true, false, true), 1.0, 0.0, [&](const State& st, std::string& why) {
+        const double h = r.h_pT(st.p, r.T_px(st.p, st.x));
+        why = got(h);
+        const double latent = std::fabs(r.hsv_px(st.p, 1.0) - r.hsl_px(st.p, 0.0));
+        return std::fabs(h - r.h_px(st.p, st.x)) <= 1e-4 * latent ? Outcome::recovered : Outcome::failed;
+    });
+}
+
+TEST_F(RoundTrip, EnthalpyFromPressureAndEntropy) {
+    check("h_ps", states(true, true, true), 1.0, 0.0, [&](const State& st, std::string& why) {
+        const double h = r.h_ps(st.p, r.s_px(st.p, st.x));
+        why = got(h);
+        const double latent = std::fabs(r.hsv_px(st.p, 1.0) - r.hsl_px(st.p, 0.0));
+        return std::fabs(h - r.h_px(st.p, st.x)) <= 1e-4 * latent ? Outcome::recovered : Outcome::failed;
+    });
+}
+
+TEST_F(RoundTrip, PressureFromEnthalpyAndQuality) {
+    check("p_hx", states(true, true, true), 0.96, 0.0, [&](const State& st, std::string& why) {
+        const double h = r.h_px(st.p, st.x);
+        const double p = r.p_hx(h, st.x);
+        why = got(p);
+        return pressureOutcome(st, p, h, 1e-6 * std::fabs(h), [&](double q) { return r.h_px(q, st.x); });
+    });
+}
+
+TEST_F(RoundTrip, PressureFromVolumeAndQuality) {
+    check("p_vx", states(true, true, true), 1.0, 0.0, [&](const State& st, std::string& why) {
+        const double v = Engine::FGenPro_PX(4, st.p, st.x);
+        const double p = r.p_vx(v, st.x);
+        why = got(p);
+        return pressureOutcome(st, p, v, 1e-6 * v, [&](double q) { return Engine::FGenPro_PX(4, q, st.x); });
+    });
+}
+
+TEST_F(RoundTrip, PressureFromSuperheatAndQuality) {
+    // Superheat is zero on the dome, so only single-phase qualities are recoverable.
+    check("p_dTshx", states(true, false, true), 1.0, 0.0, [&](const State& st, std::string& why) {
+        const double dTsh = r.dTsh_px(st.p, st.x);
+        const double p = r.p_dTshx(dTsh, st.x);
+        why = got(p);
+        return pressureOutcome(st, p, dTsh, 1e-6 * std::fabs(dTsh), [&](double q) { return r.dTsh_px(q, st.x); });
+    });
+}
+
+TEST_F(RoundTrip, PressureFromEntropyAndQuality) {
+    // Along the quality lines near the vapour line s(p) has a minimum, so one entropy is met twice. The
+    // searches are not clamped, so a second root on the extrapolation below PLGEN also counts as distinct.
+    check("p_sx", states(true, true, true), 0.89, 0.01, [&](const State& st, std::string& why) {
+        const double s = r.s_px(st.p, st.x);
+        const double p = r.p_sx(s, st.x);
+        why = got(p);
+        auto entropy = [&](double q) { return r.s_px(q, st.x); };
+        if (p == kManyStates && anotherPressureFits(st.p, s, entropy))
+            return Outcome::otherState;
+        return pressureOutcome(st, p, s, 0.001 * std::fabs(s), entropy);
+    });
+}
+
+TEST_F(RoundTrip, QualityFromPressureAndVolume) {
+    check("x_pv", states(true, true, true), 1.0, 0.0, [&](const State& st, std::string& why) {
+        int status = -77;
+        const double x = r.x_pv(st.p, Engine::FGenPro_PX(4, st.p, st.x), status);
+        why = got(x, status);
+        return status == 0 && sameQuality(st.x, x) ? Outcome::recovered : Outcome::failed;
+    });
+}
+
+TEST_F(RoundTrip, QualityFromPressureAndSuperheat) {
+    check("x_pdTsh", states(true, false, true), 1.0, 0.0, [&](const State& st, std::string& why) {
+        int status = -77;
+        const double x = r.x_pdTsh(st.p, r.dTsh_px(st.p, st.x), status);
+        why = got(x, status);
+        return status == 0 && sameQuality(st.x, x) ? Outcome::recovered : Outcome::failed;
+    });
+}
+
+TEST_F(RoundTrip, QualityFromPressureAndEntropy) {
+    check("x_ps", states(true, true, true), 1.0, 0.0, [&](const State& st, std::string& why) {
+        int status = -77;
+        const double x = r.x_ps(st.p, r.s_px(st.p, st.x), status);
+        why = got(x, status);
+        return status == 0 && sameQuality(st.x, x) ? Outcome::recovered : Outcome::failed;
+    });
+}
+
+} // namespace
+} // namespace solvertest
