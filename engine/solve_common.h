@@ -60,7 +60,9 @@ template <class Fluid>
 double Refrigerant<Fluid>::p_TxLowerSearch(double T, double x, double& Tlast) const {
     double p = Fluid::PUGEN > Fluid::PSEUDO ? Fluid::PSEUDO - Fluid::DELTAP : Fluid::PLGEN;
     double pn = 0.0;
-    Tlast = this->T_px(p, x);
+    // T is wanted at the last Newton iterate only, so remember where that is instead of evaluating it
+    // every step (a restart may move pn afterwards).
+    double pLastIterate = p;
     int restarts = 0;
     for (int step = 0; std::fabs(pn - p) > 1e-6 * p && step < iterationTol::iterNumber; ++step) {
         if (pn < Fluid::PLGEN || pn > Fluid::PUGEN) {
@@ -74,8 +76,9 @@ double Refrigerant<Fluid>::p_TxLowerSearch(double T, double x, double& Tlast) co
         if (slope == 0.0)
             break;
         pn = p - (T1 - T) / slope;
-        Tlast = this->T_px(pn, x);
+        pLastIterate = pn;
     }
+    Tlast = this->T_px(pLastIterate, x);
     return solve_detail::limit(pn, Fluid::PLGEN, Fluid::PUGEN);
 }
 
@@ -83,7 +86,9 @@ template <class Fluid>
 double Refrigerant<Fluid>::p_TxUpperSearch(double T, double x, double& Tlast) const {
     double p = Fluid::PUGEN > Fluid::PSEUDO ? Fluid::PSEUDO + Fluid::DELTAP : Fluid::PUGEN - Fluid::DELTAP;
     double pn = 0.0;
-    Tlast = this->T_px(p, x);
+    // T is wanted at the last Newton iterate only, so remember where that is instead of evaluating it
+    // every step (a restart may move pn afterwards).
+    double pLastIterate = p;
     int restarts = 0;
     for (int step = 0; std::fabs(pn - p) > 1e-6 * p && step < iterationTol::iterNumber; ++step) {
         // Iterates between PUGEN and PSEUDO are extrapolated, not restarted.
@@ -98,8 +103,9 @@ double Refrigerant<Fluid>::p_TxUpperSearch(double T, double x, double& Tlast) co
         if (slope == 0.0)
             break;
         pn = p - (T1 - T) / slope;
-        Tlast = this->T_px(pn, x);
+        pLastIterate = pn;
     }
+    Tlast = this->T_px(pLastIterate, x);
     return solve_detail::limit(pn, Fluid::PLGEN, Fluid::PUGEN);
 }
 
