@@ -1,0 +1,309 @@
+// vuv_accuracy: how closely the interpolated properties follow the reference models between the grid points.
+//
+// Draws states off the grid in the subcooled liquid, the two-phase region and the superheated vapour, all
+// inside the valid range, and evaluates each at the same (p, h) three ways: the reference equation of state
+// (flash at p, h; linear mixing of the saturated values inside the dome, as the tables define it), the
+// library with bilinear interpolation and the library with bicubic interpolation. Prints, per region and
+// property, the median and the largest relative deviation of each mode from the reference.
+//
+//   vuv_accuracy [--samples N] [--seed S] [--worst]
+//
+// Three library paths are reported: the (p, h) state record, which includes the quality solver; the forward
+// record at (p, x) with x taken from the reference saturated enthalpies; and the single-property accessors at
+// the same (p, x), whose single-column lookup treats the saturation lines differently for some columns.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "Refrig.h"
+#include "eos.h"
+#include "transport.h"
+
+namespace {
+
+using RefrigerantProperties::GenRefProperties;
+using RefrigerantProperties::GenRefPropertiesAll;
+using RefrigerantProperties::R1233zd;
+using Engine = RefrigerantProperties::Refrigerant<R1233zd>;
+
+enum Property { T, V, H, S, Cp, CpCv, C, Mu, Lambda, kProperties };
+const char* const kPropertyNames[kProperties] = {"T", "v", "h", "s", "Cp", "CpCv", "c", "mu", "lambda"};
+
+enum Region { Liquid, TwoPhase, Vapour, kRegions };
+const char* const kRegionNames[kRegions] = {"liquid", "two-phase", "vapour"};
+
+struct Values {
+    double v[kProperties];
+};
+
+struct Sample {
+    double p, h, x; // x from the reference saturated enthalpies
+    Values reference;
+};
+
+class Random {
+  public:
+    explicit Random(std::uint64_t seed) : s_(seed ? seed : 1) {}
+    double uniform() {
+        s_ ^= s_ << 13, s_ ^= s_ >> 7, s_ ^= s_ << 17;
+        return static_cast<double>(s_ >> 11) * 0x1.0p-53;
+    }
+
+  private:
+    std::uint64_t s_;
+};
+
+double specificVolume(const vuvgen::Props& st) { return 1.0 / (st.rho * vuvgen::kMolarMass); }
+
+Values singlePhase(const vuvgen::Props& st) {
+    const vuvgen::Transport tr = vuvgen::transport(st.T, st.rho);
+    Values r;
+    r.v[T] = st.T;
+    r.v[V] = specificVolume(st);
+    r.v[H] = st.h;
+    r.v[S] = st.s;
+    r.v[Cp] = st.cp;
+    r.v[CpCv] = st.cp / st.cv;
+    r.v[C] = st.w;
+    r.v[Mu] = tr.eta;
+    r.v[Lambda] = tr.lambda;
+    return r;
+}
+
+// Lowest valid x near p: the largest xlow of the rows a bicubic stencil around p can touch.
+double lowestValidX(double p) {
+    int row = static_cast<int>((std::log(p) - R1233zd::logPLGEN) * R1233zd::logP_RE);
+    double xlow = -1e9;
+    for (int r = std::max(row - 1, 0); r <= std::min(row + 2, R1233zd::NPGEN - 1); ++r)
+        xlow = std::max(xlow, static_cast<double>(R1233zd::ERR[r * R1233zd::NERRCOL + 1]));
+    return xlow;
+}
+
+// One reference state of the region, or false when a reference solve fails.
+bool drawSample(Region region, Random& rnd, Sample& out) {
+    // Pressures log-uniform, one cell inside the table at both ends.
+    const double pLow = R1233zd::PLGEN * 1.012, pHigh = R1233zd::PUGEN / 1.012;
+    const double p = pLow * std::pow(pHigh / pLow, rnd.uniform());
+    double x;
+    switch (region) {
+    case Liquid: {
+        // Two cells above the row's valid bound: the bicubic stencil then stays valid too.
+        const double lo = lowestValidX(p) + 0.04;
+        x = lo + (-0.001 - lo) * rnd.uniform();
+        break;
+    }
+    case TwoPhase:
+        x = 0.001 + 0.998 * rnd.uniform();
+        break;
+    default:
+        x = 1.001 + (2.1 - 1.001) * rnd.uniform();
+        break;
+    }
+    try {
+        const vuvgen::Saturation sat = vuvgen::saturation_p(p);
+        const double hl = sat.liquid.h, hv = sat.vapour.h;
+        const double h = hl + x * (hv - hl);
+        out.p = p;
+        out.h = h;
+        out.x = x;
+        if (region == TwoPhase) {
+            const Values l = singlePhase(sat.liquid), g = singlePhase(sat.vapour);
+            for (int k = 0; k < kProperties; ++k)
+                out.reference.v[k] = (1.0 - x) * l.v[k] + x * g.v[k];
+            out.reference.v[T] = sat.T;
+            out.reference.v[H] = h;
+        } else {
+            out.reference = singlePhase(vuvgen::flash_ph(p, h, region == Liquid));
+        }
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
+}
+
+Values fromRecord(const GenRefPropertiesAll& r) {
+    Values v;
+    v.v[T] = r.T, v.v[V] = r.v, v.v[H] = r.h, v.v[S] = r.s, v.v[Cp] = r.Cp, v.v[CpCv] = r.CpCv, v.v[C] = r.c;
+    v.v[Mu] = r.mu, v.v[Lambda] = r.lambda;
+    return v;
+}
+Values fromRecord(const GenRefProperties& r) {
+    Values v;
+    v.v[T] = r.T, v.v[V] = r.v, v.v[H] = r.h, v.v[S] = r.s, v.v[Cp] = r.Cp, v.v[CpCv] = r.CpCv, v.v[C] = r.c;
+    v.v[Mu] = r.mu, v.v[Lambda] = r.lambda;
+    return v;
+}
+
+// Deviation relative to the reference; for h and s, whose zero is a convention, relative to the
+// magnitude of the latent heat or the saturated-vapour entropy scale instead (see scale()).
+double deviation(const Values& lib, const Values& ref, int k, double scale) {
+    return std::fabs(lib.v[k] - ref.v[k]) / scale;
+}
+
+struct Statistic {
+    std::vector<double> dev;
+    std::vector<const Sample*> at;
+    double median() {
+        if (dev.empty())
+            return NAN;
+        std::vector<double> d = dev;
+        std::nth_element(d.begin(), d.begin() + d.size() / 2, d.end());
+        return d[d.size() / 2];
+    }
+    size_t worst() const { return std::max_element(dev.begin(), dev.end()) - dev.begin(); }
+    double max() const { return dev.empty() ? NAN : dev[worst()]; }
+};
+
+enum Path { ByPH, ByPX, ByScalar, kPaths };
+const char* const kPathNames[kPaths] = {
+    "state record at (p, h): computeGenValues_ph (quality solver included)",
+    "forward record at (p, x): computeGenValues_px, x from the reference hl, hv",
+    "single-property accessors at (p, x): T_px, v_px, h_px, ... (single-column lookup path)"};
+
+struct Tally {
+    Statistic stat[kPaths][2][kRegions][kProperties]; // [path][bicubic][region][property]
+    int flagged[kPaths][2][kRegions] = {};
+};
+
+// h and s have an arbitrary zero (h = s = 0 for saturated liquid at 233.15 K): deviations are taken relative
+// to |h| + latent heat scale and |s| + 1000 J/(kg K) so that states near the zero do not blow up.
+double scale(int k, const Values& ref) {
+    if (k == H)
+        return std::fabs(ref.v[H]) + 1.0e5;
+    if (k == S)
+        return std::fabs(ref.v[S]) + 1.0e3;
+    return std::fabs(ref.v[k]);
+}
+
+void evaluate(Engine& engine, const Sample& s, Region region, Tally& tally) {
+    for (int mode = 0; mode < 2; ++mode) {
+        Use_bilinear = mode == 0;
+        for (int path = 0; path < kPaths; ++path) {
+            int status = 0;
+            Values lib;
+            if (path == ByPH) {
+                GenRefPropertiesAll rec;
+                engine.computeGenValues_ph(s.p, s.h, &rec, status);
+                lib = fromRecord(rec);
+            } else if (path == ByPX) {
+                GenRefProperties rec;
+                engine.computeGenValues_px(s.p, s.x, &rec, status);
+                lib = fromRecord(rec);
+            } else {
+                // The accessors report no status; take the record's.
+                GenRefProperties rec;
+                engine.computeGenValues_px(s.p, s.x, &rec, status);
+                lib.v[T] = engine.T_px(s.p, s.x), lib.v[V] = engine.v_px(s.p, s.x), lib.v[H] = engine.h_px(s.p, s.x);
+                lib.v[S] = engine.s_px(s.p, s.x), lib.v[Cp] = engine.Cp_px(s.p, s.x);
+                lib.v[CpCv] = engine.CpCv_px(s.p, s.x), lib.v[C] = engine.c_px(s.p, s.x);
+                lib.v[Mu] = engine.mu_px(s.p, s.x), lib.v[Lambda] = engine.lambda_px(s.p, s.x);
+            }
+            const int expected = region == TwoPhase ? 501 : 0;
+            if (status != expected) {
+                ++tally.flagged[path][mode][region];
+                continue;
+            }
+            for (int k = 0; k < kProperties; ++k) {
+                Statistic& st = tally.stat[path][mode][region][k];
+                st.dev.push_back(deviation(lib, s.reference, k, scale(k, s.reference)));
+                st.at.push_back(&s);
+            }
+        }
+    }
+    Use_bilinear = true;
+}
+
+void printReport(Tally& tally, const std::vector<Sample> (&samples)[kRegions], bool worst) {
+    for (int path = 0; path < kPaths; ++path) {
+        std::printf("\n%s\n", kPathNames[path]);
+        std::printf("%-10s %-7s %12s %12s %12s %12s   %s\n", "region", "prop", "bilin med", "bilin max",
+                    "bicub med", "bicub max", "bicubic vs bilinear (median, max)");
+        for (int region = 0; region < kRegions; ++region) {
+            for (int k = 0; k < kProperties; ++k) {
+                Statistic& bl = tally.stat[path][0][region][k];
+                Statistic& bc = tally.stat[path][1][region][k];
+                const double m0 = bl.median(), x0 = bl.max(), m1 = bc.median(), x1 = bc.max();
+                auto verdict = [](double bilinear, double bicubic) {
+                    if (bicubic < bilinear)
+                        return "better";
+                    if (bicubic > bilinear)
+                        return "worse";
+                    return "same";
+                };
+                std::printf("%-10s %-7s %12.3e %12.3e %12.3e %12.3e   %s, %s\n", kRegionNames[region],
+                            kPropertyNames[k], m0, x0, m1, x1, verdict(m0, m1), verdict(x0, x1));
+                if (worst && !bl.dev.empty() && !bc.dev.empty()) {
+                    const Sample* w0 = bl.at[bl.worst()];
+                    const Sample* w1 = bc.at[bc.worst()];
+                    std::printf("%-18s worst bilinear at p %.6g Pa, x %.5f; bicubic at p %.6g Pa, x %.5f\n", "",
+                                w0->p, w0->x, w1->p, w1->x);
+                }
+            }
+        }
+        for (int region = 0; region < kRegions; ++region)
+            std::printf("%s: %zu states; status not %d (left out): bilinear %d, bicubic %d\n", kRegionNames[region],
+                        samples[region].size(), region == TwoPhase ? 501 : 0, tally.flagged[path][0][region],
+                        tally.flagged[path][1][region]);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    int perRegion = 20000;
+    std::uint64_t seed = 20261222;
+    bool worst = false;
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--samples") && i + 1 < argc)
+            perRegion = std::atoi(argv[++i]);
+        else if (!std::strcmp(argv[i], "--seed") && i + 1 < argc)
+            seed = std::strtoull(argv[++i], nullptr, 10);
+        else if (!std::strcmp(argv[i], "--worst"))
+            worst = true;
+        else {
+            std::fprintf(stderr, "usage: %s [--samples N] [--seed S] [--worst]\n", argv[0]);
+            return 2;
+        }
+    }
+    if (perRegion < 1) {
+        std::fprintf(stderr, "--samples must be positive\n");
+        return 2;
+    }
+
+    Random rnd(seed);
+    std::vector<Sample> samples[kRegions];
+    int failedSolves = 0;
+    for (int region = 0; region < kRegions; ++region) {
+        samples[region].reserve(perRegion);
+        while (static_cast<int>(samples[region].size()) < perRegion) {
+            Sample s;
+            if (drawSample(static_cast<Region>(region), rnd, s))
+                samples[region].push_back(s);
+            else if (++failedSolves > perRegion)
+                break;
+        }
+    }
+
+    Engine engine;
+    Tally tally;
+    for (int region = 0; region < kRegions; ++region)
+        for (const Sample& s : samples[region])
+            evaluate(engine, s, static_cast<Region>(region), tally);
+
+    std::printf("vuvO1233di interpolation accuracy against the reference models: %d states per region, seed %llu\n",
+                perRegion, static_cast<unsigned long long>(seed));
+    std::printf("p log-uniform in [%.0f, %.0f] Pa; liquid x from two cells above the valid bound to -0.001,\n"
+                "two-phase x in [0.001, 0.999], vapour x in [1.001, 2.1]. Relative deviation |lib - ref| / |ref|;\n"
+                "h and s relative to |h| + 1e5 J/kg and |s| + 1e3 J/(kg K) (their zero is a convention).\n"
+                "Inside the dome the reference is the linear mix of the saturated values, as in the tables.\n",
+                R1233zd::PLGEN * 1.012, R1233zd::PUGEN / 1.012);
+    if (failedSolves)
+        std::printf("reference solves that failed and were redrawn: %d\n", failedSolves);
+    printReport(tally, samples, worst);
+    return 0;
+}
