@@ -8,6 +8,7 @@
 //   V = Vsw (1 - fp)(1 - fx) + Vse (1 - fp) fx + Vnw (1 - fx) fp + Vne fx fp
 // evaluated in exactly that order, so that grid points come back bit for bit.
 #include <cmath>
+#include <limits>
 
 #include "Refrig.h"
 
@@ -391,7 +392,11 @@ template <class R, class F> double satSlope(Along along, int k, double p, double
                              : R::bcubicDpResults(P[0], X[0], dp, dx, c, p, xOnGrid);
 }
 
+// A state that is not a number has no slope; without this test the cell slope of row 0 or column 0
+// would come back as if it were valid.
 template <class R> double genDerivative(Along along, int k, double p, double x) {
+    if (std::isnan(p) || std::isnan(x))
+        return std::numeric_limits<double>::quiet_NaN();
     int row = 0, col = 0;
     double xre = 0.0;
     R::computeGenIndex(p, x, row, col, xre);
@@ -403,6 +408,8 @@ template <class R> double genDerivative(Along along, int k, double p, double x) 
 }
 
 template <class R, class F> double satDerivative(Along along, int k, double p, double x) {
+    if (std::isnan(p) || std::isnan(x))
+        return std::numeric_limits<double>::quiet_NaN();
     if (p > F::PSEUDO)
         p = F::PSEUDO;
     int row = 0, col = 0;
