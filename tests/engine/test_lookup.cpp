@@ -425,40 +425,50 @@ TEST(PartialDerivatives, VanishingSlopeAtTheValidStateGivesTheSmallPositiveSlope
 
 TEST(PartialDerivatives, ExtrapolatedSlopeIsBoundedByTheSlopeAtTheNearestValidState) {
     BilinearGuard bilinear(true);
-    // Below PLGEN the x slope is extrapolated along p from rows 0 and 1; the safeguard compares it with
-    // the slope g of row 0, where p = PLGEN moves the state. Scan every column and cell and check each
-    // outcome against the table: the extrapolation where it keeps the sign of g and 0.1 % of its size,
-    // exactly 0.001 g where it does not, exactly 1e-6 where g vanishes.
+    // Outside [PLGEN, PUGEN] the x slope is extrapolated along p from the edge cell's two rows; the
+    // safeguard compares it with the slope g of the edge row, where the state is moved. Scan every column
+    // and cell below and above the table and check each outcome against the table: the extrapolation
+    // where it keeps the sign of g and 0.1 % of its size, exactly 0.001 g where it does not, exactly 1e-6
+    // where g vanishes.
     int kept = 0, bounded = 0, vanishing = 0;
-    const double fp = (4000.0 - genP(0)) / (genP(1) - genP(0));
-    for (int k = 2; k < R1233zd::NGENCOL; ++k) {
-        for (int col = 0; col < R1233zd::NXGEN - 1; ++col) {
-            SCOPED_TRACE(testing::Message() << "k " << k << " col " << col);
-            const double x = gridX(col) + 0.01;
-            const double result = Engine::DxFGenPro_PX(k, 4000.0, x);
-            const double g = (gen(0, col + 1, k) - gen(0, col, k)) * 50.0;
-            if (g == 0.0) {
-                EXPECT_EQ(result, 1e-6);
-                ++vanishing;
-                continue;
-            }
-            const double row1 = (gen(1, col + 1, k) - gen(1, col, k)) * 50.0;
-            const double extrapolated = g + fp * (row1 - g);
-            double scale = 0.0;
-            for (int r = 0; r <= 1; ++r)
-                for (int c = col; c <= col + 1; ++c)
-                    scale = std::fmax(scale, std::fabs(gen(r, c, k)));
-            const double tol = 1e-13 * 50.0 * scale * (1.0 - fp); // cancellation in the extrapolation
-            const double bound = 0.001 * g;
-            if (std::fabs(extrapolated - bound) <= tol)
-                continue; // too close to the bound to tell the two outcomes apart
-            const bool keeps = g > 0.0 ? extrapolated > bound : extrapolated < bound;
-            if (keeps) {
-                EXPECT_NEAR(result, extrapolated, tol);
-                ++kept;
-            } else {
-                EXPECT_EQ(result, bound);
-                ++bounded;
+    struct Side {
+        double p;
+        int southRow, edgeRow;
+    };
+    constexpr Side sides[] = {{4000.0, 0, 0}, {2500000.0, 1075, 1076}};
+    for (const auto& side : sides) {
+        const int r0 = side.southRow;
+        const double fp = (side.p - genP(r0)) / (genP(r0 + 1) - genP(r0));
+        for (int k = 2; k < R1233zd::NGENCOL; ++k) {
+            for (int col = 0; col < R1233zd::NXGEN - 1; ++col) {
+                SCOPED_TRACE(testing::Message() << "p " << side.p << " k " << k << " col " << col);
+                const double x = gridX(col) + 0.01;
+                const double result = Engine::DxFGenPro_PX(k, side.p, x);
+                const double south = (gen(r0, col + 1, k) - gen(r0, col, k)) * 50.0;
+                const double north = (gen(r0 + 1, col + 1, k) - gen(r0 + 1, col, k)) * 50.0;
+                const double g = side.edgeRow == r0 ? south : north;
+                if (g == 0.0) {
+                    EXPECT_EQ(result, 1e-6);
+                    ++vanishing;
+                    continue;
+                }
+                const double extrapolated = south + fp * (north - south);
+                double scale = 0.0;
+                for (int r = r0; r <= r0 + 1; ++r)
+                    for (int c = col; c <= col + 1; ++c)
+                        scale = std::fmax(scale, std::fabs(gen(r, c, k)));
+                const double tol = 1e-13 * 50.0 * scale * (1.0 + std::fabs(fp)); // cancellation in the extrapolation
+                const double bound = 0.001 * g;
+                if (std::fabs(extrapolated - bound) <= tol)
+                    continue; // too close to the bound to tell the two outcomes apart
+                const bool keeps = g > 0.0 ? extrapolated > bound : extrapolated < bound;
+                if (keeps) {
+                    EXPECT_NEAR(result, extrapolated, tol);
+                    ++kept;
+                } else {
+                    EXPECT_EQ(result, bound);
+                    ++bounded;
+                }
             }
         }
     }
