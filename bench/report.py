@@ -1,0 +1,290 @@
+#!/usr/bin/env python3
+"""Turns one vuv_bench run (--benchmark_out_format=json) into the performance table of the library.
+
+For every operation: ns per call in the four combinations of interpolation mode (bilinear, bicubic) and
+access pattern (random: a fresh cell on every call; march: the neighbouring states of a host marching
+along a pipe), the multiple of the calibrated floor (one inline bilinear lookup with one std::log at the
+same states), and the ratio to the equation of state answering the same question in the same run.
+Then the targets, and, with --memory-host, resident memory, heap and load time of the library.
+
+Usage: report.py results.json [--memory-host HOST LIBRARY BASELINE] [--loads N] [--build-type TYPE]
+Python standard library only.
+"""
+import argparse
+import json
+import re
+import subprocess
+import sys
+
+FAMILIES = [
+    ("forward", "Forward scalar operations at (p, x)"),
+    ("derivative", "Partial derivatives at (p, x)"),
+    ("record", "Property records at (p, x)"),
+    ("pipe", "Pipe records at (p, x)"),
+    ("ph", "Operations at (p, h) (x_ph based)"),
+    ("solver", "State solvers"),
+    ("state", "State records from other input pairs"),
+]
+COMBOS = [("bilinear", "random"), ("bilinear", "march"), ("bicubic", "random"), ("bicubic", "march")]
+
+SAT_STATE_STEMS = {"hsl", "hsv", "rhosl", "rhosv", "ssl", "ssv", "Cpsl", "Cpsv", "csl", "csv"}
+SAT_TRANSPORT_STEMS = {"musl", "musv", "lambdasl", "lambdasv", "sigma"}
+TRANSPORT_STEMS = {"mu", "lambda", "nu", "Pr"}
+NO_EOS_QUESTION = {"dTglide_p", "cliq_px", "computeConcentration_px", "drhodp_ph", "drhodh_ph"}
+
+
+def eos_question(op, family):
+    """The EOS row answering the same question as the operation, or None when none was measured."""
+    if op in NO_EOS_QUESTION:
+        return None
+    stem, _, pair = op.rpartition("_")
+    if family in ("record", "pipe"):
+        if "Sat" in op:
+            return "sat_state_p" if "Thermal" in op else "sat_p"
+        return "state_px" if "Thermal" in op else "all_px"
+    if family == "forward":
+        if stem in SAT_STATE_STEMS:
+            return "sat_state_p"
+        if stem in SAT_TRANSPORT_STEMS:
+            return "sat_p"
+        return "all_px" if stem in TRANSPORT_STEMS else "state_px"
+    if family == "ph":
+        return "all_ph" if stem in TRANSPORT_STEMS else "state_ph"
+    if family == "state" and pair in ("ph", "pT"):
+        return "sat_p" if "Sat" in op else "all_" + pair
+    if family == "solver" and op in ("x_pT", "h_pT"):
+        return "state_pT"
+    return None
+
+
+def load_rows(path):
+    with open(path) as f:
+        data = json.load(f)
+    rows = {}
+    for b in data["benchmarks"]:
+        if b.get("error_occurred"):
+            continue
+        if b.get("run_type") == "aggregate" and b.get("aggregate_name") != "median":
+            continue
+        name = re.sub(r"/min_time:[0-9.]+", "", b.get("run_name", b["name"]))
+        scale = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}[b.get("time_unit", "ns")]
+        # A median aggregate, when repetitions were asked for, replaces the single runs.
+        if name in rows and b.get("run_type") != "aggregate":
+            continue
+        rows[name] = (b["cpu_time"] * scale, b.get("label", ""))
+    return data["context"], rows
+
+
+def cpu_model():
+    info = {}
+    try:
+        with open("/proc/cpuinfo") as f:
+            for line in f:
+                key, _, value = line.partition(":")
+                key = key.strip()
+                if key in ("model name", "cpu family", "model", "stepping") and key not in info:
+                    info[key] = value.strip()
+    except OSError:
+        return "unknown CPU"
+    return "%s (family %s, model %s, stepping %s)" % (
+        info.get("model name", "?"), info.get("cpu family", "?"), info.get("model", "?"), info.get("stepping", "?"))
+
+
+def fmt_ns(ns):
+    if ns is None:
+        return "-"
+    if ns >= 1e5:
+        return "%.0fk" % (ns / 1e3)
+    if ns >= 1e3:
+        return "%.2fk" % (ns / 1e3)
+    return "%.1f" % ns
+
+
+def fmt_mult(m):
+    if m is None:
+        return "-"
+    return "%.1f" % m if m < 100 else "%.0f" % m
+
+
+def fmt_eos(lib, eos):
+    if lib is None or eos is None:
+        return "-"
+    return "1/%.0f" % (eos / lib)
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument("results")
+    ap.add_argument("--memory-host", nargs=3, metavar=("HOST", "LIBRARY", "BASELINE"))
+    ap.add_argument("--loads", type=int, default=300)
+    ap.add_argument("--build-type", default="")
+    args = ap.parse_args()
+
+    context, rows = load_rows(args.results)
+    floor = {acc: rows.get("Floor/bilinear_log/" + acc, (None, ""))[0] for acc in ("random", "march")}
+    eos = {}
+    lib = {}  # op -> {combo: ns}
+    family_of = {}
+    order = []
+    exports = {}
+    others = {}
+    for name, (ns, label) in rows.items():
+        parts = name.split("/")
+        if parts[0] == "Lib" and len(parts) == 4:
+            op = parts[1]
+            if op not in lib:
+                lib[op] = {}
+                order.append(op)
+            lib[op][(parts[2], parts[3])] = ns
+            family_of[op] = label
+        elif parts[0] == "EOS" and len(parts) == 3:
+            eos[(parts[1], parts[2])] = ns
+        elif parts[0] == "C" and len(parts) == 4:
+            exports.setdefault(parts[1], {})[(parts[2], parts[3])] = ns
+        elif parts[0] != "Floor":
+            others[name] = ns
+
+    out = []
+    w = out.append
+    w("vuvO1233di performance report")
+    w("machine: %s, %s CPUs at %s MHz" % (cpu_model(), context.get("num_cpus"), context.get("mhz_per_cpu")))
+    caches = ", ".join("L%d %s %d KiB" % (c["level"], c["type"], c["size"] // 1024) for c in context.get("caches", []))
+    w("caches: " + caches)
+    w("load average at start: %s%s" % (", ".join("%.2f" % v for v in context.get("load_avg", [])),
+                                       "  (other work was running: expect noise)"
+                                       if context.get("load_avg", [0])[0] > 1.0 else ""))
+    if args.build_type:
+        w("library build type: " + args.build_type)
+    w("run: %s" % context.get("date", "?"))
+    w("")
+    w("floor (one inline bilinear lookup with one std::log, table of GEN's size): random %s ns, march %s ns"
+      % (fmt_ns(floor["random"]), fmt_ns(floor["march"])))
+    eos_names = sorted({q for q, _ in eos})
+    w("equation of state (generator models, same states): " + ", ".join(
+        "%s %s/%s us" % (q, fmt_ns(eos.get((q, "random"), 0) / 1e3), fmt_ns(eos.get((q, "march"), 0) / 1e3))
+        for q in eos_names) + "  (random/march)")
+    w("")
+    w("columns: ns per call and multiple of the floor at the same access pattern; lib/EOS is the library's time")
+    w("over the equation of state's for the same question (bilinear random, bilinear march; then bicubic).")
+    head = "%-30s" % "operation" + "".join("| %-17s" % ("%s %s" % c) for c in COMBOS) + "| %-12s %s" % (
+        "EOS question", "lib/EOS bil r, m | bic r, m")
+    sub = "%-30s" % "" + "| %8s %8s" % ("ns", "xfloor") * 4 + "|"
+
+    def ratio(op, combo):
+        ns = lib[op].get(combo)
+        f = floor.get(combo[1])
+        return None if ns is None or not f else ns / f
+
+    for fam, title in FAMILIES:
+        ops = [op for op in order if family_of[op] == fam]
+        if not ops:
+            continue
+        w("")
+        w("== %s (%d) ==" % (title, len(ops)))
+        w(head)
+        w(sub)
+        for op in ops:
+            cells = "".join("| %8s %8s" % (fmt_ns(lib[op].get(c)), fmt_mult(ratio(op, c))) for c in COMBOS)
+            q = eos_question(op, fam)
+            eos_cells = "-"
+            if q:
+                eos_cells = "%s, %s | %s, %s" % tuple(
+                    fmt_eos(lib[op].get(c), eos.get((q, c[1]))) for c in COMBOS)
+            w("%-30s%s| %-12s %s" % (op, cells, q or "-", eos_cells))
+
+    if exports:
+        w("")
+        w("== C exports (pointer arguments, global instance), bilinear ==")
+        for op, t in exports.items():
+            w("%-30s| random %8s ns %6s xfloor | march %8s ns %6s xfloor" % (
+                "C " + op, fmt_ns(t.get(("bilinear", "random"))),
+                fmt_mult(t.get(("bilinear", "random"), 0) / floor["random"] if floor["random"] else None),
+                fmt_ns(t.get(("bilinear", "march"))),
+                fmt_mult(t.get(("bilinear", "march"), 0) / floor["march"] if floor["march"] else None)))
+    if others:
+        w("")
+        w("== Other benchmarks of the program (their own small state sets, cache-warm: x march floor) ==")
+        for name, ns in others.items():
+            w("%-58s %10s ns %8s xfloor" % (name, fmt_ns(ns), fmt_mult(ns / floor["march"] if floor["march"] else None)))
+
+    # Targets, in bilinear mode (the default); bicubic is shown for information.
+    w("")
+    w("== Targets (bilinear, both access patterns) ==")
+
+    def check(title, items, limit, fmt):
+        bad = [(op, acc, v) for op, acc, v in items if v is None or not v <= limit]
+        status = "MET" if items and not bad else ("NOT MET" if items else "NOT MEASURED")
+        worst = max((v for _, _, v in items if v is not None), default=None)
+        w("%-58s %-8s worst %s" % (title, status, fmt(worst) if worst is not None else "-"))
+        for op, acc, v in bad:
+            w("    %-40s %-7s %s" % (op, acc, fmt(v) if v is not None else "missing"))
+
+    fwd = [op for op in order if family_of[op] == "forward"]
+    check("every forward scalar op within 2x of the floor",
+          [(op, acc, ratio(op, ("bilinear", acc))) for op in fwd for acc in ("random", "march")], 2.0,
+          lambda v: "%.2fx" % v)
+    if "computeGenValues_px" in lib:
+        check("computeGenValues_px below 12x the floor",
+              [("computeGenValues_px", acc, ratio("computeGenValues_px", ("bilinear", acc)))
+               for acc in ("random", "march")], 12.0, lambda v: "%.2fx" % v)
+    if "T_ph" in lib:
+        check("T_ph within 3x of the floor",
+              [("T_ph", acc, ratio("T_ph", ("bilinear", acc))) for acc in ("random", "march")], 3.0,
+              lambda v: "%.2fx" % v)
+    recs = [op for op in order if family_of[op] in ("record", "pipe") and eos_question(op, family_of[op])]
+    items = []
+    for op in recs:
+        q = eos_question(op, family_of[op])
+        for acc in ("random", "march"):
+            l, e = lib[op].get(("bilinear", acc)), eos.get((q, acc))
+            items.append((op, acc, None if not l or not e else l / e))
+    check("every (p, x)-record at least 100x faster than the EOS", items, 0.01, lambda v: "1/%.0f" % (1 / v))
+    items_bic = []
+    for op in recs:
+        q = eos_question(op, family_of[op])
+        for acc in ("random", "march"):
+            l, e = lib[op].get(("bicubic", acc)), eos.get((q, acc))
+            items_bic.append((op, acc, None if not l or not e else l / e))
+    w("  (bicubic, for information:)")
+    check("  every (p, x)-record at least 100x faster than the EOS, bicubic", items_bic, 0.01,
+          lambda v: "1/%.0f" % (1 / v))
+
+    if args.memory_host:
+        host, library, baseline = args.memory_host
+        res = subprocess.run([host, library, baseline, str(args.loads)], capture_output=True, text=True)
+        if res.returncode != 0:
+            w("memory host failed: " + res.stderr.strip())
+        else:
+            m = {}
+            for line in res.stdout.splitlines():
+                k, _, v = line.partition(":")
+                m[k.strip()] = v.strip()
+            w("")
+            w("== Memory and load (C host, dlopen %s) ==" % library)
+
+            def kb(k):
+                return int(m.get(k, "-1"))
+
+            w("tables: %.1f MB" % (int(m["tables_bytes"]) / 1e6))
+            w("%-26s %9s %9s %9s" % ("VmRSS kB", "total", "anon", "file"))
+            for when in ("before_dlopen", "after_dlopen", "after_InitialDll", "after_calls", "after_touching_tables"):
+                w("%-26s %9d %9d %9d" % (when, kb("rss_%s_kB" % when), kb("rss_anon_%s_kB" % when),
+                                         kb("rss_file_%s_kB" % when)))
+            w("heap in use: before dlopen %s B, after dlopen %s B, after InitialDll %s B, after 200k calls %s B"
+              % (m["heap_before_dlopen_bytes"], m["heap_after_dlopen_bytes"], m["heap_after_InitialDll_bytes"],
+                 m["heap_after_calls_bytes"]))
+            w("table mapping: %s %s kB of %s: resident %s kB, private clean %s kB, private dirty %s kB, anonymous %s kB"
+              % (m.get("gen_mapping_perms"), m.get("gen_mapping_kB"), m.get("gen_mapping_file"),
+                 m.get("gen_mapping_rss_kB"), m.get("gen_mapping_private_clean_kB"),
+                 m.get("gen_mapping_private_dirty_kB"), m.get("gen_mapping_anonymous_kB")))
+            w("  (dirty pages of a file-backed read-only mapping mean the file is fresh in the page cache, not a copy)")
+            w("load (dlopen + InitialDll in a fresh process, %d loads): min %s us, median %s us" % (
+                args.loads, m["library_load_us_min"], m["library_load_us_median"]))
+            w("loader baseline (empty object, same dependencies):      min %s us, median %s us" % (
+                m["baseline_load_us_min"], m["baseline_load_us_median"]))
+    print("\n".join(out))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
