@@ -53,6 +53,13 @@ void Refrigerant<Fluid>::px_TTs(double T, double Ts, pxProperties* result, int& 
         p = this->p_Tx(Ts, 0.0);
         x = this->x_ph(p, this->h_pT(p, T));
         contradiction = x > 0.0;
+        // h_pT takes a T within 1e-5 relative of the saturation temperature for saturated vapour, so a liquid
+        // this close to saturation would read as a contradiction: it is saturated liquid.
+        const double Tl = this->T_px(p, 0.0);
+        if (contradiction && std::fabs(T - Tl) < 1e-5 * Tl) {
+            x = 0.0;
+            contradiction = false;
+        }
     } else {
         // Unordered inputs (not a number): no case applies, so no state is found.
         contradiction = true;
