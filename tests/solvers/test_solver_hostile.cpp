@@ -10,7 +10,9 @@
 #include "solver_fixture.h"
 
 // Counts allocations made while a solver runs. Replacing the global operator new in the test program
-// also replaces it for the library.
+// also replaces it for the library. The replacements pair malloc with free by construction, which the
+// compiler cannot see through once they are inlined into their callers.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 namespace {
 std::atomic<bool> gCounting{false};
 std::atomic<long> gAllocations{0};
