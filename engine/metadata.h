@@ -53,13 +53,15 @@ template <class Fluid> void Refrigerant<Fluid>::getVersion(versionControl* recor
 template <class Fluid> int Refrigerant<Fluid>::getRefComNum() const { return Fluid::NC; }
 
 // Latent heat at the pseudo-critical pressure over that at the lowest saturation-table pressure, a
-// fraction. Goes through the saturation lookup, so it follows Use_bilinear like any other property;
-// PSEUDO lies above the top table row, so the numerator is the lookup's extrapolation along p.
+// fraction (0.25 by the definition of PSEUDO). PSEUDO lies far above the top table row, where the
+// saturation lookup can only extrapolate (bicubically to a latent heat larger than at 5 kPa), so the
+// numerator comes from the data set's own enthalpies at PSEUDO; the denominator is the lookup at
+// PLSAT and follows Use_bilinear like any other property.
 template <class Fluid> double Refrigerant<Fluid>::FPercentPseudo() const {
     constexpr int kHsl = 4;
     constexpr int kHsv = 5;
     const double latentLow = FSatPro_PX(kHsv, Fluid::PLSAT, 1.0) - FSatPro_PX(kHsl, Fluid::PLSAT, 0.0);
-    const double latentPseudo = FSatPro_PX(kHsv, Fluid::PSEUDO, 1.0) - FSatPro_PX(kHsl, Fluid::PSEUDO, 0.0);
+    const double latentPseudo = Fluid::HVPSEUDO - Fluid::HLPSEUDO;
     return latentPseudo / latentLow;
 }
 

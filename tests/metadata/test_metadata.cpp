@@ -220,35 +220,27 @@ TEST_F(Metadata, ComponentExportWritesNameZeroAtOffsetZeroOnly) {
 
 float satEntry(int row, int col, int k) { return R1233zd::SAT[(row * R1233zd::NXSAT + col) * R1233zd::NSATCOL + k]; }
 
-// Bilinear: the x = 0 column along p. The lowest pressure is row 0 itself; the pseudo-critical
-// pressure lies above the table and extrapolates the top cell (rows 1075 and 1076).
-TEST_F(Metadata, LatentHeatRatioFromTheSaturationTable) {
-    constexpr int kHsl = 4, kHsv = 5, kTop = 1075;
+// The latent heat at 5 kPa is read at row 0 itself; the one at the pseudo-critical pressure is the
+// data set's own (the table ends far below that pressure, where extrapolation is meaningless).
+TEST_F(Metadata, LatentHeatRatioIsAQuarterByDefinitionOfThePseudoCriticalPressure) {
+    constexpr int kHsl = 4, kHsv = 5;
     const double latentLow = double(satEntry(0, 0, kHsv)) - double(satEntry(0, 0, kHsl));
-    const double p0 = satEntry(kTop, 0, 0);
-    const double p1 = satEntry(kTop + 1, 0, 0);
-    const double fp = (R1233zd::PSEUDO - p0) / (p1 - p0);
-    auto along = [&](int k) { return double(satEntry(kTop + 1, 0, k)) * fp + double(satEntry(kTop, 0, k)) * (1 - fp); };
-    const double latentPseudo = along(kHsv) - along(kHsl);
     ASSERT_GT(latentLow, 0.0);
-    EXPECT_REL(latentPseudo / latentLow, instance->FPercentPseudo(), 1e-12);
+    EXPECT_REL((R1233zd::HVPSEUDO - R1233zd::HLPSEUDO) / latentLow, instance->FPercentPseudo(), 1e-12);
+    EXPECT_NEAR(instance->FPercentPseudo(), 0.25, 1e-6);
 }
 
-// Both interpolation methods: the ratio of the saturated-phase enthalpies the host itself sees.
+// Both interpolation methods give the same, sound ratio: the lookup at the lowest pressure row is
+// exact in either, and nothing is extrapolated.
 TEST_F(Metadata, LatentHeatRatioFollowsTheInterpolationSwitch) {
-    double bilinearRatio = 0.0;
     for (bool bilinear : {true, false}) {
         SCOPED_TRACE(bilinear ? "bilinear" : "bicubic");
         Use_bilinear = bilinear;
         const double low = instance->hsv_px(R1233zd::PLSAT, 1.0) - instance->hsl_px(R1233zd::PLSAT, 0.0);
-        const double pseudo = instance->hsv_px(R1233zd::PSEUDO, 1.0) - instance->hsl_px(R1233zd::PSEUDO, 0.0);
-        const double ratio = instance->FPercentPseudo();
-        EXPECT_EQ(pseudo / low, ratio);
-        if (bilinear)
-            bilinearRatio = ratio;
-        else
-            EXPECT_NE(bilinearRatio, ratio);
+        EXPECT_EQ((R1233zd::HVPSEUDO - R1233zd::HLPSEUDO) / low, instance->FPercentPseudo());
+        EXPECT_NEAR(instance->FPercentPseudo(), 0.25, 1e-6);
     }
+    Use_bilinear = true;
     InitialDll();
     EXPECT_EQ(instance->FPercentPseudo(), FPercentPseudo());
 }
