@@ -254,9 +254,9 @@ TEST_F(SlotTest, EverySlotIsTheNamedOperation) {
     }
     {
         const double ratio = call(slot("FPercentPseudo"), 0, 0).values[0];
-        const double pseudo = 3209792.50473176;
-        const double expected = (value("hsv_px", pseudo, 1.0) - value("hsl_px", pseudo, 0.0)) /
-                                (value("hsv_px", kPLow, 1.0) - value("hsl_px", kPLow, 0.0));
+        // the latent heat at the pseudo-critical pressure (HVPSEUDO - HLPSEUDO) over the one at 5 kPa
+        const double latentPseudo = 331837.83329164 - 275318.806667949;
+        const double expected = latentPseudo / (value("hsv_px", kPLow, 1.0) - value("hsl_px", kPLow, 0.0));
         EXPECT_REL(expected, ratio, 1e-12);
         EXPECT_GT(ratio, 0.0);
         EXPECT_LT(ratio, 1.0) << "a fraction, not a percentage";
