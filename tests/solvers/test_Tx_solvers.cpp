@@ -82,5 +82,28 @@ TEST_F(TxSolvers, EnthalpyFromPressureAndTemperatureFollowsTheQuality) {
     }
 }
 
+TEST_F(TxSolvers, LowerPressureWinsWhereTheTemperatureIsMetTwice) {
+    // Far out on the vapour side T first rises and then falls with p along constant x near the top
+    // of the table, so the state at 1.9 MPa shares its temperature with a lower-pressure one.
+    for (double x : {1.8, 2.05}) {
+        SCOPED_TRACE(x);
+        const double T = r.T_px(1.9e6, x);
+        double TB = 0.0;
+        const double upper = engine.p_TxUpperSearch(T, x, TB);
+        ASSERT_NEAR(T, TB, 0.001);
+        ASSERT_NEAR(1.9e6, upper, 1.9e6 * 1e-4);
+        const double p = r.p_Tx(T, x);
+        EXPECT_LT(p, 0.5 * 1.9e6);
+        EXPECT_NEAR(T, r.T_px(p, x), 0.001);
+    }
+}
+
+TEST_F(TxSolvers, StepLimitMarkerOfTheQualityReachesTheEnthalpy) {
+    // Above the table the extrapolated temperature line defeats the search for 40 steps.
+    const double p = 5e6, T = 487.0;
+    ASSERT_EQ(-10.0, r.x_pT(p, T));
+    EXPECT_EQ(r.h_px(p, -10.0), r.h_pT(p, T));
+}
+
 } // namespace
 } // namespace solvertest

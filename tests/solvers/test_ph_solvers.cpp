@@ -118,5 +118,17 @@ TEST_F(PhSolvers, PressureFromEnthalpyMarksUnreachableTargets) {
     }
 }
 
+TEST_F(PhSolvers, PressureFromEnthalpyPrefersTheSearchFromPLGEN) {
+    // Near the top of the table h falls with p along these vapour lines, after a maximum: the enthalpy
+    // of the 1.9 MPa state is met again at a lower pressure, and that one is returned.
+    for (double x : {1.5, 1.8}) {
+        SCOPED_TRACE(x);
+        const double h = r.h_px(1.9e6, x);
+        const double p = r.p_hx(h, x);
+        EXPECT_LT(p, 1.0e6);
+        EXPECT_NEAR(h, r.h_px(p, x), 1e-6 * h);
+    }
+}
+
 } // namespace
 } // namespace solvertest

@@ -132,5 +132,27 @@ TEST_F(QualitySolvers, EntropyPressureMarksUnreachableEntropies) {
     }
 }
 
+TEST_F(QualitySolvers, EntropyPressureMarksAnEntropyMetTwice) {
+    // Along x = 0.95 the entropy has a minimum at a few ten kPa: the entropy at 5.5 kPa recurs near
+    // 0.2 MPa, and the searches find both.
+    const double x = 0.95;
+    const double s = r.s_px(5500.0, x);
+    ASSERT_LT(r.s_px(40000.0, x), s);
+    ASSERT_GT(r.s_px(1e6, x), s);
+    EXPECT_EQ(kManyStates, r.p_sx(s, x));
+    // A unique entropy higher up the line is found.
+    const double sUnique = r.s_px(1.5e6, x);
+    EXPECT_NEAR(1.5e6, r.p_sx(sUnique, x), 1.5e6 * 1e-4);
+}
+
+TEST_F(QualitySolvers, QualitySearchReportsTheStepLimit) {
+    // Far above the table the extrapolated volume line keeps the search from settling.
+    int status = 0;
+    const double x = r.x_pv(1e7, 0.00241584, status);
+    EXPECT_EQ(406, status);
+    EXPECT_GE(x, -10.0);
+    EXPECT_LE(x, 10.0);
+}
+
 } // namespace
 } // namespace solvertest
