@@ -51,7 +51,7 @@ class Svg {
                  "/>\n";
     }
     void text(double a, double b, const std::string& s, const char* colour, int size = 11) {
-        if (!std::isfinite(a) || !std::isfinite(b))
+        if (!std::isfinite(a) || !std::isfinite(b) || a < h_.lo || a > h_.hi || b < v_.lo || b > v_.hi)
             return;
         char buf[160];
         std::snprintf(buf, sizeof buf, "<text x=\"%.1f\" y=\"%.1f\" font-size=\"%d\" fill=\"%s\">", h_.map(a),
@@ -147,7 +147,8 @@ std::string phDiagram(RefrigerantInterface& r, bool withCycle) {
         for (double p : ps)
             line.push_back({r.h_px(p, x), p});
         svg.polyline(line, "#7a9", 0.8, "4 3");
-        svg.text(line[40].a, line[40].b, fmt("x=%.1f", x), "#486", 9);
+        if (static_cast<int>(std::lround(x * 10)) % 2 == 0)
+            svg.text(line[40].a, line[40].b, fmt("x=%.1f", x), "#486", 9);
     }
     for (double T = 240.0; T <= 500.0; T += 20.0) {
         std::vector<Point> line;
@@ -160,14 +161,15 @@ std::string phDiagram(RefrigerantInterface& r, bool withCycle) {
             line.push_back({r.h_pT(p, T), p});
         }
         svg.polyline(line, "#c55", 0.9);
-        svg.text(r.h_pT(6000.0, T), 6500.0, fmt("%.0f K", T), "#a33", 9);
+        if (static_cast<int>(T) % 40 == 0)
+            svg.text(r.h_pT(5600.0, T) + 2e3, 5600.0, fmt("%.0f K", T), "#a33", 10);
     }
     for (double s = 900.0; s <= 1500.0; s += 100.0) {
         std::vector<Point> line;
         for (double p : ps)
             line.push_back({r.h_ps(p, s), p});
         svg.polyline(line, "#46c", 0.9, "6 2");
-        svg.text(r.h_ps(1.5e6, s), 1.5e6, fmt("s=%.0f", s), "#349", 9);
+        svg.text(r.h_ps(1.0e6, s) + 2e3, 1.0e6, fmt("s=%.0f", s), "#349", 9);
     }
     std::vector<Point> dome;
     for (double p : ps)
