@@ -478,7 +478,8 @@ void Refrigerant<Fluid>::ComputeGenCornerDerivativeBicubic(int k, double p, doub
 }
 
 template <class Fluid> int Refrigerant<Fluid>::computeGenErrorFlagBicubic(double p, double x, int row, int col) {
-    if (p < Fluid::PLGEN || p > Fluid::PUGEN)
+    // Negated range test: a pressure that is not a number is out of range as well.
+    if (!(p >= Fluid::PLGEN && p <= Fluid::PUGEN))
         return ErrorFlagNum::outRange::outUpper::pout;
     if (p < Fluid::PSEUDO) {
         auto clampIndex = [](int v, int hi) { return v < 0 ? 0 : (v > hi ? hi : v); };
@@ -493,6 +494,9 @@ template <class Fluid> int Refrigerant<Fluid>::computeGenErrorFlagBicubic(double
                 return ErrorFlagNum::outRange::outUpper::xout;
         }
     }
+    // The stencil test passes any x beyond the edge cells, where the patch extrapolates.
+    if (!(x >= Fluid::XLGEN && x <= Fluid::XUGEN))
+        return ErrorFlagNum::outRange::outUpper::xout;
     if (0.0 < x && x < 1.0)
         return ErrorFlagNum::NoDefinition::twoPhaseNoDefinition;
     return 0;

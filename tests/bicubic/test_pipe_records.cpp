@@ -236,3 +236,44 @@ TEST_P(PipeRecords, SaturatedXDerivatives) {
 }
 
 } // namespace
+
+namespace {
+
+// Inputs no table covers: every bicubic path finishes, and the general records call the state out of range.
+TEST(PipeRecordsBadInput, BicubicRecordsFlagStatesOutsideTheTable) {
+    struct Case {
+        double p, x;
+        int status;
+    };
+    const double inf = HUGE_VAL;
+    const Case cases[] = {
+        {NAN, 0.5, 302},       {100000.0, NAN, 303},  {inf, 0.5, 302},      {-inf, 0.5, 302},
+        {1e300, 1e300, 302},   {100000.0, 1e300, 303}, {100000.0, -inf, 303}, {0.0, 0.5, 302},
+        {-5.0, -5.0, 302},     {1e-300, 2.0, 302},    {100000.0, inf, 303},  {3.3e6, 0.5, 302},
+    };
+    Engine engine;
+    Use_bilinear = false;
+    for (const Case& cs : cases) {
+        SCOPED_TRACE(::testing::Message() << "p " << cs.p << ", x " << cs.x);
+        GenRefPropertiesPipeph ph;
+        GenRefPropertiesPipepx px;
+        GenRefPropertiesPipev2 v2;
+        SatRefPropertiesPipe sat;
+        int status = -1;
+        engine.computeGenValuesPipePH_px(cs.p, cs.x, &ph, status);
+        EXPECT_EQ(cs.status, status);
+        status = -1;
+        engine.computeGenValuesPipePX_px(cs.p, cs.x, &px, status);
+        EXPECT_EQ(cs.status, status);
+        status = -1;
+        engine.computeGenValuesPipev2_px(cs.p, cs.x, &v2, status);
+        EXPECT_EQ(cs.status, status);
+        engine.computeSatValuesPipe_px(cs.p, cs.x, &sat, status);
+        engine.computeDxSatValuesPipe_px(cs.p, cs.x, &sat, status);
+        engine.computeDpGenValuesPipev2_px(cs.p, cs.x, &v2, status);
+        EXPECT_EQ(1, status);
+    }
+    Use_bilinear = true;
+}
+
+} // namespace

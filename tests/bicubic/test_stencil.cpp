@@ -271,6 +271,8 @@ TEST(GenErrorFlagBicubic, StencilReachesBelowTheValidRangeEarlier) {
         {5000, -0.17, 0, 0},     {5000, 0.5, 501, 501},     {5000, 0.0, 0, 0},         {5000, 1.0, 0, 0},
         {4999, 0.5, 302, 302},   {2000001, 0.5, 302, 302},  {2000000, -2.12, 0, 0},    {2000000, 2.12, 0, 0},
         {5000, 2.12, 0, 0},      {100000, -0.7, 303, 303},  {100000, -0.62, 0, 303},
+        // Beyond the table the cell's corners are valid but the state is extrapolated.
+        {100000, 2.5, 303, 303}, {2000000, -2.5, 303, 303}, {100000, NAN, 303, 303},  {NAN, 0.5, 302, 302},
     };
     for (const FlagCase& fc : cases) {
         SCOPED_TRACE(::testing::Message() << "p " << fc.p << ", x " << fc.x);
