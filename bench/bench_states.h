@@ -21,7 +21,7 @@ using RefrigerantProperties::R1233zd;
 using RefrigerantProperties::RefrigerantInterface;
 
 enum class Access { random, march };
-inline const char *accessName(Access a) { return a == Access::random ? "random" : "march"; }
+inline const char* accessName(Access a) { return a == Access::random ? "random" : "march"; }
 
 // Quantities of one state, so that any input pair of an operation can be read off it.
 struct State {
@@ -31,8 +31,8 @@ struct State {
 
 // The instance a host would hold: created by the library, seen only through the interface, so every
 // call is a real dispatch through the operation table.
-inline RefrigerantInterface &host() {
-    static RefrigerantInterface *instance = createRefrigerant();
+inline RefrigerantInterface& host() {
+    static RefrigerantInterface* instance = createRefrigerant();
     return *instance;
 }
 
@@ -41,8 +41,8 @@ class ModeScope {
   public:
     explicit ModeScope(bool bilinear) : saved_(Use_bilinear) { Use_bilinear = bilinear; }
     ~ModeScope() { Use_bilinear = saved_; }
-    ModeScope(const ModeScope &) = delete;
-    ModeScope &operator=(const ModeScope &) = delete;
+    ModeScope(const ModeScope&) = delete;
+    ModeScope& operator=(const ModeScope&) = delete;
 
   private:
     bool saved_;
@@ -65,7 +65,7 @@ class SplitMix {
 };
 
 // Quantities at (p, x) from the library itself in bilinear mode; false when the state is not valid.
-inline bool describe(double p, double x, State &st) {
+inline bool describe(double p, double x, State& st) {
     ModeScope bilinear(true);
     GenRefProperties rec{};
     int status = 0;
@@ -88,8 +88,8 @@ inline std::vector<State> makeRandomStates() {
         const double p = std::exp(logLow + (logHigh - logLow) * rng.uniform());
         // The valid x range of the two rows around p, from the validity table, kept off its edges.
         const int row = static_cast<int>((std::log(p) - R1233zd::logPLGEN) * R1233zd::logP_RE);
-        const float *south = &R1233zd::ERR[row * R1233zd::NERRCOL];
-        const float *north = south + R1233zd::NERRCOL;
+        const float* south = &R1233zd::ERR[row * R1233zd::NERRCOL];
+        const float* north = south + R1233zd::NERRCOL;
         const double lo = std::fmax(south[1], north[1]) + 0.02;
         const double hi = std::fmin(south[2], north[2]) - 0.02;
         if (!(hi > lo))
@@ -114,7 +114,7 @@ inline std::vector<State> makeMarchStates() {
     return out;
 }
 
-inline const std::vector<State> &states(Access a) {
+inline const std::vector<State>& states(Access a) {
     static const std::vector<State> randomStates = makeRandomStates();
     static const std::vector<State> marchStates = makeMarchStates();
     return a == Access::random ? randomStates : marchStates;
@@ -126,7 +126,7 @@ struct Pair {
 };
 
 // Reads a quantity of a state by its stem in an operation name.
-inline bool quantity(const State &st, const std::string &stem, double &out) {
+inline bool quantity(const State& st, const std::string& stem, double& out) {
     if (stem == "p")
         out = st.p;
     else if (stem == "x")
@@ -149,14 +149,14 @@ inline bool quantity(const State &st, const std::string &stem, double &out) {
 }
 
 // Splits an input-pair suffix (e.g. "TsdTsh") into its two stems, longest stem first.
-inline bool splitPair(const std::string &pair, std::string &first, std::string &second) {
-    static const char *const stems[] = {"dTsh", "Ts", "T", "p", "x", "h", "s", "v"};
-    for (const char *stem : stems) {
+inline bool splitPair(const std::string& pair, std::string& first, std::string& second) {
+    static const char* const stems[] = {"dTsh", "Ts", "T", "p", "x", "h", "s", "v"};
+    for (const char* stem : stems) {
         const std::string s(stem);
         if (pair.compare(0, s.size(), s) != 0)
             continue;
         const std::string rest = pair.substr(s.size());
-        for (const char *tail : stems)
+        for (const char* tail : stems)
             if (rest == tail) {
                 first = s;
                 second = rest;
@@ -168,19 +168,19 @@ inline bool splitPair(const std::string &pair, std::string &first, std::string &
 
 // Inside the dome T = Ts and dTsh = 0 do not fix a state, and (p, T) does not fix the quality: such
 // pairs are asked only at single-phase states, as a host would.
-inline bool needsSinglePhase(const std::string &first, const std::string &second) {
-    auto has = [&](const char *s) { return first == s || second == s; };
+inline bool needsSinglePhase(const std::string& first, const std::string& second) {
+    auto has = [&](const char* s) { return first == s || second == s; };
     return has("dTsh") || (has("T") && has("Ts")) || (has("p") && has("T"));
 }
 
 // The inputs of an operation with the given pair suffix at every state of the access pattern.
-inline std::vector<Pair> inputsFor(const std::string &pair, Access access) {
+inline std::vector<Pair> inputsFor(const std::string& pair, Access access) {
     std::string first, second;
     std::vector<Pair> out;
     if (!splitPair(pair, first, second))
         return out;
     const bool singlePhase = needsSinglePhase(first, second);
-    for (const State &st : states(access)) {
+    for (const State& st : states(access)) {
         if (singlePhase && (st.twoPhase || st.x == 0.0 || st.x == 1.0))
             continue;
         Pair in{};

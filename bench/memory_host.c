@@ -19,11 +19,11 @@
 #include <unistd.h>
 
 typedef void (*lifecycle_fn)(void);
-typedef double (*scalar_fn)(double *, double *);
+typedef double (*scalar_fn)(double*, double*);
 
 struct table {
-    const char *name;
-    const char *symbol;
+    const char* name;
+    const char* symbol;
     size_t bytes;
 };
 
@@ -40,7 +40,7 @@ struct resident {
 
 static struct resident resident_now(void) {
     struct resident r = {-1, -1, -1};
-    FILE *f = fopen("/proc/self/status", "r");
+    FILE* f = fopen("/proc/self/status", "r");
     char line[256];
     if (!f)
         return r;
@@ -53,7 +53,7 @@ static struct resident resident_now(void) {
     return r;
 }
 
-static void print_resident(const char *when, struct resident r) {
+static void print_resident(const char* when, struct resident r) {
     printf("rss_%s_kB: %ld\nrss_anon_%s_kB: %ld\nrss_file_%s_kB: %ld\n", when, r.rss, when, r.anon, when, r.file);
 }
 
@@ -65,8 +65,8 @@ static double seconds_now(void) {
     return t.tv_sec + 1e-9 * t.tv_nsec;
 }
 
-static void *resolve(void *lib, const char *name) {
-    void *s = dlsym(lib, name);
+static void* resolve(void* lib, const char* name) {
+    void* s = dlsym(lib, name);
     if (!s) {
         fprintf(stderr, "memory_host: %s not exported\n", name);
         exit(1);
@@ -75,23 +75,23 @@ static void *resolve(void *lib, const char *name) {
 }
 
 /* POSIX guarantees that a dlsym result converts to a function pointer; memcpy keeps ISO C quiet. */
-static lifecycle_fn resolve_lifecycle(void *lib, const char *name) {
-    void *s = resolve(lib, name);
+static lifecycle_fn resolve_lifecycle(void* lib, const char* name) {
+    void* s = resolve(lib, name);
     lifecycle_fn f;
     memcpy(&f, &s, sizeof f);
     return f;
 }
 
-static scalar_fn resolve_scalar(void *lib, const char *name) {
-    void *s = resolve(lib, name);
+static scalar_fn resolve_scalar(void* lib, const char* name) {
+    void* s = resolve(lib, name);
     scalar_fn f;
     memcpy(&f, &s, sizeof f);
     return f;
 }
 
 /* The smaps entry of the mapping that holds addr: its permissions, file and page counts. */
-static void print_mapping_of(const void *addr) {
-    FILE *f = fopen("/proc/self/smaps", "r");
+static void print_mapping_of(const void* addr) {
+    FILE* f = fopen("/proc/self/smaps", "r");
     char line[512];
     int inside = 0;
     uintptr_t a = (uintptr_t)addr;
@@ -103,7 +103,7 @@ static void print_mapping_of(const void *addr) {
         if (sscanf(line, "%lx-%lx %7s", &lo, &hi, perms) == 3) {
             inside = lo <= a && a < hi;
             if (inside) {
-                const char *path = strrchr(line, ' ');
+                const char* path = strrchr(line, ' ');
                 printf("gen_mapping_perms: %s\ngen_mapping_kB: %lu\ngen_mapping_file: %s", perms, (hi - lo) / 1024,
                        path ? path + 1 : "?\n");
             }
@@ -124,10 +124,10 @@ static void print_mapping_of(const void *addr) {
     fclose(f);
 }
 
-static int memory_report(const char *path) {
+static int memory_report(const char* path) {
     const struct resident before = resident_now();
     const size_t heap_before = heap_in_use();
-    void *lib = dlopen(path, RTLD_NOW | RTLD_LOCAL);
+    void* lib = dlopen(path, RTLD_NOW | RTLD_LOCAL);
     if (!lib) {
         fprintf(stderr, "memory_host: %s\n", dlerror());
         return 1;
@@ -154,7 +154,7 @@ static int memory_report(const char *path) {
     double sum = 0.0;
     size_t bytes = 0;
     for (size_t t = 0; t < sizeof tables / sizeof tables[0]; ++t) {
-        const volatile float *data = (const volatile float *)resolve(lib, tables[t].symbol);
+        const volatile float* data = (const volatile float*)resolve(lib, tables[t].symbol);
         for (size_t i = 0; i < tables[t].bytes / sizeof(float); i += 1024 / sizeof(float))
             sum += data[i];
         bytes += tables[t].bytes;
@@ -178,7 +178,7 @@ static int memory_report(const char *path) {
 
 /* dlopen + InitialDll in a fresh child, as a host process starting up would load the library; the
    baseline object has no InitialDll and measures the loader alone. */
-static double load_once(const char *path, int initialise) {
+static double load_once(const char* path, int initialise) {
     int fd[2];
     double elapsed = -1.0;
     if (pipe(fd) != 0)
@@ -186,7 +186,7 @@ static double load_once(const char *path, int initialise) {
     pid_t child = fork();
     if (child == 0) {
         const double t0 = seconds_now();
-        void *lib = dlopen(path, RTLD_NOW | RTLD_LOCAL);
+        void* lib = dlopen(path, RTLD_NOW | RTLD_LOCAL);
         if (lib && initialise)
             resolve_lifecycle(lib, "InitialDll")();
         const double t = lib ? seconds_now() - t0 : -1.0;
@@ -202,13 +202,13 @@ static double load_once(const char *path, int initialise) {
     return elapsed;
 }
 
-static int by_value(const void *a, const void *b) {
-    const double x = *(const double *)a, y = *(const double *)b;
+static int by_value(const void* a, const void* b) {
+    const double x = *(const double*)a, y = *(const double*)b;
     return (x > y) - (x < y);
 }
 
-static void load_times(const char *key, const char *path, int initialise, int loads) {
-    double *t = malloc(sizeof(double) * loads);
+static void load_times(const char* key, const char* path, int initialise, int loads) {
+    double* t = malloc(sizeof(double) * loads);
     for (int i = 0; i < loads; ++i)
         t[i] = load_once(path, initialise);
     qsort(t, loads, sizeof(double), by_value);
@@ -216,7 +216,7 @@ static void load_times(const char *key, const char *path, int initialise, int lo
     free(t);
 }
 
-int main(int argc, char **argv) {
+int main(int argc, char** argv) {
     if (argc < 3) {
         fprintf(stderr, "usage: memory_host <vuvO1233di.so> <baseline.so> [loads]\n");
         return 2;

@@ -39,9 +39,18 @@ def eos_question(op, family):
         return None
     stem, _, pair = op.rpartition("_")
     if family in ("record", "pipe"):
+        slope = "d" if ("Dx" in op or "Dp" in op) else ""
         if "Sat" in op:
-            return "sat_state_p" if "Thermal" in op else "sat_p"
-        return "state_px" if "Thermal" in op else "all_px"
+            return slope + ("sat_state_p" if "Thermal" in op else "sat_p")
+        return slope + ("state_px" if "Thermal" in op else "all_px")
+    if family == "derivative":
+        # d<stem>d<x|p|h>[2]_px: the slope of one property
+        base = re.sub(r"d[xph]2?$", "", stem)[1:]
+        if base in SAT_STATE_STEMS:
+            return "dsat_state_p"
+        if base in SAT_TRANSPORT_STEMS:
+            return "dsat_p"
+        return "dall_px" if base in TRANSPORT_STEMS else "dstate_px"
     if family == "forward":
         if stem in SAT_STATE_STEMS:
             return "sat_state_p"
@@ -54,6 +63,8 @@ def eos_question(op, family):
         return "sat_p" if "Sat" in op else "all_" + pair
     if family == "solver" and op in ("x_pT", "h_pT"):
         return "state_pT"
+    if op == "p_Tsx":
+        return "sat_T"
     return None
 
 
@@ -71,7 +82,7 @@ def load_rows(path):
         # A median aggregate, when repetitions were asked for, replaces the single runs.
         if name in rows and b.get("run_type") != "aggregate":
             continue
-        rows[name] = (b["cpu_time"] * scale, b.get("label", ""))
+        rows[name] = (b["cpu_time"] * scale, b.get("label", ""), b.get("floor_ns"))
     return data["context"], rows
 
 
@@ -121,14 +132,15 @@ def main():
     args = ap.parse_args()
 
     context, rows = load_rows(args.results)
-    floor = {acc: rows.get("Floor/bilinear_log/" + acc, (None, ""))[0] for acc in ("random", "march")}
+    floor = {acc: rows.get("Floor/bilinear_log/" + acc, (None, "", None))[0] for acc in ("random", "march")}
+    local_floor = {}  # op -> {combo: the floor the row measured next to itself}
     eos = {}
     lib = {}  # op -> {combo: ns}
     family_of = {}
     order = []
     exports = {}
     others = {}
-    for name, (ns, label) in rows.items():
+    for name, (ns, label, row_floor) in rows.items():
         parts = name.split("/")
         if parts[0] == "Lib" and len(parts) == 4:
             op = parts[1]
@@ -136,6 +148,7 @@ def main():
                 lib[op] = {}
                 order.append(op)
             lib[op][(parts[2], parts[3])] = ns
+            local_floor.setdefault(op, {})[(parts[2], parts[3])] = row_floor
             family_of[op] = label
         elif parts[0] == "EOS" and len(parts) == 3:
             eos[(parts[1], parts[2])] = ns
@@ -153,12 +166,25 @@ def main():
     w("load average at start: %s%s" % (", ".join("%.2f" % v for v in context.get("load_avg", [])),
                                        "  (other work was running: expect noise)"
                                        if context.get("load_avg", [0])[0] > 1.0 else ""))
+    try:
+        with open("/proc/loadavg") as f:
+            w("load average at end:   " + ", ".join(f.read().split()[:3]))
+    except OSError:
+        pass
     if args.build_type:
         w("library build type: " + args.build_type)
     w("run: %s" % context.get("date", "?"))
     w("")
     w("floor (one inline bilinear lookup with one std::log, table of GEN's size): random %s ns, march %s ns"
       % (fmt_ns(floor["random"]), fmt_ns(floor["march"])))
+    spread = {}
+    for op in local_floor:
+        for (mode, acc), f in local_floor[op].items():
+            if f:
+                spread.setdefault(acc, []).append(f)
+    if spread:
+        w("  each row also measures the floor next to itself; its multiple uses that one. Range over the run: "
+          + ", ".join("%s %.1f..%.1f ns" % (acc, min(v), max(v)) for acc, v in sorted(spread.items())))
     eos_names = sorted({q for q, _ in eos})
     w("equation of state (generator models, same states): " + ", ".join(
         "%s %s/%s us" % (q, fmt_ns(eos.get((q, "random"), 0) / 1e3), fmt_ns(eos.get((q, "march"), 0) / 1e3))
@@ -172,7 +198,7 @@ def main():
 
     def ratio(op, combo):
         ns = lib[op].get(combo)
-        f = floor.get(combo[1])
+        f = local_floor.get(op, {}).get(combo) or floor.get(combo[1])
         return None if ns is None or not f else ns / f
 
     for fam, title in FAMILIES:
