@@ -6,8 +6,7 @@
 
 namespace RefrigerantProperties {
 
-template <class Fluid>
-double Refrigerant<Fluid>::p_Tx(double T, double x) const {
+template <class Fluid> double Refrigerant<Fluid>::p_Tx(double T, double x) const {
     // Off the two-phase band T can be met twice along constant x, so search from both ends of the table.
     // The outcome depends only on pure lookups, so each search runs only when the selection reaches it.
     if (std::fabs(x - this->x_pT(Fluid::PSEUDO, T)) < 0.001)
@@ -23,8 +22,7 @@ double Refrigerant<Fluid>::p_Tx(double T, double x) const {
     return pA;
 }
 
-template <class Fluid>
-double Refrigerant<Fluid>::p_Tsx(double Ts, double x) const {
+template <class Fluid> double Refrigerant<Fluid>::p_Tsx(double Ts, double x) const {
     double xSat = x;
     if (x < 0.0)
         xSat = 0.0;
@@ -33,8 +31,7 @@ double Refrigerant<Fluid>::p_Tsx(double Ts, double x) const {
     return this->p_Tx(Ts, xSat);
 }
 
-template <class Fluid>
-double Refrigerant<Fluid>::x_pT(double p, double T) const {
+template <class Fluid> double Refrigerant<Fluid>::x_pT(double p, double T) const {
     const double T0 = this->T_px(p, 0.0);
     const double T1 = this->T_px(p, 1.0);
     if (std::fabs(T - T0) < 1e-5 * T0)
@@ -104,8 +101,7 @@ double Refrigerant<Fluid>::x_pT(double p, double T) const {
     return xn;
 }
 
-template <class Fluid>
-double Refrigerant<Fluid>::h_pT(double p, double T) const {
+template <class Fluid> double Refrigerant<Fluid>::h_pT(double p, double T) const {
     return this->h_px(p, this->x_pT(p, T));
 }
 

@@ -9,11 +9,11 @@ namespace RefrigerantProperties {
 namespace solve_detail {
 
 // Returned in place of a pressure or quality; the status (where there is one) says why.
-constexpr double kNoState = 777777777.0;       // no state or pressure found
-constexpr double kManyStates = 999999999.0;    // several pressures, or every saturation pressure, fit
-constexpr double kContradiction = 88888888.0;  // the sign of the superheat contradicts the quality
-constexpr double kXpTStepLimit = -10.0;        // x_pT ran out of steps
-constexpr double kXpTFlatOutside = 10.0;       // x_pT: slope vanished, T outside the saturation band
+constexpr double kNoState = 777777777.0;      // no state or pressure found
+constexpr double kManyStates = 999999999.0;   // several pressures, or every saturation pressure, fit
+constexpr double kContradiction = 88888888.0; // the sign of the superheat contradicts the quality
+constexpr double kXpTStepLimit = -10.0;       // x_pT ran out of steps
+constexpr double kXpTFlatOutside = 10.0;      // x_pT: slope vanished, T outside the saturation band
 
 // v held to [lo, hi]; a value that is not a number passes unchanged.
 inline double limit(double v, double lo, double hi) {
@@ -27,7 +27,7 @@ inline double limit(double v, double lo, double hi) {
 } // namespace solve_detail
 
 template <class Fluid>
-void Refrigerant<Fluid>::px_4px(pxProperties* out, pxProperties a, pxProperties b, pxProperties c, pxProperties d) {
+void Refrigerant<Fluid>::px_4px(pxProperties *out, pxProperties a, pxProperties b, pxProperties c, pxProperties d) {
     const double m1 = (c.p - a.p) / (c.x - a.x);
     const double q1 = a.p - a.x * m1;
     const double m2 = (d.p - b.p) / (d.x - b.x);
@@ -40,8 +40,7 @@ void Refrigerant<Fluid>::px_4px(pxProperties* out, pxProperties a, pxProperties 
     }
 }
 
-template <class Fluid>
-double Refrigerant<Fluid>::p_Tx_InitialV(double pref, double T, double x) const {
+template <class Fluid> double Refrigerant<Fluid>::p_Tx_InitialV(double pref, double T, double x) const {
     double p = pref >= Fluid::PSEUDO ? Fluid::PSEUDO + 1000.0 : Fluid::PLGEN;
     double pn = 0.0;
     for (int step = 0; std::fabs(pn - p) > 1e-6 * p && step < iterationTol::iterNumber; ++step) {
@@ -56,8 +55,7 @@ double Refrigerant<Fluid>::p_Tx_InitialV(double pref, double T, double x) const 
     return pn;
 }
 
-template <class Fluid>
-double Refrigerant<Fluid>::p_TxLowerSearch(double T, double x, double& Tlast) const {
+template <class Fluid> double Refrigerant<Fluid>::p_TxLowerSearch(double T, double x, double &Tlast) const {
     double p = Fluid::PUGEN > Fluid::PSEUDO ? Fluid::PSEUDO - Fluid::DELTAP : Fluid::PLGEN;
     double pn = 0.0;
     // T is wanted at the last Newton iterate only, so remember where that is instead of evaluating it
@@ -82,8 +80,7 @@ double Refrigerant<Fluid>::p_TxLowerSearch(double T, double x, double& Tlast) co
     return solve_detail::limit(pn, Fluid::PLGEN, Fluid::PUGEN);
 }
 
-template <class Fluid>
-double Refrigerant<Fluid>::p_TxUpperSearch(double T, double x, double& Tlast) const {
+template <class Fluid> double Refrigerant<Fluid>::p_TxUpperSearch(double T, double x, double &Tlast) const {
     double p = Fluid::PUGEN > Fluid::PSEUDO ? Fluid::PSEUDO + Fluid::DELTAP : Fluid::PUGEN - Fluid::DELTAP;
     double pn = 0.0;
     // T is wanted at the last Newton iterate only, so remember where that is instead of evaluating it
@@ -130,8 +127,7 @@ double Refrigerant<Fluid>::newtonPressure(F f, double target, double pStart, dou
     return pn;
 }
 
-template <class Fluid>
-double Refrigerant<Fluid>::p_dTshxSearch(double dTsh, double x) const {
+template <class Fluid> double Refrigerant<Fluid>::p_dTshxSearch(double dTsh, double x) const {
     const double pStart = Fluid::PUGEN > Fluid::PSEUDO ? Fluid::PSEUDO - 1000.0 : Fluid::PUGEN - 1000.0;
     auto superheat = [this, x](double p) { return this->T_px(p, x) - this->Ts_px(p, x); };
     return newtonPressure(superheat, dTsh, pStart, 1000.0, 20, true);
@@ -139,8 +135,8 @@ double Refrigerant<Fluid>::p_dTshxSearch(double dTsh, double x) const {
 
 template <class Fluid>
 template <class CurveA, class CurveB, class Accept>
-int Refrigerant<Fluid>::crossCurves(CrossingPoints& pts, int maxSteps, CurveA curveA, CurveB curveB, Accept accept,
-                                    bool& stagnationFailed) {
+int Refrigerant<Fluid>::crossCurves(CrossingPoints &pts, int maxSteps, CurveA curveA, CurveB curveB, Accept accept,
+                                    bool &stagnationFailed) {
     stagnationFailed = false;
     int steps = 0;
     while (std::fabs(pts.P2.p - pts.P1.p) > 1e-6 * pts.P1.p && steps < maxSteps) {

@@ -7,66 +7,76 @@
 
 namespace RefrigerantProperties {
 
-template <class Fluid>
-double Refrigerant<Fluid>::x_ph(double p, double h) const {
-    return x_ph(p, h, Int2Type<1>());
-}
+template <class Fluid> double Refrigerant<Fluid>::x_ph(double p, double h) const { return x_ph(p, h, Int2Type<1>()); }
 
-template <class Fluid>
-double Refrigerant<Fluid>::x_ph(double p, double h, Int2Type<1>) const {
+template <class Fluid> double Refrigerant<Fluid>::x_ph(double p, double h, Int2Type<1>) const {
     // No guard: every row of the saturated-phase table has a positive latent enthalpy.
     const double hl = this->hsl_px(p, 0.0);
     return (h - hl) / (this->hsv_px(p, 1.0) - hl);
 }
 
-template <class Fluid>
-double Refrigerant<Fluid>::T_ph(double p, double h) const { return this->T_px(p, this->x_ph(p, h)); }
+template <class Fluid> double Refrigerant<Fluid>::T_ph(double p, double h) const {
+    return this->T_px(p, this->x_ph(p, h));
+}
 
-template <class Fluid>
-double Refrigerant<Fluid>::Ts_ph(double p, double h) const { return this->Ts_px(p, this->x_ph(p, h)); }
+template <class Fluid> double Refrigerant<Fluid>::Ts_ph(double p, double h) const {
+    return this->Ts_px(p, this->x_ph(p, h));
+}
 
-template <class Fluid>
-double Refrigerant<Fluid>::dTsh_ph(double p, double h) const { return this->dTsh_px(p, this->x_ph(p, h)); }
+template <class Fluid> double Refrigerant<Fluid>::dTsh_ph(double p, double h) const {
+    return this->dTsh_px(p, this->x_ph(p, h));
+}
 
-template <class Fluid>
-double Refrigerant<Fluid>::rho_ph(double p, double h) const { return this->rho_px(p, this->x_ph(p, h)); }
+template <class Fluid> double Refrigerant<Fluid>::rho_ph(double p, double h) const {
+    return this->rho_px(p, this->x_ph(p, h));
+}
 
-template <class Fluid>
-double Refrigerant<Fluid>::s_ph(double p, double h) const { return this->s_px(p, this->x_ph(p, h)); }
+template <class Fluid> double Refrigerant<Fluid>::s_ph(double p, double h) const {
+    return this->s_px(p, this->x_ph(p, h));
+}
 
-template <class Fluid>
-double Refrigerant<Fluid>::Cp_ph(double p, double h) const { return this->Cp_px(p, this->x_ph(p, h)); }
+template <class Fluid> double Refrigerant<Fluid>::Cp_ph(double p, double h) const {
+    return this->Cp_px(p, this->x_ph(p, h));
+}
 
-template <class Fluid>
-double Refrigerant<Fluid>::lambda_ph(double p, double h) const { return this->lambda_px(p, this->x_ph(p, h)); }
+template <class Fluid> double Refrigerant<Fluid>::lambda_ph(double p, double h) const {
+    return this->lambda_px(p, this->x_ph(p, h));
+}
 
-template <class Fluid>
-double Refrigerant<Fluid>::mu_ph(double p, double h) const { return this->mu_px(p, this->x_ph(p, h)); }
+template <class Fluid> double Refrigerant<Fluid>::mu_ph(double p, double h) const {
+    return this->mu_px(p, this->x_ph(p, h));
+}
 
-template <class Fluid>
-double Refrigerant<Fluid>::nu_ph(double p, double h) const { return this->nu_px(p, this->x_ph(p, h)); }
+template <class Fluid> double Refrigerant<Fluid>::nu_ph(double p, double h) const {
+    return this->nu_px(p, this->x_ph(p, h));
+}
 
-template <class Fluid>
-double Refrigerant<Fluid>::Pr_ph(double p, double h) const { return this->Pr_px(p, this->x_ph(p, h)); }
+template <class Fluid> double Refrigerant<Fluid>::Pr_ph(double p, double h) const {
+    return this->Pr_px(p, this->x_ph(p, h));
+}
 
-template <class Fluid>
-double Refrigerant<Fluid>::CpCv_ph(double p, double h) const { return this->CpCv_px(p, this->x_ph(p, h)); }
+template <class Fluid> double Refrigerant<Fluid>::CpCv_ph(double p, double h) const {
+    return this->CpCv_px(p, this->x_ph(p, h));
+}
 
-template <class Fluid>
-double Refrigerant<Fluid>::n_is_ph(double p, double h) const { return this->n_is_px(p, this->x_ph(p, h)); }
+template <class Fluid> double Refrigerant<Fluid>::n_is_ph(double p, double h) const {
+    return this->n_is_px(p, this->x_ph(p, h));
+}
 
-template <class Fluid>
-double Refrigerant<Fluid>::c_ph(double p, double h) const { return this->c_px(p, this->x_ph(p, h)); }
+template <class Fluid> double Refrigerant<Fluid>::c_ph(double p, double h) const {
+    return this->c_px(p, this->x_ph(p, h));
+}
 
 // The density derivatives at (p, h) use the class-level operations, not the interface ones.
-template <class Fluid>
-double Refrigerant<Fluid>::drhodp_ph(double p, double h) const { return drhodp_px2(p, this->x_ph(p, h)); }
+template <class Fluid> double Refrigerant<Fluid>::drhodp_ph(double p, double h) const {
+    return drhodp_px2(p, this->x_ph(p, h));
+}
 
-template <class Fluid>
-double Refrigerant<Fluid>::drhodh_ph(double p, double h) const { return drhodh_px2(p, this->x_ph(p, h)); }
+template <class Fluid> double Refrigerant<Fluid>::drhodh_ph(double p, double h) const {
+    return drhodh_px2(p, this->x_ph(p, h));
+}
 
-template <class Fluid>
-double Refrigerant<Fluid>::h_ps(double p, double s) const {
+template <class Fluid> double Refrigerant<Fluid>::h_ps(double p, double s) const {
     const double xu = Fluid::XUGEN_EXTEND;
     const double xl = Fluid::XLGEN_EXTEND;
     const double su = this->s_px(p, xu);
@@ -90,8 +100,7 @@ double Refrigerant<Fluid>::h_ps(double p, double s) const {
     return h1 + (s - sl) * (h2 - h1) / (s2 - sl);
 }
 
-template <class Fluid>
-double Refrigerant<Fluid>::p_hx(double h, double x) const {
+template <class Fluid> double Refrigerant<Fluid>::p_hx(double h, double x) const {
     const double hps = this->h_px(Fluid::PSEUDO, x);
     if (std::fabs(h - hps) < std::fabs(0.001 * hps))
         return Fluid::PSEUDO;

@@ -13,7 +13,7 @@ namespace solve_detail {
 // reaches maxCount, so it makes maxCount - 1 steps. A slope of exactly 0 ends it with the current new
 // value. Iterates are held to [lo, hi].
 template <class G>
-double newtonQuality(G g, double target, double x0, double lo, double hi, int maxCount, int& status,
+double newtonQuality(G g, double target, double x0, double lo, double hi, int maxCount, int &status,
                      bool backward = false) {
     double x = x0;
     double xn = x0 + iteration::xstep; // makes the first loop test pass
@@ -38,8 +38,7 @@ double newtonQuality(G g, double target, double x0, double lo, double hi, int ma
 
 } // namespace solve_detail
 
-template <class Fluid>
-double Refrigerant<Fluid>::p_vx(double v, double x) const {
+template <class Fluid> double Refrigerant<Fluid>::p_vx(double v, double x) const {
     const double vps = 1.0 / this->rho_px(Fluid::PSEUDO, x);
     if (std::fabs(v - vps) < std::fabs(1e-6 * vps))
         return Fluid::PSEUDO;
@@ -57,8 +56,7 @@ double Refrigerant<Fluid>::p_vx(double v, double x) const {
     return solve_detail::kNoState;
 }
 
-template <class Fluid>
-double Refrigerant<Fluid>::p_dTshx(double dTsh, double x) const {
+template <class Fluid> double Refrigerant<Fluid>::p_dTshx(double dTsh, double x) const {
     // The superheat is zero on the whole dome line 0 <= x <= 1: there only dTsh = 0 fits (at every
     // saturation pressure), and any other superheat contradicts the quality, whatever its sign.
     const bool offDome = x < 0.0 || x > 1.0;
@@ -76,8 +74,7 @@ double Refrigerant<Fluid>::p_dTshx(double dTsh, double x) const {
     return solve_detail::kContradiction;
 }
 
-template <class Fluid>
-double Refrigerant<Fluid>::p_sx(double s, double x) const {
+template <class Fluid> double Refrigerant<Fluid>::p_sx(double s, double x) const {
     auto entropy = [this, x](double p) { return this->s_px(p, x); };
     const double pBStart = Fluid::PSEUDO > Fluid::PUGEN ? Fluid::PLGEN + 100.0 * 1000.0 : Fluid::PSEUDO - 1000.0;
     const double pCStart = Fluid::PSEUDO > Fluid::PUGEN ? Fluid::PUGEN - 1000.0 : Fluid::PSEUDO - 1000.0;
@@ -108,8 +105,7 @@ double Refrigerant<Fluid>::p_sx(double s, double x) const {
     return solve_detail::kNoState;
 }
 
-template <class Fluid>
-double Refrigerant<Fluid>::x_pv(double p, double v, int& status) const {
+template <class Fluid> double Refrigerant<Fluid>::x_pv(double p, double v, int &status) const {
     status = 0;
     auto volume = [p](double x) { return FGenPro_PX(4, p, x); };
     double x0;
@@ -148,8 +144,7 @@ double Refrigerant<Fluid>::x_pv(double p, double v, int& status) const {
     return solve_detail::newtonQuality(volume, v, x0, lo, hi, iterationTol::iterNumber, status, liquidSide);
 }
 
-template <class Fluid>
-double Refrigerant<Fluid>::x_pdTsh(double p, double dTsh, int& status) const {
+template <class Fluid> double Refrigerant<Fluid>::x_pdTsh(double p, double dTsh, int &status) const {
     status = 0;
     double pr = p;
     if (p > Fluid::PSEUDO) {
@@ -164,12 +159,12 @@ double Refrigerant<Fluid>::x_pdTsh(double p, double dTsh, int& status) const {
     const double Tsat = this->T_px(pr, superheated ? 1.0 : 0.0);
     // The saturation temperature is taken at pr, the temperatures of the steps at p itself.
     auto superheat = [this, p, Tsat](double x) { return this->T_px(p, x) - Tsat; };
-    return superheated ? solve_detail::newtonQuality(superheat, dTsh, 1.05, 1.0, 10.0, iterationTol::iterNumber, status)
-                       : solve_detail::newtonQuality(superheat, dTsh, -0.05, -10.0, 0.0, iterationTol::iterNumber, status);
+    return superheated
+               ? solve_detail::newtonQuality(superheat, dTsh, 1.05, 1.0, 10.0, iterationTol::iterNumber, status)
+               : solve_detail::newtonQuality(superheat, dTsh, -0.05, -10.0, 0.0, iterationTol::iterNumber, status);
 }
 
-template <class Fluid>
-double Refrigerant<Fluid>::x_ps(double p, double s, int& status) const {
+template <class Fluid> double Refrigerant<Fluid>::x_ps(double p, double s, int &status) const {
     status = 0;
     auto entropy = [this, p](double x) { return this->s_px(p, x); };
     const double sl = entropy(0.0);

@@ -24,7 +24,7 @@ class SolverTest : public ::testing::Test {
   protected:
     Engine engine;
     // Calls go through the dispatch table, as a host's do.
-    const RefrigerantInterface& r = engine;
+    const RefrigerantInterface &r = engine;
 };
 
 } // namespace solvertest

@@ -23,7 +23,7 @@ TEST_F(TxSolvers, UnreachableTemperatureGivesTheClampedLowerSearch) {
     struct Case {
         double T, x;
     };
-    for (const Case& c : {Case{400.0, -1.5}, Case{-100.0, -1.5}, Case{300.0, 1.5}, Case{600.0, 1.5}}) {
+    for (const Case &c : {Case{400.0, -1.5}, Case{-100.0, -1.5}, Case{300.0, 1.5}, Case{600.0, 1.5}}) {
         SCOPED_TRACE(::testing::Message() << "T " << c.T << " x " << c.x);
         if (std::fabs(c.x - r.x_pT(Fluid::PSEUDO, c.T)) < 0.001)
             continue; // the PSEUDO rule would apply

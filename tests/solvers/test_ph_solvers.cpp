@@ -36,7 +36,7 @@ TEST_F(PhSolvers, TemperatureInsideTheDomeIsTheSaturationTemperature) {
 
 using PhOperation = double (RefrigerantInterface::*)(double, double) const;
 struct PropertyPair {
-    const char* name;
+    const char *name;
     PhOperation at_ph;
     PhOperation at_px;
 };
@@ -59,7 +59,7 @@ const PropertyPair kPropertyPairs[] = {
 };
 
 TEST_F(PhSolvers, EachPropertyAtPhIsItsForwardPropertyAtTheQuality) {
-    for (const PropertyPair& pair : kPropertyPairs) {
+    for (const PropertyPair &pair : kPropertyPairs) {
         for (double p : {7000.0, 400000.0, 1600000.0}) {
             for (double x : {-1.3, -0.4, 0.0, 0.5, 1.0, 1.4, 2.05}) {
                 SCOPED_TRACE(::testing::Message() << pair.name << " p " << p << " x " << x);

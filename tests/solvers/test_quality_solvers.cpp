@@ -13,19 +13,33 @@ TEST_F(QualitySolvers, SuperheatPressureMarksDegenerateInputs) {
         double dTsh, x, expected;
     };
     constexpr Case kCases[] = {
-        {0.0, 0.5, kManyStates},       {0.0, 0.0, kManyStates},       {0.0, 1.0, kManyStates},
-        {1e-6, 0.0, kManyStates},      {-1e-6, 1.0, kManyStates},     {5.0, -0.2, kContradiction},
-        {-5.0, 1.2, kContradiction},   {-5.0, 0.5, kContradiction},   {0.0, 1.5, kContradiction},
-        {0.0, -0.5, kContradiction},   {5.0, 0.0, kContradiction},    {2e-6, 0.0, kContradiction},
-        {kNaN, 1.5, kContradiction},   {5.0, kNaN, kContradiction},
+        {0.0, 0.5, kManyStates},
+        {0.0, 0.0, kManyStates},
+        {0.0, 1.0, kManyStates},
+        {1e-6, 0.0, kManyStates},
+        {-1e-6, 1.0, kManyStates},
+        {5.0, -0.2, kContradiction},
+        {-5.0, 1.2, kContradiction},
+        {-5.0, 0.5, kContradiction},
+        {0.0, 1.5, kContradiction},
+        {0.0, -0.5, kContradiction},
+        {5.0, 0.0, kContradiction},
+        {2e-6, 0.0, kContradiction},
+        {kNaN, 1.5, kContradiction},
+        {5.0, kNaN, kContradiction},
         // On the dome line the superheat is zero at every pressure: a small positive one is still zero
         // within the tolerance, a large one contradicts the quality (no search runs there).
-        {1e-7, 0.5, kManyStates},      {1e-7, 1.0, kManyStates},      {5.0, 0.5, kContradiction},
-        {5.0, 1.0, kContradiction},    {5.0, 0.999, kContradiction},
+        {1e-7, 0.5, kManyStates},
+        {1e-7, 1.0, kManyStates},
+        {5.0, 0.5, kContradiction},
+        {5.0, 1.0, kContradiction},
+        {5.0, 0.999, kContradiction},
         // Superheats that only the linear extrapolation reaches, at zero or negative pressure.
-        {500.0, 1.1, kNoState},        {5000.0, 2.0, kNoState},       {-5000.0, -0.1, kNoState},
+        {500.0, 1.1, kNoState},
+        {5000.0, 2.0, kNoState},
+        {-5000.0, -0.1, kNoState},
     };
-    for (const Case& c : kCases) {
+    for (const Case &c : kCases) {
         SCOPED_TRACE(::testing::Message() << "dTsh " << c.dTsh << " x " << c.x);
         EXPECT_EQ(c.expected, r.p_dTshx(c.dTsh, c.x));
     }
@@ -38,10 +52,10 @@ TEST_F(QualitySolvers, SuperheatQualityStatusCodes) {
         bool one;
     };
     constexpr Case kCases[] = {
-        {100000.0, 0.0, 402, true},  {2500000.0, 0.0, 402, true}, {100000.0, 5.0, 0, false},
-        {100000.0, -5.0, 0, false},  {3300000.0, 3.0, 302, false}, {3300000.0, -3.0, 302, false},
+        {100000.0, 0.0, 402, true}, {2500000.0, 0.0, 402, true},  {100000.0, 5.0, 0, false},
+        {100000.0, -5.0, 0, false}, {3300000.0, 3.0, 302, false}, {3300000.0, -3.0, 302, false},
     };
-    for (const Case& c : kCases) {
+    for (const Case &c : kCases) {
         SCOPED_TRACE(::testing::Message() << "p " << c.p << " dTsh " << c.dTsh);
         int status = -77; // reset on entry
         const double x = r.x_pdTsh(c.p, c.dTsh, status);

@@ -18,18 +18,18 @@ std::atomic<bool> gCounting{false};
 std::atomic<long> gAllocations{0};
 } // namespace
 
-void* operator new(std::size_t size) {
+void *operator new(std::size_t size) {
     if (gCounting.load(std::memory_order_relaxed))
         gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1))
+    if (void *p = std::malloc(size ? size : 1))
         return p;
     throw std::bad_alloc();
 }
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void *operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void *p) noexcept { std::free(p); }
+void operator delete[](void *p) noexcept { std::free(p); }
+void operator delete(void *p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void *p, std::size_t) noexcept { std::free(p); }
 
 namespace solvertest {
 namespace {
@@ -37,32 +37,43 @@ namespace {
 constexpr double kHostile[] = {kNaN, kInf, -kInf, 0.0, -1.0, -3.0e5, 1e-300, 1e300, -1e300, 1e12};
 
 using Scalar = double (RefrigerantInterface::*)(double, double) const;
-using WithStatus = double (RefrigerantInterface::*)(double, double, int&) const;
+using WithStatus = double (RefrigerantInterface::*)(double, double, int &) const;
 
 struct ScalarSolver {
-    const char* name;
+    const char *name;
     Scalar op;
     double validFirst, validSecond; // a sound argument pair to combine each hostile value with
 };
 const ScalarSolver kScalarSolvers[] = {
-    {"x_ph", &RefrigerantInterface::x_ph, 2e5, 3e5},       {"T_ph", &RefrigerantInterface::T_ph, 2e5, 3e5},
-    {"Ts_ph", &RefrigerantInterface::Ts_ph, 2e5, 3e5},     {"dTsh_ph", &RefrigerantInterface::dTsh_ph, 2e5, 3e5},
-    {"rho_ph", &RefrigerantInterface::rho_ph, 2e5, 3e5},   {"s_ph", &RefrigerantInterface::s_ph, 2e5, 3e5},
-    {"Cp_ph", &RefrigerantInterface::Cp_ph, 2e5, 3e5},     {"lambda_ph", &RefrigerantInterface::lambda_ph, 2e5, 3e5},
-    {"mu_ph", &RefrigerantInterface::mu_ph, 2e5, 3e5},     {"nu_ph", &RefrigerantInterface::nu_ph, 2e5, 3e5},
-    {"Pr_ph", &RefrigerantInterface::Pr_ph, 2e5, 3e5},     {"CpCv_ph", &RefrigerantInterface::CpCv_ph, 2e5, 3e5},
-    {"n_is_ph", &RefrigerantInterface::n_is_ph, 2e5, 3e5}, {"c_ph", &RefrigerantInterface::c_ph, 2e5, 3e5},
+    {"x_ph", &RefrigerantInterface::x_ph, 2e5, 3e5},
+    {"T_ph", &RefrigerantInterface::T_ph, 2e5, 3e5},
+    {"Ts_ph", &RefrigerantInterface::Ts_ph, 2e5, 3e5},
+    {"dTsh_ph", &RefrigerantInterface::dTsh_ph, 2e5, 3e5},
+    {"rho_ph", &RefrigerantInterface::rho_ph, 2e5, 3e5},
+    {"s_ph", &RefrigerantInterface::s_ph, 2e5, 3e5},
+    {"Cp_ph", &RefrigerantInterface::Cp_ph, 2e5, 3e5},
+    {"lambda_ph", &RefrigerantInterface::lambda_ph, 2e5, 3e5},
+    {"mu_ph", &RefrigerantInterface::mu_ph, 2e5, 3e5},
+    {"nu_ph", &RefrigerantInterface::nu_ph, 2e5, 3e5},
+    {"Pr_ph", &RefrigerantInterface::Pr_ph, 2e5, 3e5},
+    {"CpCv_ph", &RefrigerantInterface::CpCv_ph, 2e5, 3e5},
+    {"n_is_ph", &RefrigerantInterface::n_is_ph, 2e5, 3e5},
+    {"c_ph", &RefrigerantInterface::c_ph, 2e5, 3e5},
     {"drhodp_ph", &RefrigerantInterface::drhodp_ph, 2e5, 3e5},
     {"drhodh_ph", &RefrigerantInterface::drhodh_ph, 2e5, 3e5},
-    {"p_Tx", &RefrigerantInterface::p_Tx, 320.0, 1.3},     {"h_pT", &RefrigerantInterface::h_pT, 2e5, 320.0},
-    {"h_ps", &RefrigerantInterface::h_ps, 2e5, 1500.0},    {"x_pT", &RefrigerantInterface::x_pT, 2e5, 320.0},
-    {"p_Tsx", &RefrigerantInterface::p_Tsx, 320.0, 0.5},   {"p_hx", &RefrigerantInterface::p_hx, 3e5, 0.5},
-    {"p_vx", &RefrigerantInterface::p_vx, 0.05, 1.2},      {"p_dTshx", &RefrigerantInterface::p_dTshx, 5.0, 1.2},
+    {"p_Tx", &RefrigerantInterface::p_Tx, 320.0, 1.3},
+    {"h_pT", &RefrigerantInterface::h_pT, 2e5, 320.0},
+    {"h_ps", &RefrigerantInterface::h_ps, 2e5, 1500.0},
+    {"x_pT", &RefrigerantInterface::x_pT, 2e5, 320.0},
+    {"p_Tsx", &RefrigerantInterface::p_Tsx, 320.0, 0.5},
+    {"p_hx", &RefrigerantInterface::p_hx, 3e5, 0.5},
+    {"p_vx", &RefrigerantInterface::p_vx, 0.05, 1.2},
+    {"p_dTshx", &RefrigerantInterface::p_dTshx, 5.0, 1.2},
     {"p_sx", &RefrigerantInterface::p_sx, 1500.0, 1.2},
 };
 
 struct StatusSolver {
-    const char* name;
+    const char *name;
     WithStatus op;
     double validFirst, validSecond;
     std::vector<int> statuses; // the codes it may write
@@ -71,14 +82,14 @@ struct StatusSolver {
 TEST(AllocationCounter, SeesAllocations) {
     gAllocations = 0;
     gCounting = true;
-    auto* probe = new std::vector<double>(8);
+    auto *probe = new std::vector<double>(8);
     gCounting = false;
     delete probe;
     EXPECT_GE(gAllocations.load(), 2);
 }
 
 TEST_F(SolverTest, HostileArgumentsGiveAValueWithoutAllocating) {
-    for (const ScalarSolver& s : kScalarSolvers) {
+    for (const ScalarSolver &s : kScalarSolvers) {
         for (int position = 0; position < 2; ++position) {
             for (double bad : kHostile) {
                 const double a = position == 0 ? bad : s.validFirst;
@@ -101,7 +112,7 @@ TEST_F(SolverTest, HostileArgumentsGiveADefinedStatus) {
         {"x_pdTsh", &RefrigerantInterface::x_pdTsh, 2e5, 5.0, {0, 302, 402, 406}},
         {"x_ps", &RefrigerantInterface::x_ps, 2e5, 1500.0, {0, 406}},
     };
-    for (const StatusSolver& s : solvers) {
+    for (const StatusSolver &s : solvers) {
         for (int position = 0; position < 2; ++position) {
             for (double bad : kHostile) {
                 const double a = position == 0 ? bad : s.validFirst;

@@ -116,7 +116,7 @@ TEST(CurveCrossing, StagnationAsksForAcceptanceAtTheCurveBPoint) {
         bool accepted;
         double expectedP1p;
     };
-    for (const Case& c : {Case{true, 1.25e5}, Case{false, 5000.0}}) {
+    for (const Case &c : {Case{true, 1.25e5}, Case{false, 5000.0}}) {
         SCOPED_TRACE(c.accepted);
         double askedP = 0.0, askedX = 0.0;
         auto accept = [&](double p, double x) {

@@ -66,11 +66,11 @@ class RoundTrip : public SolverTest {
   protected:
     // Runs `solve` on every state, prints the rates and the first misses, and checks the floors.
     template <class Solve>
-    void check(const char* solver, const std::vector<State>& grid, double recoveredFloor, double failedCeiling,
+    void check(const char *solver, const std::vector<State> &grid, double recoveredFloor, double failedCeiling,
                Solve solve) {
         int recovered = 0, other = 0, failed = 0, shownOther = 0, shownFailed = 0;
         std::string otherLines, failedLines;
-        for (const State& st : grid) {
+        for (const State &st : grid) {
             std::string why;
             const Outcome outcome = solve(st, why);
             if (outcome == Outcome::recovered) {
@@ -79,7 +79,7 @@ class RoundTrip : public SolverTest {
             }
             const bool isOther = outcome == Outcome::otherState;
             (isOther ? other : failed) += 1;
-            int& shown = isOther ? shownOther : shownFailed;
+            int &shown = isOther ? shownOther : shownFailed;
             if (shown < 5) {
                 ++shown;
                 char line[240];
@@ -105,7 +105,7 @@ class RoundTrip : public SolverTest {
     // A pressure result: recovered, or another pressure whose state reproduces the target as the solver
     // itself accepts it.
     template <class Forward>
-    static Outcome pressureOutcome(const State& st, double p, double target, double tolerance, Forward forward) {
+    static Outcome pressureOutcome(const State &st, double p, double target, double tolerance, Forward forward) {
         if (samePressure(st.p, p))
             return Outcome::recovered;
         if (p > 0.0 && p < 1e8 && std::fabs(forward(p) - target) <= tolerance)
@@ -115,8 +115,7 @@ class RoundTrip : public SolverTest {
 
     // True when the quality line meets the target at a pressure of the table well away from pTrue too:
     // a sign change of forward - target on a fine log grid outside pTrue +- 1 %.
-    template <class Forward>
-    static bool anotherPressureFits(double pTrue, double target, Forward forward) {
+    template <class Forward> static bool anotherPressureFits(double pTrue, double target, Forward forward) {
         constexpr int kSteps = 4000;
         double pPrev = Fluid::PLGEN;
         double dPrev = forward(pPrev) - target;
@@ -133,7 +132,7 @@ class RoundTrip : public SolverTest {
 };
 
 TEST_F(RoundTrip, QualityFromPressureAndEnthalpy) {
-    check("x_ph", states(true, true, true), 1.0, 0.0, [&](const State& st, std::string& why) {
+    check("x_ph", states(true, true, true), 1.0, 0.0, [&](const State &st, std::string &why) {
         const double x = r.x_ph(st.p, r.h_px(st.p, st.x));
         why = got(x);
         return sameQuality(st.x, x) ? Outcome::recovered : Outcome::failed;
@@ -141,7 +140,7 @@ TEST_F(RoundTrip, QualityFromPressureAndEnthalpy) {
 }
 
 TEST_F(RoundTrip, PressureFromTemperatureAndQuality) {
-    check("p_Tx", states(true, true, true), 0.97, 0.0, [&](const State& st, std::string& why) {
+    check("p_Tx", states(true, true, true), 0.97, 0.0, [&](const State &st, std::string &why) {
         const double T = r.T_px(st.p, st.x);
         const double p = r.p_Tx(T, st.x);
         why = got(p);
@@ -150,7 +149,7 @@ TEST_F(RoundTrip, PressureFromTemperatureAndQuality) {
 }
 
 TEST_F(RoundTrip, PressureFromSaturationTemperature) {
-    check("p_Tsx", states(true, true, true), 1.0, 0.0, [&](const State& st, std::string& why) {
+    check("p_Tsx", states(true, true, true), 1.0, 0.0, [&](const State &st, std::string &why) {
         const double p = r.p_Tsx(r.Ts_px(st.p, st.x), st.x);
         why = got(p);
         return samePressure(st.p, p) ? Outcome::recovered : Outcome::failed;
@@ -159,7 +158,7 @@ TEST_F(RoundTrip, PressureFromSaturationTemperature) {
 
 TEST_F(RoundTrip, QualityFromPressureAndTemperature) {
     // Inside the dome T does not fix x.
-    check("x_pT", states(true, false, true), 1.0, 0.0, [&](const State& st, std::string& why) {
+    check("x_pT", states(true, false, true), 1.0, 0.0, [&](const State &st, std::string &why) {
         const double x = r.x_pT(st.p, r.T_px(st.p, st.x));
         why = got(x);
         return sameQuality(st.x, x) ? Outcome::recovered : Outcome::failed;
@@ -167,7 +166,7 @@ TEST_F(RoundTrip, QualityFromPressureAndTemperature) {
 }
 
 TEST_F(RoundTrip, EnthalpyFromPressureAndTemperature) {
-    check("h_pT", states(true, false, true), 1.0, 0.0, [&](const State& st, std::string& why) {
+    check("h_pT", states(true, false, true), 1.0, 0.0, [&](const State &st, std::string &why) {
         const double h = r.h_pT(st.p, r.T_px(st.p, st.x));
         why = got(h);
         const double latent = std::fabs(r.hsv_px(st.p, 1.0) - r.hsl_px(st.p, 0.0));
@@ -176,7 +175,7 @@ TEST_F(RoundTrip, EnthalpyFromPressureAndTemperature) {
 }
 
 TEST_F(RoundTrip, EnthalpyFromPressureAndEntropy) {
-    check("h_ps", states(true, true, true), 1.0, 0.0, [&](const State& st, std::string& why) {
+    check("h_ps", states(true, true, true), 1.0, 0.0, [&](const State &st, std::string &why) {
         const double h = r.h_ps(st.p, r.s_px(st.p, st.x));
         why = got(h);
         const double latent = std::fabs(r.hsv_px(st.p, 1.0) - r.hsl_px(st.p, 0.0));
@@ -185,7 +184,7 @@ TEST_F(RoundTrip, EnthalpyFromPressureAndEntropy) {
 }
 
 TEST_F(RoundTrip, PressureFromEnthalpyAndQuality) {
-    check("p_hx", states(true, true, true), 0.96, 0.0, [&](const State& st, std::string& why) {
+    check("p_hx", states(true, true, true), 0.96, 0.0, [&](const State &st, std::string &why) {
         const double h = r.h_px(st.p, st.x);
         const double p = r.p_hx(h, st.x);
         why = got(p);
@@ -194,7 +193,7 @@ TEST_F(RoundTrip, PressureFromEnthalpyAndQuality) {
 }
 
 TEST_F(RoundTrip, PressureFromVolumeAndQuality) {
-    check("p_vx", states(true, true, true), 1.0, 0.0, [&](const State& st, std::string& why) {
+    check("p_vx", states(true, true, true), 1.0, 0.0, [&](const State &st, std::string &why) {
         const double v = Engine::FGenPro_PX(4, st.p, st.x);
         const double p = r.p_vx(v, st.x);
         why = got(p);
@@ -204,7 +203,7 @@ TEST_F(RoundTrip, PressureFromVolumeAndQuality) {
 
 TEST_F(RoundTrip, PressureFromSuperheatAndQuality) {
     // Superheat is zero on the dome, so only single-phase qualities are recoverable.
-    check("p_dTshx", states(true, false, true), 1.0, 0.0, [&](const State& st, std::string& why) {
+    check("p_dTshx", states(true, false, true), 1.0, 0.0, [&](const State &st, std::string &why) {
         const double dTsh = r.dTsh_px(st.p, st.x);
         const double p = r.p_dTshx(dTsh, st.x);
         why = got(p);
@@ -215,7 +214,7 @@ TEST_F(RoundTrip, PressureFromSuperheatAndQuality) {
 TEST_F(RoundTrip, PressureFromEntropyAndQuality) {
     // Along the quality lines near the vapour line s(p) has a minimum, so one entropy is met twice. The
     // searches are not clamped, so a second root on the extrapolation below PLGEN also counts as distinct.
-    check("p_sx", states(true, true, true), 0.89, 0.01, [&](const State& st, std::string& why) {
+    check("p_sx", states(true, true, true), 0.89, 0.01, [&](const State &st, std::string &why) {
         const double s = r.s_px(st.p, st.x);
         const double p = r.p_sx(s, st.x);
         why = got(p);
@@ -227,7 +226,7 @@ TEST_F(RoundTrip, PressureFromEntropyAndQuality) {
 }
 
 TEST_F(RoundTrip, QualityFromPressureAndVolume) {
-    check("x_pv", states(true, true, true), 1.0, 0.0, [&](const State& st, std::string& why) {
+    check("x_pv", states(true, true, true), 1.0, 0.0, [&](const State &st, std::string &why) {
         int status = -77;
         const double x = r.x_pv(st.p, Engine::FGenPro_PX(4, st.p, st.x), status);
         why = got(x, status);
@@ -236,7 +235,7 @@ TEST_F(RoundTrip, QualityFromPressureAndVolume) {
 }
 
 TEST_F(RoundTrip, QualityFromPressureAndSuperheat) {
-    check("x_pdTsh", states(true, false, true), 1.0, 0.0, [&](const State& st, std::string& why) {
+    check("x_pdTsh", states(true, false, true), 1.0, 0.0, [&](const State &st, std::string &why) {
         int status = -77;
         const double x = r.x_pdTsh(st.p, r.dTsh_px(st.p, st.x), status);
         why = got(x, status);
@@ -245,7 +244,7 @@ TEST_F(RoundTrip, QualityFromPressureAndSuperheat) {
 }
 
 TEST_F(RoundTrip, QualityFromPressureAndEntropy) {
-    check("x_ps", states(true, true, true), 1.0, 0.0, [&](const State& st, std::string& why) {
+    check("x_ps", states(true, true, true), 1.0, 0.0, [&](const State &st, std::string &why) {
         int status = -77;
         const double x = r.x_ps(st.p, r.s_px(st.p, st.x), status);
         why = got(x, status);

@@ -8,7 +8,7 @@
 namespace solvertest {
 namespace {
 
-std::vector<double> solveAll(const RefrigerantInterface& r) {
+std::vector<double> solveAll(const RefrigerantInterface &r) {
     std::vector<double> out;
     for (int i = 0; i < 24; ++i) {
         const double p = 6000.0 * std::pow(1.9e6 / 6000.0, i / 23.0);
@@ -33,7 +33,7 @@ TEST_F(SolverTest, ThreadsOnOneInstanceAgreeWithOneThread) {
     std::vector<std::thread> threads;
     for (int t = 0; t < kThreads; ++t)
         threads.emplace_back([this, &results, t] { results[t] = solveAll(r); });
-    for (std::thread& th : threads)
+    for (std::thread &th : threads)
         th.join();
     for (int t = 0; t < kThreads; ++t) {
         ASSERT_EQ(expected.size(), results[t].size());
