@@ -53,7 +53,9 @@ namespace {
 
 // Cell of (p, x) in GEN. Below regularTop x lies in the regular columns; computeGenIndex takes the last
 // regular column from XUGEN - XINCGEN on, the single-column lookup from XUGEN on.
-template <class F> void locateGenCell(double p, double x, double regularTop, int& row, int& col, double& xre) {
+template <class F>
+__attribute__((always_inline)) inline void locateGenCell(double p, double x, double regularTop, int& row, int& col,
+                                                         double& xre) {
     if (F::PLGEN <= p && p < F::PUGEN) {
         if (p < F::PSEUDO)
             row = static_cast<int>((std::log(p) - F::logPLGEN) * F::logP_RE);
@@ -101,82 +103,127 @@ template <class F> void locateGenCell(double p, double x, double regularTop, int
 
 } // namespace
 
-template <class Fluid> void Refrigerant<Fluid>::computeGenIndex(double p, double x, int& row, int& col, double& xre) {
+template <class Fluid> inline void Refrigerant<Fluid>::computeGenIndex(double p, double x, int& row, int& col, double& xre) {
     locateGenCell<Fluid>(p, x, Fluid::XUGEN - Fluid::XINCGEN, row, col, xre);
 }
 
-template <class Fluid> void Refrigerant<Fluid>::getGenSWCornerPXValue(int row, int col, double* buf) {
-    const float* sw = &Fluid::GEN[(row * Fluid::NXGEN + col) * Fluid::NGENCOL];
-    const float* nw = sw + Fluid::NXGEN * Fluid::NGENCOL;
+namespace {
+template <class F> inline void genSWCorner(int row, int col, double* buf) {
+    const float* sw = &F::GEN[(row * F::NXGEN + col) * F::NGENCOL];
+    const float* nw = sw + F::NXGEN * F::NGENCOL;
     buf[4] = sw[0];
     buf[5] = sw[1];
     buf[6] = nw[0];
 }
 
-template <class Fluid>
-void Refrigerant<Fluid>::computeGenFrac(const double* buf, double p, double x, double xre, double& fx, double& fp) {
+// Fractions of the record path, x measured from the stored float x of the south-west corner.
+inline void genFrac(const double* buf, double p, double x, double xre, double& fx, double& fp) {
     fp = (p - buf[4]) / (buf[6] - buf[4]);
     fx = (x - buf[5]) * xre;
 }
+} // namespace
 
-template <class Fluid> void Refrigerant<Fluid>::getGenGridPointValues(int k, int row, int col, double* v) {
-    const float* sw = &Fluid::GEN[(row * Fluid::NXGEN + col) * Fluid::NGENCOL + k];
-    const float* nw = sw + Fluid::NXGEN * Fluid::NGENCOL;
-    v[0] = sw[0];
-    v[1] = sw[Fluid::NGENCOL];
-    v[2] = nw[0];
-    v[3] = nw[Fluid::NGENCOL];
-}
-
-template <class Fluid> double Refrigerant<Fluid>::bilinear(const double* v, double fx, double fp) {
-    return v[0] * ((1.0 - fp) * (1.0 - fx)) + ((1.0 - fp) * fx) * v[1] + ((1.0 - fx) * fp) * v[2] + (fx * fp) * v[3];
+template <class Fluid> inline void Refrigerant<Fluid>::getGenSWCornerPXValue(int row, int col, double* buf) {
+    genSWCorner<Fluid>(row, col, buf);
 }
 
 template <class Fluid>
-void Refrigerant<Fluid>::FGenIndex_PX(int k, double p, double x, double* buf, double& xre) {
-    using F = Fluid;
+inline void Refrigerant<Fluid>::computeGenFrac(const double* buf, double p, double x, double xre, double& fx, double& fp) {
+    genFrac(buf, p, x, xre, fx, fp);
+}
+
+namespace {
+
+// GEN column k at the corners sw, se, nw, ne of cell (row, col).
+template <class F> inline void genCornerValues(int k, int row, int col, double* v) {
+    const float* sw = &F::GEN[(row * F::NXGEN + col) * F::NGENCOL + k];
+    const float* nw = sw + F::NXGEN * F::NGENCOL;
+    v[0] = sw[0];
+    v[1] = sw[F::NGENCOL];
+    v[2] = nw[0];
+    v[3] = nw[F::NGENCOL];
+}
+
+inline double bilinearValue(const double* v, double fx, double fp) {
+    return v[0] * ((1.0 - fp) * (1.0 - fx)) + ((1.0 - fp) * fx) * v[1] + ((1.0 - fx) * fp) * v[2] + (fx * fp) * v[3];
+}
+
+// The cell buffer of the single-column lookup.
+template <class F>
+__attribute__((always_inline)) inline void genCellBuffer(int k, double p, double x, double* buf, double& xre) {
     int row = 0;
     int col = 0;
     locateGenCell<F>(p, x, F::XUGEN, row, col, xre);
-    getGenGridPointValues(k, row, col, buf);
+    genCornerValues<F>(k, row, col, buf);
     const float* sw = &F::GEN[(row * F::NXGEN + col) * F::NGENCOL];
     buf[4] = sw[0];
     buf[6] = sw[F::NXGEN * F::NGENCOL];
     // The south-west x in whole hundredths, so that the x fraction is measured from the decimal grid x
     // rather than from its float image; the product is formed in single precision as the tables were.
+    // xs / |xs| * n is exactly n with the sign of xs, so copysign gives the same float without a division.
     const float xs = sw[1];
     if (xs == 0.0f) {
         buf[5] = 0.0;
     } else {
-        const float magnitude = std::fabs(xs);
-        const int hundredths = static_cast<int>(static_cast<double>(magnitude * 100.0f) + 0.5);
-        buf[5] = static_cast<double>((xs / magnitude) * static_cast<float>(hundredths));
+        const int hundredths = static_cast<int>(static_cast<double>(std::fabs(xs) * 100.0f) + 0.5);
+        buf[5] = static_cast<double>(std::copysign(static_cast<float>(hundredths), xs));
     }
 }
 
-template <class Fluid> double Refrigerant<Fluid>::FGenPro_PX(int k, double p, double x) {
-    if (Use_bilinear) {
-        double buf[7];
-        double xre = 0.0;
-        FGenIndex_PX(k, p, x, buf, xre);
-        const double fp = (p - buf[4]) / (buf[6] - buf[4]);
-        const double fx = ((100.0 * x - buf[5]) * xre) * 0.01;
-        return bilinear(buf, fx, fp);
-    }
+template <class F> __attribute__((always_inline)) inline double genBilinearValue(int k, double p, double x) {
+    double buf[7];
+    double xre = 0.0;
+    genCellBuffer<F>(k, p, x, buf, xre);
+    const double fp = (p - buf[4]) / (buf[6] - buf[4]);
+    const double fx = ((100.0 * x - buf[5]) * xre) * 0.01;
+    return bilinearValue(buf, fx, fp);
+}
+
+// Kept out of line so that the bilinear path of the lookup stays small enough to inline into its callers.
+template <class R> __attribute__((noinline)) double genBicubicValue(int k, double p, double x) {
     double V[16], P[16], X[16], y1[4], y2[4], y12[4], c[16];
-    FGenIndexBicubic_PX(k, p, x, V, P, X, y1, y2, y12);
+    R::FGenIndexBicubic_PX(k, p, x, V, P, X, y1, y2, y12);
     const double dp = P[1] - P[0];
     const double dx = X[3] - X[0];
-    bicubicCoefficient(V, y1, y2, y12, dp, dx, c);
-    return bicubicResults(P[0], X[0], dp, dx, c, p, x);
+    R::bicubicCoefficient(V, y1, y2, y12, dp, dx, c);
+    return R::bicubicResults(P[0], X[0], dp, dx, c, p, x);
 }
 
-template <class Fluid> double Refrigerant<Fluid>::rho_px2(double p, double x) { return 1.0 / FGenPro_PX(4, p, x); }
+// The single-column lookup FGenPro_PX, inlined into every accessor: it is the innermost operation of
+// every solver iteration.
+template <class R, class F> __attribute__((always_inline)) inline double genValue(int k, double p, double x) {
+    if (!Use_bilinear)
+        return genBicubicValue<R>(k, p, x);
+    return genBilinearValue<F>(k, p, x);
+}
+
+} // namespace
+
+template <class Fluid> inline void Refrigerant<Fluid>::getGenGridPointValues(int k, int row, int col, double* v) {
+    genCornerValues<Fluid>(k, row, col, v);
+}
+
+template <class Fluid> inline double Refrigerant<Fluid>::bilinear(const double* v, double fx, double fp) {
+    return bilinearValue(v, fx, fp);
+}
+
+template <class Fluid>
+inline void Refrigerant<Fluid>::FGenIndex_PX(int k, double p, double x, double* buf, double& xre) {
+    genCellBuffer<Fluid>(k, p, x, buf, xre);
+}
+
+template <class Fluid> inline double Refrigerant<Fluid>::FGenPro_PX(int k, double p, double x) {
+    return genValue<Refrigerant, Fluid>(k, p, x);
+}
+
+template <class Fluid> inline double Refrigerant<Fluid>::rho_px2(double p, double x) {
+    return 1.0 / genValue<Refrigerant, Fluid>(4, p, x);
+}
 
 // ---- saturation and concentration tables ----
 
 namespace {
-template <class F> int satRow(double p) {
+template <class F> inline int satRow(double p) {
     if (!(p >= F::PLSAT)) // below the table, or not a number
         return 0;
     // Stops the formula one row below the top whatever the rounding of the logarithm.
@@ -186,8 +233,8 @@ template <class F> int satRow(double p) {
 }
 } // namespace
 
-template <class Fluid> void Refrigerant<Fluid>::computeSatIndex(double p, double x, int& row, int& col) {
-    using F = Fluid;
+namespace {
+template <class F> inline void locateSatCell(double p, double x, int& row, int& col) {
     row = satRow<F>(p);
     if (x >= F::XLSAT && x < F::XUSAT - F::XINCSAT)
         col = static_cast<int>((x - F::XLSAT) * F::XINCSAT_RE);
@@ -196,44 +243,59 @@ template <class Fluid> void Refrigerant<Fluid>::computeSatIndex(double p, double
     else // below 0, or not a number
         col = 0;
 }
+} // namespace
 
-template <class Fluid> void Refrigerant<Fluid>::getSatSWCornerPXValue(int row, int col, double* buf) {
-    const float* sw = &Fluid::SAT[(row * Fluid::NXSAT + col) * Fluid::NSATCOL];
-    buf[4] = sw[0];
-    buf[5] = sw[1];
-    buf[6] = sw[Fluid::NXSAT * Fluid::NSATCOL];
+template <class Fluid> inline void Refrigerant<Fluid>::computeSatIndex(double p, double x, int& row, int& col) {
+    locateSatCell<Fluid>(p, x, row, col);
 }
 
-template <class Fluid>
-void Refrigerant<Fluid>::computeSatFrac(const double* buf, double p, double x, double& fx, double& fp) {
-    if (p > Fluid::PSEUDO)
-        p = Fluid::PSEUDO;
-    fx = (x - buf[5]) * Fluid::XINCSAT_RE;
+namespace {
+template <class F> inline void satSWCorner(int row, int col, double* buf) {
+    const float* sw = &F::SAT[(row * F::NXSAT + col) * F::NSATCOL];
+    buf[4] = sw[0];
+    buf[5] = sw[1];
+    buf[6] = sw[F::NXSAT * F::NSATCOL];
+}
+
+template <class F> inline void satFrac(const double* buf, double p, double x, double& fx, double& fp) {
+    if (p > F::PSEUDO)
+        p = F::PSEUDO;
+    fx = (x - buf[5]) * F::XINCSAT_RE;
     fp = (p - buf[4]) / (buf[6] - buf[4]);
     fx = limit(fx, 0.0, 1.0);
 }
 
-template <class Fluid> void Refrigerant<Fluid>::getSatGridPointValues(int k, int row, int col, double* v) {
-    const float* sw = &Fluid::SAT[(row * Fluid::NXSAT + col) * Fluid::NSATCOL + k];
-    const float* nw = sw + Fluid::NXSAT * Fluid::NSATCOL;
+// SAT or CON column k at the corners sw, se, nw, ne of cell (row, col).
+template <class F> inline void satCornerValues(const float* table, int ncol, int k, int row, int col, double* v) {
+    const float* sw = &table[(row * F::NXSAT + col) * ncol + k];
+    const float* nw = sw + F::NXSAT * ncol;
     v[0] = sw[0];
-    v[1] = sw[Fluid::NSATCOL];
+    v[1] = sw[ncol];
     v[2] = nw[0];
-    v[3] = nw[Fluid::NSATCOL];
+    v[3] = nw[ncol];
+}
+} // namespace
+
+template <class Fluid> inline void Refrigerant<Fluid>::getSatSWCornerPXValue(int row, int col, double* buf) {
+    satSWCorner<Fluid>(row, col, buf);
 }
 
-template <class Fluid> void Refrigerant<Fluid>::getConGridPointValues(int k, int row, int col, double* v) {
-    const float* sw = &Fluid::CON[(row * Fluid::NXSAT + col) * Fluid::NCONCOL + k];
-    const float* nw = sw + Fluid::NXSAT * Fluid::NCONCOL;
-    v[0] = sw[0];
-    v[1] = sw[Fluid::NCONCOL];
-    v[2] = nw[0];
-    v[3] = nw[Fluid::NCONCOL];
+template <class Fluid>
+inline void Refrigerant<Fluid>::computeSatFrac(const double* buf, double p, double x, double& fx, double& fp) {
+    satFrac<Fluid>(buf, p, x, fx, fp);
+}
+
+template <class Fluid> inline void Refrigerant<Fluid>::getSatGridPointValues(int k, int row, int col, double* v) {
+    satCornerValues<Fluid>(Fluid::SAT, Fluid::NSATCOL, k, row, col, v);
+}
+
+template <class Fluid> inline void Refrigerant<Fluid>::getConGridPointValues(int k, int row, int col, double* v) {
+    satCornerValues<Fluid>(Fluid::CON, Fluid::NCONCOL, k, row, col, v);
 }
 
 namespace {
 // Along p only, in the x = 0 column: the single-column form of the SAT and CON lookups.
-template <class F> void fillColumnZeroBuffer(const float* table, int ncol, int k, double p, double* buf) {
+template <class F> inline void fillColumnZeroBuffer(const float* table, int ncol, int k, double p, double* buf) {
     const float* s = &table[satRow<F>(p) * F::NXSAT * ncol];
     const float* n = s + F::NXSAT * ncol;
     buf[0] = s[k];
@@ -246,36 +308,59 @@ template <class F> void fillColumnZeroBuffer(const float* table, int ncol, int k
 }
 } // namespace
 
-template <class Fluid> void Refrigerant<Fluid>::FSatIndex_PX(int k, double p, double, double* buf) {
+template <class Fluid> inline void Refrigerant<Fluid>::FSatIndex_PX(int k, double p, double, double* buf) {
     fillColumnZeroBuffer<Fluid>(Fluid::SAT, Fluid::NSATCOL, k, p, buf);
 }
 
-template <class Fluid> void Refrigerant<Fluid>::FConIndex_PX(int k, double p, double, double* buf) {
+template <class Fluid> inline void Refrigerant<Fluid>::FConIndex_PX(int k, double p, double, double* buf) {
     fillColumnZeroBuffer<Fluid>(Fluid::CON, Fluid::NCONCOL, k, p, buf);
 }
 
-template <class Fluid> double Refrigerant<Fluid>::FSatPro_PX(int k, double p, double x) {
-    if (p > Fluid::PSEUDO)
-        p = Fluid::PSEUDO;
-    if (Use_bilinear) {
-        double buf[7];
-        FSatIndex_PX(k, p, x, buf);
-        const double fp = (p - buf[4]) / (buf[6] - buf[4]);
-        return buf[2] * fp + buf[0] * (1.0 - fp);
-    }
+namespace {
+// The bicubic single-column value of SAT (or CON) column k, p already limited; x is held to [0, 1] for the
+// evaluation of the patch.
+template <class R, class F, bool concentrations>
+__attribute__((noinline)) double satBicubicValue(int k, double p, double x) {
     double V[16], P[16], X[16], y1[4], y2[4], y12[4], c[16];
-    FSatIndexBicubic_PX(k, p, x, V, P, X, y1, y2, y12);
+    if (concentrations)
+        R::FConIndexBicubic_PX(k, p, x, V, P, X, y1, y2, y12);
+    else
+        R::FSatIndexBicubic_PX(k, p, x, V, P, X, y1, y2, y12);
     const double dp = P[1] - P[0];
     const double dx = X[3] - X[0];
-    bicubicCoefficient(V, y1, y2, y12, dp, dx, c);
-    const double xOnGrid = x < Fluid::XLSAT ? 0.0 : (x > Fluid::XUSAT ? 1.0 : x);
-    return bicubicResults(P[0], X[0], dp, dx, c, p, xOnGrid);
+    R::bicubicCoefficient(V, y1, y2, y12, dp, dx, c);
+    const double xOnGrid = x < F::XLSAT ? 0.0 : (x > F::XUSAT ? 1.0 : x);
+    return R::bicubicResults(P[0], X[0], dp, dx, c, p, xOnGrid);
+}
+} // namespace
+
+namespace {
+// The single-column lookup of SAT (or CON) column k: along p only in the x = 0 column when bilinear.
+template <class R, class F, bool concentrations>
+__attribute__((always_inline)) inline double satValue(int k, double p, double x) {
+    if (p > F::PSEUDO)
+        p = F::PSEUDO;
+    if (!Use_bilinear)
+        return satBicubicValue<R, F, concentrations>(k, p, x);
+    double buf[7];
+    if (concentrations)
+        fillColumnZeroBuffer<F>(F::CON, F::NCONCOL, k, p, buf);
+    else
+        fillColumnZeroBuffer<F>(F::SAT, F::NSATCOL, k, p, buf);
+    const double fp = (p - buf[4]) / (buf[6] - buf[4]);
+    return buf[2] * fp + buf[0] * (1.0 - fp);
+}
+} // namespace
+
+template <class Fluid> inline double Refrigerant<Fluid>::FSatPro_PX(int k, double p, double x) {
+    return satValue<Refrigerant, Fluid, false>(k, p, x);
 }
 
 // ---- validity flags ----
 
-template <class Fluid> int Refrigerant<Fluid>::computeGenErrorFlag(double p, double x, int row, int col) {
-    using F = Fluid;
+namespace {
+
+template <class F> inline int genErrorFlag(double p, double x, int row, int col) {
     using namespace ErrorFlagNum;
     // Written as a negated range test so that a pressure that is not a number is out of range too.
     if (!(p >= F::PLGEN && p <= F::PUGEN))
@@ -297,8 +382,7 @@ template <class Fluid> int Refrigerant<Fluid>::computeGenErrorFlag(double p, dou
     return 0;
 }
 
-template <class Fluid> int Refrigerant<Fluid>::computeGenErrorFlagUpdate(double& p, double& x, int row, int col) {
-    using F = Fluid;
+template <class F> inline int genErrorFlagUpdate(double& p, double& x, int row, int col) {
     using namespace ErrorFlagNum;
     const double pS = F::GEN[(row * F::NXGEN + col) * F::NGENCOL];
     const double pN = F::GEN[((row + 1) * F::NXGEN + col) * F::NGENCOL];
@@ -337,11 +421,25 @@ template <class Fluid> int Refrigerant<Fluid>::computeGenErrorFlagUpdate(double&
     return 0;
 }
 
-template <class Fluid> int Refrigerant<Fluid>::computeSatErrorFlag(double p, double) {
+template <class F> inline int satErrorFlag(double p) {
     // A pressure that is not a number is out of range, not valid.
-    if (!(p >= Fluid::PLSAT && p <= Fluid::PSEUDO))
+    if (!(p >= F::PLSAT && p <= F::PSEUDO))
         return ErrorFlagNum::outRange::outUpper::pout;
     return 0;
+}
+
+} // namespace
+
+template <class Fluid> inline int Refrigerant<Fluid>::computeGenErrorFlag(double p, double x, int row, int col) {
+    return genErrorFlag<Fluid>(p, x, row, col);
+}
+
+template <class Fluid> inline int Refrigerant<Fluid>::computeGenErrorFlagUpdate(double& p, double& x, int row, int col) {
+    return genErrorFlagUpdate<Fluid>(p, x, row, col);
+}
+
+template <class Fluid> inline int Refrigerant<Fluid>::computeSatErrorFlag(double p, double) {
+    return satErrorFlag<Fluid>(p);
 }
 
 // ---- partial derivatives ----
@@ -351,11 +449,11 @@ namespace {
 enum class Along { x, p };
 
 // The slope of the interpolant of GEN column k at (p, x), unlimited, in the mode Use_bilinear selects.
-template <class R> double genSlope(Along along, int k, double p, double x) {
+template <class R, class F> double genSlope(Along along, int k, double p, double x) {
     if (Use_bilinear) {
         double buf[7];
         double xre = 0.0;
-        R::FGenIndex_PX(k, p, x, buf, xre);
+        genCellBuffer<F>(k, p, x, buf, xre);
         if (along == Along::x) {
             const double fp = (p - buf[4]) / (buf[6] - buf[4]);
             return ((1.0 - fp) * buf[1] - (1.0 - fp) * buf[0] - fp * buf[2] + fp * buf[3]) * xre;
@@ -379,7 +477,7 @@ template <class R, class F> double satSlope(Along along, int k, double p, double
         if (along == Along::x)
             return 0.0;
         double buf[7];
-        R::FSatIndex_PX(k, p, x, buf);
+        fillColumnZeroBuffer<F>(F::SAT, F::NSATCOL, k, p, buf);
         return (buf[2] - buf[0]) / (buf[6] - buf[4]);
     }
     double V[16], P[16], X[16], y1[4], y2[4], y12[4], c[16];
@@ -394,16 +492,16 @@ template <class R, class F> double satSlope(Along along, int k, double p, double
 
 // A state that is not a number has no slope; without this test the cell slope of row 0 or column 0
 // would come back as if it were valid.
-template <class R> double genDerivative(Along along, int k, double p, double x) {
+template <class R, class F> double genDerivative(Along along, int k, double p, double x) {
     if (std::isnan(p) || std::isnan(x))
         return std::numeric_limits<double>::quiet_NaN();
     int row = 0, col = 0;
     double xre = 0.0;
-    R::computeGenIndex(p, x, row, col, xre);
-    double d = genSlope<R>(along, k, p, x);
+    locateGenCell<F>(p, x, F::XUGEN - F::XINCGEN, row, col, xre);
+    double d = genSlope<R, F>(along, k, p, x);
     double pValid = p, xValid = x;
-    if (isOutOfRangeStatus(R::computeGenErrorFlagUpdate(pValid, xValid, row, col)))
-        d = boundedSlope(d, genSlope<R>(along, k, pValid, xValid));
+    if (isOutOfRangeStatus(genErrorFlagUpdate<F>(pValid, xValid, row, col)))
+        d = boundedSlope(d, genSlope<R, F>(along, k, pValid, xValid));
     return d;
 }
 
@@ -413,30 +511,30 @@ template <class R, class F> double satDerivative(Along along, int k, double p, d
     if (p > F::PSEUDO)
         p = F::PSEUDO;
     int row = 0, col = 0;
-    R::computeSatIndex(p, x, row, col);
+    locateSatCell<F>(p, x, row, col);
     double d = satSlope<R, F>(along, k, p, x);
     // SAT rows address the same pressures as GEN rows, so the GEN validity test applies to them.
     double pValid = p, xValid = x;
-    if (isOutOfRangeStatus(R::computeGenErrorFlagUpdate(pValid, xValid, row, col)))
+    if (isOutOfRangeStatus(genErrorFlagUpdate<F>(pValid, xValid, row, col)))
         d = boundedSlope(d, satSlope<R, F>(along, k, pValid, xValid));
     return d;
 }
 
 } // namespace
 
-template <class Fluid> double Refrigerant<Fluid>::DxFGenPro_PX(int k, double p, double x) {
-    return genDerivative<Refrigerant>(Along::x, k, p, x);
+template <class Fluid> inline double Refrigerant<Fluid>::DxFGenPro_PX(int k, double p, double x) {
+    return genDerivative<Refrigerant, Fluid>(Along::x, k, p, x);
 }
 
-template <class Fluid> double Refrigerant<Fluid>::DpFGenPro_PX(int k, double p, double x) {
-    return genDerivative<Refrigerant>(Along::p, k, p, x);
+template <class Fluid> inline double Refrigerant<Fluid>::DpFGenPro_PX(int k, double p, double x) {
+    return genDerivative<Refrigerant, Fluid>(Along::p, k, p, x);
 }
 
-template <class Fluid> double Refrigerant<Fluid>::DxFSatPro_PX(int k, double p, double x) {
+template <class Fluid> inline double Refrigerant<Fluid>::DxFSatPro_PX(int k, double p, double x) {
     return satDerivative<Refrigerant, Fluid>(Along::x, k, p, x);
 }
 
-template <class Fluid> double Refrigerant<Fluid>::DpFSatPro_PX(int k, double p, double x) {
+template <class Fluid> inline double Refrigerant<Fluid>::DpFSatPro_PX(int k, double p, double x) {
     return satDerivative<Refrigerant, Fluid>(Along::p, k, p, x);
 }
 

@@ -3,26 +3,26 @@
 // column of the record is interpolated with them, and the validity of the state goes to the status.
 // General records use p and x unchanged; saturated and concentration records first evaluate p above
 // PSEUDO at PSEUDO, and their record path holds the x fraction to [0, 1].
-#include "Refrig.h"
+#include "lookup.h"
 
 namespace RefrigerantProperties {
 
 namespace {
 
 // Interpolated values of GEN columns first..last at (p, x), indexed by column; returns the status.
-template <class R, int first, int last> int genColumnValues(double p, double x, double* value) {
+template <class R, class F, int first, int last> int genColumnValues(double p, double x, double* value) {
     int row = 0, col = 0;
     double xre = 0.0;
-    R::computeGenIndex(p, x, row, col, xre);
+    locateGenCell<F>(p, x, F::XUGEN - F::XINCGEN, row, col, xre);
     if (Use_bilinear) {
         double buf[7], v[4], fx = 0.0, fp = 0.0;
-        R::getGenSWCornerPXValue(row, col, buf);
-        R::computeGenFrac(buf, p, x, xre, fx, fp);
+        genSWCorner<F>(row, col, buf);
+        genFrac(buf, p, x, xre, fx, fp);
         for (int k = first; k <= last; ++k) {
-            R::getGenGridPointValues(k, row, col, v);
-            value[k] = R::bilinear(v, fx, fp);
+            genCornerValues<F>(k, row, col, v);
+            value[k] = bilinearValue(v, fx, fp);
         }
-        return R::computeGenErrorFlag(p, x, row, col);
+        return genErrorFlag<F>(p, x, row, col);
     }
     // The bicubic stencil and its cuts depend on the column, so each column has its own coordinates.
     double P[16], X[16], V[16], y1[4], y2[4], y12[4], c[16];
@@ -40,14 +40,14 @@ template <class R, int first, int last> int genColumnValues(double p, double x, 
 enum class Slope { x, p };
 
 // x- or p-derivatives of GEN columns 2 to 13 at (p, x); returns the status of the state.
-template <class R> int genColumnSlopes(Slope along, double p, double x, double* value) {
+template <class R, class F> int genColumnSlopes(Slope along, double p, double x, double* value) {
     int row = 0, col = 0;
     double xre = 0.0;
-    R::computeGenIndex(p, x, row, col, xre);
+    locateGenCell<F>(p, x, F::XUGEN - F::XINCGEN, row, col, xre);
     if (Use_bilinear) {
         for (int k = 2; k <= 13; ++k)
-            value[k] = along == Slope::x ? R::DxFGenPro_PX(k, p, x) : R::DpFGenPro_PX(k, p, x);
-        return R::computeGenErrorFlag(p, x, row, col);
+            value[k] = genDerivative<R, F>(along == Slope::x ? Along::x : Along::p, k, p, x);
+        return genErrorFlag<F>(p, x, row, col);
     }
     double P[16], X[16], V[16], y1[4], y2[4], y12[4], c[16];
     for (int k = 2; k <= 13; ++k) {
@@ -69,22 +69,22 @@ enum class SatEval { value, slopeX, slopeP };
 template <class R, class F, bool concentrations>
 void satColumns(SatEval eval, int first, int last, double p, double x, double* value) {
     int row = 0, col = 0;
-    R::computeSatIndex(p, x, row, col);
+    locateSatCell<F>(p, x, row, col);
     if (Use_bilinear) {
         if (eval == SatEval::value) {
             double buf[7], v[4], fx = 0.0, fp = 0.0;
-            R::getSatSWCornerPXValue(row, col, buf);
-            R::computeSatFrac(buf, p, x, fx, fp);
+            satSWCorner<F>(row, col, buf);
+            satFrac<F>(buf, p, x, fx, fp);
             for (int k = first; k <= last; ++k) {
                 if (concentrations)
-                    R::getConGridPointValues(k, row, col, v);
+                    satCornerValues<F>(F::CON, F::NCONCOL, k, row, col, v);
                 else
-                    R::getSatGridPointValues(k, row, col, v);
-                value[k] = R::bilinear(v, fx, fp);
+                    satCornerValues<F>(F::SAT, F::NSATCOL, k, row, col, v);
+                value[k] = bilinearValue(v, fx, fp);
             }
         } else {
             for (int k = first; k <= last; ++k)
-                value[k] = eval == SatEval::slopeX ? R::DxFSatPro_PX(k, p, x) : R::DpFSatPro_PX(k, p, x);
+                value[k] = satDerivative<R, F>(eval == SatEval::slopeX ? Along::x : Along::p, k, p, x);
         }
         return;
     }
@@ -115,7 +115,7 @@ template <class R, class F> int satColumnsWithStatus(SatEval eval, int first, in
     if (p > F::PSEUDO)
         p = F::PSEUDO;
     satColumns<R, F, false>(eval, first, last, p, x, value);
-    return R::computeSatErrorFlag(p, x);
+    return satErrorFlag<F>(p);
 }
 
 inline void copyGeneral(const double* value, GenRefProperties* record) {
@@ -156,7 +156,7 @@ inline void copySaturated(const double* value, SatRefProperties* record) {
 template <class Fluid>
 void Refrigerant<Fluid>::computeGenValues_px(double p, double x, GenRefProperties* record, int& status) {
     double value[14];
-    status = genColumnValues<Refrigerant, 2, 13>(p, x, value);
+    status = genColumnValues<Refrigerant, Fluid, 2, 13>(p, x, value);
     copyGeneral(value, record);
 }
 
@@ -165,14 +165,14 @@ template <class Fluid>
 void Refrigerant<Fluid>::computeGenValues2_px(double p, double x, GenRefProperties* record, int& status) {
     int row = 0, col = 0;
     double xre = 0.0, buf[7], v[4], fx = 0.0, fp = 0.0, value[7];
-    computeGenIndex(p, x, row, col, xre);
-    getGenSWCornerPXValue(row, col, buf);
-    computeGenFrac(buf, p, x, xre, fx, fp);
+    locateGenCell<Fluid>(p, x, Fluid::XUGEN - Fluid::XINCGEN, row, col, xre);
+    genSWCorner<Fluid>(row, col, buf);
+    genFrac(buf, p, x, xre, fx, fp);
     for (int k = 2; k <= 6; ++k) {
-        getGenGridPointValues(k, row, col, v);
-        value[k] = bilinear(v, fx, fp);
+        genCornerValues<Fluid>(k, row, col, v);
+        value[k] = bilinearValue(v, fx, fp);
     }
-    status = computeGenErrorFlag(p, x, row, col);
+    status = genErrorFlag<Fluid>(p, x, row, col);
     record->T = value[2];
     record->Ts = value[3];
     record->v = value[4];
@@ -190,7 +190,7 @@ void Refrigerant<Fluid>::computeSatValues_px(double p, double x, SatRefPropertie
 template <class Fluid>
 void Refrigerant<Fluid>::computeGenDxValues_px(double p, double x, GenRefProperties* record, int& status) {
     double value[14];
-    status = genColumnSlopes<Refrigerant>(Slope::x, p, x, value);
+    status = genColumnSlopes<Refrigerant, Fluid>(Slope::x, p, x, value);
     copyGeneral(value, record);
 }
 
@@ -204,7 +204,7 @@ void Refrigerant<Fluid>::computeSatDxValues_px(double p, double x, SatRefPropert
 template <class Fluid>
 void Refrigerant<Fluid>::computeGenDpValues_px(double p, double x, GenRefProperties* record, int& status) {
     double value[14];
-    status = genColumnSlopes<Refrigerant>(Slope::p, p, x, value);
+    status = genColumnSlopes<Refrigerant, Fluid>(Slope::p, p, x, value);
     copyGeneral(value, record);
 }
 
@@ -218,7 +218,7 @@ void Refrigerant<Fluid>::computeSatDpValues_px(double p, double x, SatRefPropert
 template <class Fluid>
 void Refrigerant<Fluid>::computeGenThermalValues_px(double p, double x, GenThermalPro* record, int& status) {
     double value[7];
-    status = genColumnValues<Refrigerant, 2, 6>(p, x, value);
+    status = genColumnValues<Refrigerant, Fluid, 2, 6>(p, x, value);
     record->h = value[5];
     record->s = value[6];
     record->T = value[2];
@@ -230,7 +230,7 @@ void Refrigerant<Fluid>::computeGenThermalValues_px(double p, double x, GenTherm
 template <class Fluid>
 void Refrigerant<Fluid>::computeGenTransportValues_px(double p, double x, GenTransportPro* record, int& status) {
     double value[14];
-    status = genColumnValues<Refrigerant, 7, 13>(p, x, value);
+    status = genColumnValues<Refrigerant, Fluid, 7, 13>(p, x, value);
     record->Cp = value[8];
     record->mu = value[9];
     record->lambda = value[10];
