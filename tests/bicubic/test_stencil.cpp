@@ -106,6 +106,23 @@ TEST(GenCorners, TemperatureCellsCutAtTheSaturationLines) {
                   gen(538, 105, kT);
     EXPECT_EQ(line, liquid.V[SE]);
 
+    // At the line the slivers and the two-phase cells take their x slopes from inside the dome, where T is
+    // constant: exactly zero, where a difference across the line would not be.
+    struct LineSlope {
+        double x;
+        Corner a, b;
+    };
+    constexpr LineSlope lineSlopes[] = {
+        {-0.00005, SE, NE}, {0.01, SW, NW}, {0.99, SE, NE}, {1.00005, SW, NW},
+    };
+    for (const LineSlope& ls : lineSlopes) {
+        SCOPED_TRACE(::testing::Message() << "x " << ls.x);
+        Corners c = singleColumn(kT, 100000.0, ls.x);
+        EXPECT_EQ(0.0, c.y2[ls.a]);
+        EXPECT_EQ(0.0, c.y2[ls.b]);
+        EXPECT_EQ(0.0, c.y12[ls.a]);
+    }
+
     const double twoPhaseT = gen(538, 106, kT);
     ASSERT_EQ(twoPhaseT, gen(538, 156, kT));
     EXPECT_EQ(twoPhaseT, singleColumn(kT, 100000.0, 0.01).value(100000.0, 0.01));
@@ -128,6 +145,10 @@ TEST(GenCorners, VolumeCellCutInsideTheDome) {
     double v = sliver.value(100000.0, 0.00005);
     EXPECT_GT(v, gen(538, 106, kV));
     EXPECT_LT(v, gen(538, 106, kV) + 1e-4 * (gen(538, 107, kV) - gen(538, 106, kV)) / 0.02);
+
+    // The sliver's slope at x = 0 comes from the liquid side, as does the liquid cell's.
+    EXPECT_EQ(secantX(kV, 538, 106, 105), sliver.y2[SW]);
+    EXPECT_EQ(secantX(kV, 538, 106, 105), singleColumn(kV, 100000.0, -0.01).y2[SE]);
 
     Corners wide = singleColumn(kV, 100000.0, 0.01);
     EXPECT_EQ(1e-4, wide.X[0]);
