@@ -1,5 +1,7 @@
 // Pressure from (v, x), (dTsh, x), (s, x) and quality from (p, v), (p, dTsh), (p, s): markers, status
 // codes, snapping and bounds.
+#include <string>
+
 #include "solver_fixture.h"
 #include "tolerance.h"
 
@@ -166,6 +168,46 @@ TEST_F(QualitySolvers, QualitySearchReportsTheStepLimit) {
     EXPECT_EQ(406, status);
     EXPECT_GE(x, -10.0);
     EXPECT_LE(x, 10.0);
+}
+
+TEST_F(QualitySolvers, VolumeQualityOfLiquidJustBelowTheKink) {
+    // At low pressure vl is tiny against vv, so the closed-form start lies a hair below x = 0 and a
+    // difference reaching across the kink would see the two-phase slope.
+    struct Case {
+        double p, x;
+    };
+    constexpr Case kCases[] = {{5500.0, -0.07}, {5500.0, -0.2}, {13517.0, -0.07}, {21190.0, -0.07}, {8000.0, -0.01}};
+    for (const Case &c : kCases) {
+        SCOPED_TRACE(::testing::Message() << "p " << c.p << " x " << c.x);
+        int status = -77;
+        const double x = r.x_pv(c.p, Engine::FGenPro_PX(4, c.p, c.x), status);
+        EXPECT_EQ(0, status);
+        EXPECT_NEAR(c.x, x, 1e-6);
+    }
+}
+
+TEST_F(QualitySolvers, PressureSearchesNeverReturnANonPositivePressure) {
+    // The table extrapolates linearly below PLGEN, where Newton "meets" impossible targets at zero or
+    // negative pressure; those are no state.
+    struct Case {
+        const char *solver;
+        double target, x;
+    };
+    constexpr Case kCases[] = {
+        {"p_vx", 0.0, -1.0},        {"p_vx", -1.0, 0.5},     {"p_vx", 1e-9, 1.5},      {"p_hx", -1e7, -1.0},
+        {"p_hx", -1e7, 0.5},        {"p_hx", 1e8, 1.5},      {"p_sx", 1e9, 1.5},       {"p_sx", -1e9, -1.0},
+        {"p_sx", 1e9, 0.5},         {"p_dTshx", 500.0, 1.1}, {"p_dTshx", 5000.0, 2.0}, {"p_dTshx", -400.0, -0.1},
+        {"p_dTshx", -5000.0, -1.0},
+    };
+    for (const Case &c : kCases) {
+        SCOPED_TRACE(::testing::Message() << c.solver << "(" << c.target << ", " << c.x << ")");
+        const std::string name = c.solver;
+        const double p = name == "p_vx"   ? r.p_vx(c.target, c.x)
+                         : name == "p_hx" ? r.p_hx(c.target, c.x)
+                         : name == "p_sx" ? r.p_sx(c.target, c.x)
+                                          : r.p_dTshx(c.target, c.x);
+        EXPECT_TRUE(p > 0.0 || p == kNoState) << p;
+    }
 }
 
 } // namespace
