@@ -1,7 +1,9 @@
 // The calibrated floor: the least a table lookup can cost on this machine. One bilinear interpolation
-// with one std::log for the row, written inline, in a private copy of a table of the size and layout of
-// GEN. Every row of the suite also measures it next to itself, at its own states, so that its multiple
-// of the floor does not drift with the load of the machine during a long run.
+// with one std::log for the row, written inline: the lookup of the Forward/floor_bilinear_log rows of
+// bench_forward.cpp. The suite measures it next to each of its rows, at that row's states, so that a
+// multiple of the floor compares like with like and does not drift with the load of the machine during
+// a long run. Next to a row it reads GEN itself, not a copy: a copy would be evicted from L3 by the
+// row's own calls and make the floor look dearer than the library at random states.
 #pragma once
 
 #include <algorithm>
@@ -14,14 +16,6 @@
 #include "bench_states.h"
 
 namespace vuvbench {
-
-// A copy, so that the floor shares neither code nor cache lines with the library; same values, so the
-// arithmetic meets the same numbers.
-inline const std::vector<float>& floorTable() {
-    static const std::vector<float> table(R1233zd::GEN,
-                                          R1233zd::GEN + R1233zd::NPGEN * R1233zd::NXGEN * R1233zd::NGENCOL);
-    return table;
-}
 
 inline double floorLookup(const float* table, int k, double p, double x) {
     using F = R1233zd;
@@ -49,10 +43,10 @@ inline const std::vector<Pair>& floorInputs(Access access) {
     return access == Access::random ? randomInputs : marchInputs;
 }
 
-// The floor measured now: the best of three passes of 16384 calls (a few hundred microseconds each), ns
-// per call. Rotating through the states keeps a random pass on cells the previous pass did not warm.
+// The floor measured now: the best of three passes of 16384 calls (a millisecond or so each), ns per
+// call. Rotating through the states keeps a random pass on cells the previous pass did not warm.
 inline double floorNow(Access access) {
-    const float* table = floorTable().data();
+    const float* table = R1233zd::GEN;
     const std::vector<Pair>& in = floorInputs(access);
     static std::size_t start = 0;
     constexpr int kCalls = 16384;

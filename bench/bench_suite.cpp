@@ -2,7 +2,8 @@
 // the dispatch table of an instance from createRefrigerant), in both interpolation modes and at both
 // access patterns of bench_states.h. Rows are named Lib/<operation>/<mode>/<access>; the label carries
 // the family the report groups them by (forward, derivative, ph, solver, record, pipe, state).
-// bench/report.py sets each row against the floor and the equation of state measured in the same run.
+// Each row also measures the floor (bench_floor.h) at its own states, as the counter floor_ns; bench/report.py
+// sets every row against that floor and against the equation of state (bench_eos.cpp) of the same run.
 #include <string>
 #include <vector>
 

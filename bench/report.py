@@ -132,7 +132,10 @@ def main():
     args = ap.parse_args()
 
     context, rows = load_rows(args.results)
-    floor = {acc: rows.get("Floor/bilinear_log/" + acc, (None, "", None))[0] for acc in ("random", "march")}
+    # The floor rows of bench_forward.cpp, by name: cold (random states) and warm (a few cells in L1).
+    named_floor = {acc: rows.get("Forward/floor_bilinear_log/" + name, (None, "", None))[0]
+                   for acc, name in (("random", "cold"), ("march", "warm"))}
+    floor = dict(named_floor)
     local_floor = {}  # op -> {combo: the floor the row measured next to itself}
     eos = {}
     lib = {}  # op -> {combo: ns}
@@ -154,8 +157,13 @@ def main():
             eos[(parts[1], parts[2])] = ns
         elif parts[0] == "C" and len(parts) == 4:
             exports.setdefault(parts[1], {})[(parts[2], parts[3])] = ns
-        elif parts[0] != "Floor":
+        elif not name.startswith("Forward/floor_bilinear_log/"):
             others[name] = ns
+
+    for acc in ("random", "march"):
+        if not floor[acc]:
+            seen = sorted(f for op in local_floor for (m, a), f in local_floor[op].items() if a == acc and f)
+            floor[acc] = seen[len(seen) // 2] if seen else None
 
     out = []
     w = out.append
@@ -175,15 +183,17 @@ def main():
         w("library build type: " + args.build_type)
     w("run: %s" % context.get("date", "?"))
     w("")
-    w("floor (one inline bilinear lookup with one std::log, table of GEN's size): random %s ns, march %s ns"
-      % (fmt_ns(floor["random"]), fmt_ns(floor["march"])))
+    w("floor: one bilinear lookup with one std::log, written inline, in a table of GEN's size")
+    w("  rows Forward/floor_bilinear_log (bench_forward.cpp, its own states): cold %s ns, warm %s ns"
+      % (fmt_ns(named_floor["random"]), fmt_ns(named_floor["march"])))
     spread = {}
     for op in local_floor:
         for (mode, acc), f in local_floor[op].items():
             if f:
                 spread.setdefault(acc, []).append(f)
     if spread:
-        w("  each row also measures the floor next to itself; its multiple uses that one. Range over the run: "
+        w("  each Lib row measures the same floor next to itself at its own states; its multiple uses that one."
+          " Range over the run: "
           + ", ".join("%s %.1f..%.1f ns" % (acc, min(v), max(v)) for acc, v in sorted(spread.items())))
     eos_names = sorted({q for q, _ in eos})
     w("equation of state (generator models, same states): " + ", ".join(
@@ -229,9 +239,14 @@ def main():
                 fmt_mult(t.get(("bilinear", "march"), 0) / floor["march"] if floor["march"] else None)))
     if others:
         w("")
-        w("== Other benchmarks of the program (their own small state sets, cache-warm: x march floor) ==")
+        w("== Other benchmarks of the program (their own state sets) ==")
+        w("   Forward/*/cold|warm against the floor row at the same states; the rest against the march floor")
         for name, ns in others.items():
-            w("%-58s %10s ns %8s xfloor" % (name, fmt_ns(ns), fmt_mult(ns / floor["march"] if floor["march"] else None)))
+            parts = name.split("/")
+            f = floor["march"]
+            if parts[0] == "Forward" and len(parts) == 3:
+                f = named_floor["random" if parts[2] == "cold" else "march"]
+            w("%-58s %10s ns %8s xfloor" % (name, fmt_ns(ns), fmt_mult(ns / f if f else None)))
 
     # Targets, in bilinear mode (the default); bicubic is shown for information.
     w("")
