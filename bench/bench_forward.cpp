@@ -26,29 +26,29 @@ struct PX {
     double p, x;
 };
 
-RefrigerantInterface& instance() {
-    static RefrigerantInterface* r = createRefrigerant();
+RefrigerantInterface &instance() {
+    static RefrigerantInterface *r = createRefrigerant();
     return *r;
 }
 
-std::uint64_t splitmix(std::uint64_t& s) {
+std::uint64_t splitmix(std::uint64_t &s) {
     std::uint64_t z = (s += 0x9e3779b97f4a7c15ULL);
     z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
     z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
     return z ^ (z >> 31);
 }
-double uniform(std::uint64_t& s) { return static_cast<double>(splitmix(s) >> 11) * 0x1.0p-53; }
+double uniform(std::uint64_t &s) { return static_cast<double>(splitmix(s) >> 11) * 0x1.0p-53; }
 
 // Valid single-phase and two-phase states: x within the validity range of both rows around p.
-const std::vector<PX>& coldStates() {
+const std::vector<PX> &coldStates() {
     static const std::vector<PX> states = [] {
         std::vector<PX> out;
         std::uint64_t seed = 0x1233d;
         const double logLow = std::log(R1233zd::PLGEN), logHigh = std::log(R1233zd::PUGEN);
         while (out.size() < (1u << 20)) {
             const double p = std::exp(logLow + (logHigh - logLow) * uniform(seed));
-            const int row = std::min(static_cast<int>((std::log(p) - R1233zd::logPLGEN) * R1233zd::logP_RE),
-                                     R1233zd::NPGEN - 2);
+            const int row =
+                std::min(static_cast<int>((std::log(p) - R1233zd::logPLGEN) * R1233zd::logP_RE), R1233zd::NPGEN - 2);
             const double lo = std::fmax(R1233zd::ERR[row * 3 + 1], R1233zd::ERR[row * 3 + 4]);
             const double hi = std::fmin(R1233zd::ERR[row * 3 + 2], R1233zd::ERR[row * 3 + 5]);
             out.push_back({p, lo + (hi - lo) * uniform(seed)});
@@ -58,7 +58,7 @@ const std::vector<PX>& coldStates() {
     return states;
 }
 
-const std::vector<PX>& warmStates() {
+const std::vector<PX> &warmStates() {
     static const std::vector<PX> states = [] {
         std::vector<PX> out;
         for (int i = 0; i < 16; ++i)
@@ -68,20 +68,20 @@ const std::vector<PX>& warmStates() {
     return states;
 }
 
-const std::vector<PX>& statesFor(bool cold) { return cold ? coldStates() : warmStates(); }
+const std::vector<PX> &statesFor(bool cold) { return cold ? coldStates() : warmStates(); }
 
-const std::vector<float>& floorTable() {
+const std::vector<float> &floorTable() {
     static const std::vector<float> table(R1233zd::GEN,
                                           R1233zd::GEN + R1233zd::NPGEN * R1233zd::NXGEN * R1233zd::NGENCOL);
     return table;
 }
 
-inline double floorLookup(const float* table, int k, double p, double x) {
+inline double floorLookup(const float *table, int k, double p, double x) {
     using F = R1233zd;
     const int row = std::clamp(static_cast<int>((std::log(p) - F::logPLGEN) * F::logP_RE), 0, F::NPGEN - 2);
     const int col = std::clamp(static_cast<int>((x - F::XLGEN) * F::XINCGEN_RE), 0, F::NXGEN - 2);
-    const float* sw = table + (row * F::NXGEN + col) * F::NGENCOL;
-    const float* nw = sw + F::NXGEN * F::NGENCOL;
+    const float *sw = table + (row * F::NXGEN + col) * F::NGENCOL;
+    const float *nw = sw + F::NXGEN * F::NGENCOL;
     const double p0 = sw[0];
     const double fp = (p - p0) / (nw[0] - p0);
     const double fx = (x - sw[1]) * F::XINCGEN_RE;
@@ -89,8 +89,8 @@ inline double floorLookup(const float* table, int k, double p, double x) {
            (fx * fp) * nw[k + F::NGENCOL];
 }
 
-template <class Call> void overStates(benchmark::State& state, bool cold, Call call) {
-    const std::vector<PX>& in = statesFor(cold);
+template <class Call> void overStates(benchmark::State &state, bool cold, Call call) {
+    const std::vector<PX> &in = statesFor(cold);
     const bool saved = Use_bilinear;
     Use_bilinear = true;
     std::size_t i = 0;
@@ -104,34 +104,34 @@ template <class Call> void overStates(benchmark::State& state, bool cold, Call c
     state.SetItemsProcessed(state.iterations());
 }
 
-void BM_ForwardFloor(benchmark::State& state, bool cold) {
-    const float* table = floorTable().data();
-    overStates(state, cold, [table](const PX& s) { benchmark::DoNotOptimize(floorLookup(table, 2, s.p, s.x)); });
+void BM_ForwardFloor(benchmark::State &state, bool cold) {
+    const float *table = floorTable().data();
+    overStates(state, cold, [table](const PX &s) { benchmark::DoNotOptimize(floorLookup(table, 2, s.p, s.x)); });
 }
 
-void BM_T_px(benchmark::State& state, bool cold) {
-    RefrigerantInterface& r = instance();
-    overStates(state, cold, [&r](const PX& s) { benchmark::DoNotOptimize(r.T_px(s.p, s.x)); });
+void BM_T_px(benchmark::State &state, bool cold) {
+    RefrigerantInterface &r = instance();
+    overStates(state, cold, [&r](const PX &s) { benchmark::DoNotOptimize(r.T_px(s.p, s.x)); });
 }
 
-void BM_h_px(benchmark::State& state, bool cold) {
-    RefrigerantInterface& r = instance();
-    overStates(state, cold, [&r](const PX& s) { benchmark::DoNotOptimize(r.h_px(s.p, s.x)); });
+void BM_h_px(benchmark::State &state, bool cold) {
+    RefrigerantInterface &r = instance();
+    overStates(state, cold, [&r](const PX &s) { benchmark::DoNotOptimize(r.h_px(s.p, s.x)); });
 }
 
-void BM_hsl_px(benchmark::State& state, bool cold) {
-    RefrigerantInterface& r = instance();
-    overStates(state, cold, [&r](const PX& s) { benchmark::DoNotOptimize(r.hsl_px(s.p, s.x)); });
+void BM_hsl_px(benchmark::State &state, bool cold) {
+    RefrigerantInterface &r = instance();
+    overStates(state, cold, [&r](const PX &s) { benchmark::DoNotOptimize(r.hsl_px(s.p, s.x)); });
 }
 
-void BM_dhdp_px(benchmark::State& state, bool cold) {
-    RefrigerantInterface& r = instance();
-    overStates(state, cold, [&r](const PX& s) { benchmark::DoNotOptimize(r.dhdp_px(s.p, s.x)); });
+void BM_dhdp_px(benchmark::State &state, bool cold) {
+    RefrigerantInterface &r = instance();
+    overStates(state, cold, [&r](const PX &s) { benchmark::DoNotOptimize(r.dhdp_px(s.p, s.x)); });
 }
 
-void BM_computeGenValues_px(benchmark::State& state, bool cold) {
-    RefrigerantInterface& r = instance();
-    overStates(state, cold, [&r](const PX& s) {
+void BM_computeGenValues_px(benchmark::State &state, bool cold) {
+    RefrigerantInterface &r = instance();
+    overStates(state, cold, [&r](const PX &s) {
         GenRefProperties record;
         int status = 0;
         r.computeGenValues_px(s.p, s.x, &record, status);

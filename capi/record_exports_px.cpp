@@ -1,8 +1,8 @@
 // Record exports at (p, x): each evaluates one record operation of the global instance into a record of
 // its own and scatters the fields into the host's pointers in argument order. The host's status is handed
 // to the operation, which sets it. With no instance installed nothing is read or written.
-#include "RefrigerantInterface.h"
 #include "R1233zd.h"
+#include "RefrigerantInterface.h"
 #include "vuvO1233di.h"
 
 using RefrigerantProperties::Concentration;
@@ -17,8 +17,8 @@ using RefrigerantProperties::SatTransportPro;
 namespace {
 
 // Position 6 is the density; in the derivative records that is 1 over the derivative of v.
-void scatterGeneral(const GenRefProperties& r, double* T, double* Ts, double* h, double* rho, double* s, double* Cp,
-                    double* mu, double* lambda, double* CpCv, double* n_is, double* c, double* dTglide) {
+void scatterGeneral(const GenRefProperties &r, double *T, double *Ts, double *h, double *rho, double *s, double *Cp,
+                    double *mu, double *lambda, double *CpCv, double *n_is, double *c, double *dTglide) {
     *T = r.T;
     *Ts = r.Ts;
     *h = r.h;
@@ -33,9 +33,9 @@ void scatterGeneral(const GenRefProperties& r, double* T, double* Ts, double* h,
     *dTglide = r.dTglide;
 }
 
-void scatterSaturated(const SatRefProperties& r, double* rhosl, double* rhosv, double* hsl, double* hsv, double* ssl,
-                      double* ssv, double* Cpsl, double* Cpsv, double* musl, double* musv, double* lambdasl,
-                      double* lambdasv, double* sigma, double* csl, double* csv) {
+void scatterSaturated(const SatRefProperties &r, double *rhosl, double *rhosv, double *hsl, double *hsv, double *ssl,
+                      double *ssv, double *Cpsl, double *Cpsv, double *musl, double *musv, double *lambdasl,
+                      double *lambdasv, double *sigma, double *csl, double *csv) {
     *rhosl = 1.0 / r.vsl;
     *rhosv = 1.0 / r.vsv;
     *hsl = r.hsl;
@@ -56,9 +56,9 @@ void scatterSaturated(const SatRefProperties& r, double* rhosl, double* rhosv, d
 } // namespace
 
 #define VUV_GENERAL_PX_EXPORT(name)                                                                                    \
-    VUV_EXPORT void name(double* p, double* x, double* T, double* Ts, double* h, double* rho, double* s, double* Cp,    \
-                         double* mu, double* lambda, double* CpCv, double* n_is, double* c, double* dTglide,           \
-                         int* status) {                                                                                \
+    VUV_EXPORT void name(double *p, double *x, double *T, double *Ts, double *h, double *rho, double *s, double *Cp,   \
+                         double *mu, double *lambda, double *CpCv, double *n_is, double *c, double *dTglide,           \
+                         int *status) {                                                                                \
         if (pgRefrigerant == nullptr)                                                                                  \
             return;                                                                                                    \
         GenRefProperties record{};                                                                                     \
@@ -67,9 +67,9 @@ void scatterSaturated(const SatRefProperties& r, double* rhosl, double* rhosv, d
     }
 
 #define VUV_SATURATED_PX_EXPORT(name)                                                                                  \
-    VUV_EXPORT void name(double* p, double* x, double* rhosl, double* rhosv, double* hsl, double* hsv, double* ssl,    \
-                         double* ssv, double* Cpsl, double* Cpsv, double* musl, double* musv, double* lambdasl,        \
-                         double* lambdasv, double* sigma, double* csl, double* csv, int* status) {                     \
+    VUV_EXPORT void name(double *p, double *x, double *rhosl, double *rhosv, double *hsl, double *hsv, double *ssl,    \
+                         double *ssv, double *Cpsl, double *Cpsv, double *musl, double *musv, double *lambdasl,        \
+                         double *lambdasv, double *sigma, double *csl, double *csv, int *status) {                     \
         if (pgRefrigerant == nullptr)                                                                                  \
             return;                                                                                                    \
         SatRefProperties record{};                                                                                     \
@@ -88,8 +88,8 @@ VUV_SATURATED_PX_EXPORT(computeSatValues_px)
 VUV_SATURATED_PX_EXPORT(computeSatDxValues_px)
 VUV_SATURATED_PX_EXPORT(computeSatDpValues_px)
 
-VUV_EXPORT void computeGenThermalValues_px(double* p, double* x, double* T, double* Ts, double* h, double* rho,
-                                           double* s, double* dTsh, int* status) {
+VUV_EXPORT void computeGenThermalValues_px(double *p, double *x, double *T, double *Ts, double *h, double *rho,
+                                           double *s, double *dTsh, int *status) {
     if (pgRefrigerant == nullptr)
         return;
     GenThermalPro record{};
@@ -102,8 +102,8 @@ VUV_EXPORT void computeGenThermalValues_px(double* p, double* x, double* T, doub
     *dTsh = record.dTsh;
 }
 
-VUV_EXPORT void computeGenTransportValues_px(double* p, double* x, double* Cp, double* mu, double* lambda,
-                                             double* CpCv, double* n_is, double* c, double* dTglide, int* status) {
+VUV_EXPORT void computeGenTransportValues_px(double *p, double *x, double *Cp, double *mu, double *lambda, double *CpCv,
+                                             double *n_is, double *c, double *dTglide, int *status) {
     if (pgRefrigerant == nullptr)
         return;
     GenTransportPro record{};
@@ -117,8 +117,8 @@ VUV_EXPORT void computeGenTransportValues_px(double* p, double* x, double* Cp, d
     *dTglide = record.dTglide;
 }
 
-VUV_EXPORT void computeSatThermalValues_px(double* p, double* x, double* rhosl, double* rhosv, double* hsl,
-                                           double* hsv, double* ssl, double* ssv, int* status) {
+VUV_EXPORT void computeSatThermalValues_px(double *p, double *x, double *rhosl, double *rhosv, double *hsl, double *hsv,
+                                           double *ssl, double *ssv, int *status) {
     if (pgRefrigerant == nullptr)
         return;
     SatThermalPro record{};
@@ -132,10 +132,10 @@ VUV_EXPORT void computeSatThermalValues_px(double* p, double* x, double* rhosl, 
 }
 
 // Uses the saturated argument list; the thermal positions 3 to 8 are neither read nor written.
-VUV_EXPORT void computeSatTransportValues_px(double* p, double* x, double*, double*, double*, double*, double*,
-                                             double*, double* Cpsl, double* Cpsv, double* musl, double* musv,
-                                             double* lambdasl, double* lambdasv, double* sigma, double* csl,
-                                             double* csv, int* status) {
+VUV_EXPORT void computeSatTransportValues_px(double *p, double *x, double *, double *, double *, double *, double *,
+                                             double *, double *Cpsl, double *Cpsv, double *musl, double *musv,
+                                             double *lambdasl, double *lambdasv, double *sigma, double *csl,
+                                             double *csv, int *status) {
     if (pgRefrigerant == nullptr)
         return;
     SatTransportPro record{};
@@ -152,8 +152,8 @@ VUV_EXPORT void computeSatTransportValues_px(double* p, double* x, double*, doub
 }
 
 // No status argument: the operation's status is dropped. dTsh is formed from the values just handed out.
-VUV_EXPORT void computeGenValues2_px(double* p, double* x, double* T, double* Ts, double* h, double* v, double* dTsh,
-                                     double* s) {
+VUV_EXPORT void computeGenValues2_px(double *p, double *x, double *T, double *Ts, double *h, double *v, double *dTsh,
+                                     double *s) {
     if (pgRefrigerant == nullptr)
         return;
     GenRefProperties record{};
@@ -168,7 +168,7 @@ VUV_EXPORT void computeGenValues2_px(double* p, double* x, double* T, double* Ts
 }
 
 // cliq and cvap each receive the NC concentrations of their phase.
-VUV_EXPORT void computeConcentration_px(double* p, double* x, double* cliq, double* cvap) {
+VUV_EXPORT void computeConcentration_px(double *p, double *x, double *cliq, double *cvap) {
     if (pgRefrigerant == nullptr)
         return;
     Concentration record{};

@@ -49,7 +49,8 @@ template <class Fluid> inline double Refrigerant<Fluid>::nu_px(double p, double 
 }
 
 template <class Fluid> inline double Refrigerant<Fluid>::Pr_px(double p, double x) const {
-    return (genValue<Refrigerant, Fluid>(8, p, x) * genValue<Refrigerant, Fluid>(9, p, x)) / genValue<Refrigerant, Fluid>(10, p, x);
+    return (genValue<Refrigerant, Fluid>(8, p, x) * genValue<Refrigerant, Fluid>(9, p, x)) /
+           genValue<Refrigerant, Fluid>(10, p, x);
 }
 
 template <class Fluid> inline double Refrigerant<Fluid>::CpCv_px(double p, double x) const {
@@ -65,7 +66,9 @@ template <class Fluid> inline double Refrigerant<Fluid>::c_px(double p, double x
 }
 
 // The glide is read in the middle of the dome.
-template <class Fluid> inline double Refrigerant<Fluid>::dTglide_p(double p) const { return genValue<Refrigerant, Fluid>(7, p, 0.5); }
+template <class Fluid> inline double Refrigerant<Fluid>::dTglide_p(double p) const {
+    return genValue<Refrigerant, Fluid>(7, p, 0.5);
+}
 
 template <class Fluid> inline double Refrigerant<Fluid>::v_px(double p, double x) const {
     return genValue<Refrigerant, Fluid>(4, p, x);
@@ -423,9 +426,13 @@ template <class F> bool nearSaturationLine(double x) {
 }
 } // namespace
 
-template <class Fluid> inline double Refrigerant<Fluid>::hp_px2(double p, double x) { return genValue<Refrigerant, Fluid>(14, p, x); }
+template <class Fluid> inline double Refrigerant<Fluid>::hp_px2(double p, double x) {
+    return genValue<Refrigerant, Fluid>(14, p, x);
+}
 
-template <class Fluid> inline double Refrigerant<Fluid>::vp_px2(double p, double x) { return genValue<Refrigerant, Fluid>(16, p, x); }
+template <class Fluid> inline double Refrigerant<Fluid>::vp_px2(double p, double x) {
+    return genValue<Refrigerant, Fluid>(16, p, x);
+}
 
 template <class Fluid> inline double Refrigerant<Fluid>::hx_px2(double p, double x) {
     if (!nearSaturationLine<Fluid>(x))

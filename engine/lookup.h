@@ -54,8 +54,8 @@ namespace {
 // Cell of (p, x) in GEN. Below regularTop x lies in the regular columns; computeGenIndex takes the last
 // regular column from XUGEN - XINCGEN on, the single-column lookup from XUGEN on.
 template <class F>
-__attribute__((always_inline)) inline void locateGenCell(double p, double x, double regularTop, int& row, int& col,
-                                                         double& xre) {
+__attribute__((always_inline)) inline void locateGenCell(double p, double x, double regularTop, int &row, int &col,
+                                                         double &xre) {
     if (F::PLGEN <= p && p < F::PUGEN) {
         if (p < F::PSEUDO)
             row = static_cast<int>((std::log(p) - F::logPLGEN) * F::logP_RE);
@@ -76,8 +76,8 @@ __attribute__((always_inline)) inline void locateGenCell(double p, double x, dou
     }
 
     // The lower bound enters as whole hundredths (-212 here), not as the double nearest to XLGEN.
-    constexpr double off = (F::XLGEN < 0.0 ? -1.0 : 1.0) *
-                           static_cast<int>((F::XLGEN < 0.0 ? -F::XLGEN : F::XLGEN) * 100.0 + 0.5);
+    constexpr double off =
+        (F::XLGEN < 0.0 ? -1.0 : 1.0) * static_cast<int>((F::XLGEN < 0.0 ? -F::XLGEN : F::XLGEN) * 100.0 + 0.5);
     if (x >= F::XLGEN) {
         if (x < regularTop) {
             xre = F::XINCGEN_RE;
@@ -103,59 +103,61 @@ __attribute__((always_inline)) inline void locateGenCell(double p, double x, dou
 
 } // namespace
 
-template <class Fluid> inline void Refrigerant<Fluid>::computeGenIndex(double p, double x, int& row, int& col, double& xre) {
+template <class Fluid>
+inline void Refrigerant<Fluid>::computeGenIndex(double p, double x, int &row, int &col, double &xre) {
     locateGenCell<Fluid>(p, x, Fluid::XUGEN - Fluid::XINCGEN, row, col, xre);
 }
 
 namespace {
-template <class F> inline void genSWCorner(int row, int col, double* buf) {
-    const float* sw = &F::GEN[(row * F::NXGEN + col) * F::NGENCOL];
-    const float* nw = sw + F::NXGEN * F::NGENCOL;
+template <class F> inline void genSWCorner(int row, int col, double *buf) {
+    const float *sw = &F::GEN[(row * F::NXGEN + col) * F::NGENCOL];
+    const float *nw = sw + F::NXGEN * F::NGENCOL;
     buf[4] = sw[0];
     buf[5] = sw[1];
     buf[6] = nw[0];
 }
 
 // Fractions of the record path, x measured from the stored float x of the south-west corner.
-inline void genFrac(const double* buf, double p, double x, double xre, double& fx, double& fp) {
+inline void genFrac(const double *buf, double p, double x, double xre, double &fx, double &fp) {
     fp = (p - buf[4]) / (buf[6] - buf[4]);
     fx = (x - buf[5]) * xre;
 }
 } // namespace
 
-template <class Fluid> inline void Refrigerant<Fluid>::getGenSWCornerPXValue(int row, int col, double* buf) {
+template <class Fluid> inline void Refrigerant<Fluid>::getGenSWCornerPXValue(int row, int col, double *buf) {
     genSWCorner<Fluid>(row, col, buf);
 }
 
 template <class Fluid>
-inline void Refrigerant<Fluid>::computeGenFrac(const double* buf, double p, double x, double xre, double& fx, double& fp) {
+inline void Refrigerant<Fluid>::computeGenFrac(const double *buf, double p, double x, double xre, double &fx,
+                                               double &fp) {
     genFrac(buf, p, x, xre, fx, fp);
 }
 
 namespace {
 
 // GEN column k at the corners sw, se, nw, ne of cell (row, col).
-template <class F> inline void genCornerValues(int k, int row, int col, double* v) {
-    const float* sw = &F::GEN[(row * F::NXGEN + col) * F::NGENCOL + k];
-    const float* nw = sw + F::NXGEN * F::NGENCOL;
+template <class F> inline void genCornerValues(int k, int row, int col, double *v) {
+    const float *sw = &F::GEN[(row * F::NXGEN + col) * F::NGENCOL + k];
+    const float *nw = sw + F::NXGEN * F::NGENCOL;
     v[0] = sw[0];
     v[1] = sw[F::NGENCOL];
     v[2] = nw[0];
     v[3] = nw[F::NGENCOL];
 }
 
-inline double bilinearValue(const double* v, double fx, double fp) {
+inline double bilinearValue(const double *v, double fx, double fp) {
     return v[0] * ((1.0 - fp) * (1.0 - fx)) + ((1.0 - fp) * fx) * v[1] + ((1.0 - fx) * fp) * v[2] + (fx * fp) * v[3];
 }
 
 // The cell buffer of the single-column lookup.
 template <class F>
-__attribute__((always_inline)) inline void genCellBuffer(int k, double p, double x, double* buf, double& xre) {
+__attribute__((always_inline)) inline void genCellBuffer(int k, double p, double x, double *buf, double &xre) {
     int row = 0;
     int col = 0;
     locateGenCell<F>(p, x, F::XUGEN, row, col, xre);
     genCornerValues<F>(k, row, col, buf);
-    const float* sw = &F::GEN[(row * F::NXGEN + col) * F::NGENCOL];
+    const float *sw = &F::GEN[(row * F::NXGEN + col) * F::NGENCOL];
     buf[4] = sw[0];
     buf[6] = sw[F::NXGEN * F::NGENCOL];
     // The south-west x in whole hundredths, so that the x fraction is measured from the decimal grid x
@@ -199,16 +201,16 @@ template <class R, class F> __attribute__((always_inline)) inline double genValu
 
 } // namespace
 
-template <class Fluid> inline void Refrigerant<Fluid>::getGenGridPointValues(int k, int row, int col, double* v) {
+template <class Fluid> inline void Refrigerant<Fluid>::getGenGridPointValues(int k, int row, int col, double *v) {
     genCornerValues<Fluid>(k, row, col, v);
 }
 
-template <class Fluid> inline double Refrigerant<Fluid>::bilinear(const double* v, double fx, double fp) {
+template <class Fluid> inline double Refrigerant<Fluid>::bilinear(const double *v, double fx, double fp) {
     return bilinearValue(v, fx, fp);
 }
 
 template <class Fluid>
-inline void Refrigerant<Fluid>::FGenIndex_PX(int k, double p, double x, double* buf, double& xre) {
+inline void Refrigerant<Fluid>::FGenIndex_PX(int k, double p, double x, double *buf, double &xre) {
     genCellBuffer<Fluid>(k, p, x, buf, xre);
 }
 
@@ -234,7 +236,7 @@ template <class F> inline int satRow(double p) {
 } // namespace
 
 namespace {
-template <class F> inline void locateSatCell(double p, double x, int& row, int& col) {
+template <class F> inline void locateSatCell(double p, double x, int &row, int &col) {
     row = satRow<F>(p);
     if (x >= F::XLSAT && x < F::XUSAT - F::XINCSAT)
         col = static_cast<int>((x - F::XLSAT) * F::XINCSAT_RE);
@@ -245,19 +247,19 @@ template <class F> inline void locateSatCell(double p, double x, int& row, int& 
 }
 } // namespace
 
-template <class Fluid> inline void Refrigerant<Fluid>::computeSatIndex(double p, double x, int& row, int& col) {
+template <class Fluid> inline void Refrigerant<Fluid>::computeSatIndex(double p, double x, int &row, int &col) {
     locateSatCell<Fluid>(p, x, row, col);
 }
 
 namespace {
-template <class F> inline void satSWCorner(int row, int col, double* buf) {
-    const float* sw = &F::SAT[(row * F::NXSAT + col) * F::NSATCOL];
+template <class F> inline void satSWCorner(int row, int col, double *buf) {
+    const float *sw = &F::SAT[(row * F::NXSAT + col) * F::NSATCOL];
     buf[4] = sw[0];
     buf[5] = sw[1];
     buf[6] = sw[F::NXSAT * F::NSATCOL];
 }
 
-template <class F> inline void satFrac(const double* buf, double p, double x, double& fx, double& fp) {
+template <class F> inline void satFrac(const double *buf, double p, double x, double &fx, double &fp) {
     if (p > F::PSEUDO)
         p = F::PSEUDO;
     fx = (x - buf[5]) * F::XINCSAT_RE;
@@ -266,9 +268,9 @@ template <class F> inline void satFrac(const double* buf, double p, double x, do
 }
 
 // SAT or CON column k at the corners sw, se, nw, ne of cell (row, col).
-template <class F> inline void satCornerValues(const float* table, int ncol, int k, int row, int col, double* v) {
-    const float* sw = &table[(row * F::NXSAT + col) * ncol + k];
-    const float* nw = sw + F::NXSAT * ncol;
+template <class F> inline void satCornerValues(const float *table, int ncol, int k, int row, int col, double *v) {
+    const float *sw = &table[(row * F::NXSAT + col) * ncol + k];
+    const float *nw = sw + F::NXSAT * ncol;
     v[0] = sw[0];
     v[1] = sw[ncol];
     v[2] = nw[0];
@@ -276,28 +278,28 @@ template <class F> inline void satCornerValues(const float* table, int ncol, int
 }
 } // namespace
 
-template <class Fluid> inline void Refrigerant<Fluid>::getSatSWCornerPXValue(int row, int col, double* buf) {
+template <class Fluid> inline void Refrigerant<Fluid>::getSatSWCornerPXValue(int row, int col, double *buf) {
     satSWCorner<Fluid>(row, col, buf);
 }
 
 template <class Fluid>
-inline void Refrigerant<Fluid>::computeSatFrac(const double* buf, double p, double x, double& fx, double& fp) {
+inline void Refrigerant<Fluid>::computeSatFrac(const double *buf, double p, double x, double &fx, double &fp) {
     satFrac<Fluid>(buf, p, x, fx, fp);
 }
 
-template <class Fluid> inline void Refrigerant<Fluid>::getSatGridPointValues(int k, int row, int col, double* v) {
+template <class Fluid> inline void Refrigerant<Fluid>::getSatGridPointValues(int k, int row, int col, double *v) {
     satCornerValues<Fluid>(Fluid::SAT, Fluid::NSATCOL, k, row, col, v);
 }
 
-template <class Fluid> inline void Refrigerant<Fluid>::getConGridPointValues(int k, int row, int col, double* v) {
+template <class Fluid> inline void Refrigerant<Fluid>::getConGridPointValues(int k, int row, int col, double *v) {
     satCornerValues<Fluid>(Fluid::CON, Fluid::NCONCOL, k, row, col, v);
 }
 
 namespace {
 // Along p only, in the x = 0 column: the single-column form of the SAT and CON lookups.
-template <class F> inline void fillColumnZeroBuffer(const float* table, int ncol, int k, double p, double* buf) {
-    const float* s = &table[satRow<F>(p) * F::NXSAT * ncol];
-    const float* n = s + F::NXSAT * ncol;
+template <class F> inline void fillColumnZeroBuffer(const float *table, int ncol, int k, double p, double *buf) {
+    const float *s = &table[satRow<F>(p) * F::NXSAT * ncol];
+    const float *n = s + F::NXSAT * ncol;
     buf[0] = s[k];
     buf[1] = 0.0;
     buf[2] = n[k];
@@ -308,11 +310,11 @@ template <class F> inline void fillColumnZeroBuffer(const float* table, int ncol
 }
 } // namespace
 
-template <class Fluid> inline void Refrigerant<Fluid>::FSatIndex_PX(int k, double p, double, double* buf) {
+template <class Fluid> inline void Refrigerant<Fluid>::FSatIndex_PX(int k, double p, double, double *buf) {
     fillColumnZeroBuffer<Fluid>(Fluid::SAT, Fluid::NSATCOL, k, p, buf);
 }
 
-template <class Fluid> inline void Refrigerant<Fluid>::FConIndex_PX(int k, double p, double, double* buf) {
+template <class Fluid> inline void Refrigerant<Fluid>::FConIndex_PX(int k, double p, double, double *buf) {
     fillColumnZeroBuffer<Fluid>(Fluid::CON, Fluid::NCONCOL, k, p, buf);
 }
 
@@ -368,8 +370,8 @@ template <class F> inline int genErrorFlag(double p, double x, int row, int col)
     if (p < F::PSEUDO) {
         const double xw = F::GEN[(row * F::NXGEN + col) * F::NGENCOL + 1];
         const double xe = F::GEN[(row * F::NXGEN + col + 1) * F::NGENCOL + 1];
-        const float* south = &F::ERR[row * F::NERRCOL];
-        const float* north = south + F::NERRCOL;
+        const float *south = &F::ERR[row * F::NERRCOL];
+        const float *north = south + F::NERRCOL;
         // The corners of the cell against the bounds of their rows: the whole cell must be valid.
         if (south[1] > xw || north[1] > xe || xw > south[2] || xe > north[2])
             return outRange::outUpper::xout;
@@ -382,12 +384,12 @@ template <class F> inline int genErrorFlag(double p, double x, int row, int col)
     return 0;
 }
 
-template <class F> inline int genErrorFlagUpdate(double& p, double& x, int row, int col) {
+template <class F> inline int genErrorFlagUpdate(double &p, double &x, int row, int col) {
     using namespace ErrorFlagNum;
     const double pS = F::GEN[(row * F::NXGEN + col) * F::NGENCOL];
     const double pN = F::GEN[((row + 1) * F::NXGEN + col) * F::NGENCOL];
-    const float* south = &F::ERR[row * F::NERRCOL];
-    const float* north = south + F::NERRCOL;
+    const float *south = &F::ERR[row * F::NERRCOL];
+    const float *north = south + F::NERRCOL;
     const double xlowS = south[1], xhighS = south[2];
     const double xlowN = north[1], xhighN = north[2];
     const double xlowAtP = (p - pN) * ((xlowS - xlowN) / (pS - pN)) + xlowN;
@@ -434,7 +436,8 @@ template <class Fluid> inline int Refrigerant<Fluid>::computeGenErrorFlag(double
     return genErrorFlag<Fluid>(p, x, row, col);
 }
 
-template <class Fluid> inline int Refrigerant<Fluid>::computeGenErrorFlagUpdate(double& p, double& x, int row, int col) {
+template <class Fluid>
+inline int Refrigerant<Fluid>::computeGenErrorFlagUpdate(double &p, double &x, int row, int col) {
     return genErrorFlagUpdate<Fluid>(p, x, row, col);
 }
 

@@ -10,7 +10,7 @@ namespace RefrigerantProperties {
 namespace {
 
 // Interpolated values of GEN columns first..last at (p, x), indexed by column; returns the status.
-template <class R, class F, int first, int last> int genColumnValues(double p, double x, double* value) {
+template <class R, class F, int first, int last> int genColumnValues(double p, double x, double *value) {
     int row = 0, col = 0;
     double xre = 0.0;
     locateGenCell<F>(p, x, F::XUGEN - F::XINCGEN, row, col, xre);
@@ -40,7 +40,7 @@ template <class R, class F, int first, int last> int genColumnValues(double p, d
 enum class Slope { x, p };
 
 // x- or p-derivatives of GEN columns 2 to 13 at (p, x); returns the status of the state.
-template <class R, class F> int genColumnSlopes(Slope along, double p, double x, double* value) {
+template <class R, class F> int genColumnSlopes(Slope along, double p, double x, double *value) {
     int row = 0, col = 0;
     double xre = 0.0;
     locateGenCell<F>(p, x, F::XUGEN - F::XINCGEN, row, col, xre);
@@ -67,7 +67,7 @@ enum class SatEval { value, slopeX, slopeP };
 // SAT (or, with concentrations, CON) columns first..last at (p, x), indexed by column; p is already
 // limited to PSEUDO. Values hold x to [0, 1]; the derivatives are taken at x as it is.
 template <class R, class F, bool concentrations>
-void satColumns(SatEval eval, int first, int last, double p, double x, double* value) {
+void satColumns(SatEval eval, int first, int last, double p, double x, double *value) {
     int row = 0, col = 0;
     locateSatCell<F>(p, x, row, col);
     if (Use_bilinear) {
@@ -110,15 +110,15 @@ void satColumns(SatEval eval, int first, int last, double p, double x, double* v
 }
 
 // Saturated record of values or derivatives: p limited to PSEUDO, status from the pressure alone.
-template <class R, class F> int satColumnsWithStatus(SatEval eval, int first, int last, double p, double x,
-                                                     double* value) {
+template <class R, class F>
+int satColumnsWithStatus(SatEval eval, int first, int last, double p, double x, double *value) {
     if (p > F::PSEUDO)
         p = F::PSEUDO;
     satColumns<R, F, false>(eval, first, last, p, x, value);
     return satErrorFlag<F>(p);
 }
 
-inline void copyGeneral(const double* value, GenRefProperties* record) {
+inline void copyGeneral(const double *value, GenRefProperties *record) {
     record->T = value[2];
     record->Ts = value[3];
     record->v = value[4];
@@ -133,7 +133,7 @@ inline void copyGeneral(const double* value, GenRefProperties* record) {
     record->dTglide = value[7];
 }
 
-inline void copySaturated(const double* value, SatRefProperties* record) {
+inline void copySaturated(const double *value, SatRefProperties *record) {
     record->vsl = value[2];
     record->vsv = value[3];
     record->hsl = value[4];
@@ -154,7 +154,7 @@ inline void copySaturated(const double* value, SatRefProperties* record) {
 } // namespace
 
 template <class Fluid>
-void Refrigerant<Fluid>::computeGenValues_px(double p, double x, GenRefProperties* record, int& status) {
+void Refrigerant<Fluid>::computeGenValues_px(double p, double x, GenRefProperties *record, int &status) {
     double value[14];
     status = genColumnValues<Refrigerant, Fluid, 2, 13>(p, x, value);
     copyGeneral(value, record);
@@ -162,7 +162,7 @@ void Refrigerant<Fluid>::computeGenValues_px(double p, double x, GenRefPropertie
 
 // Always bilinear: the short record serves hosts that want the five thermal values cheaply.
 template <class Fluid>
-void Refrigerant<Fluid>::computeGenValues2_px(double p, double x, GenRefProperties* record, int& status) {
+void Refrigerant<Fluid>::computeGenValues2_px(double p, double x, GenRefProperties *record, int &status) {
     int row = 0, col = 0;
     double xre = 0.0, buf[7], v[4], fx = 0.0, fp = 0.0, value[7];
     locateGenCell<Fluid>(p, x, Fluid::XUGEN - Fluid::XINCGEN, row, col, xre);
@@ -181,42 +181,42 @@ void Refrigerant<Fluid>::computeGenValues2_px(double p, double x, GenRefProperti
 }
 
 template <class Fluid>
-void Refrigerant<Fluid>::computeSatValues_px(double p, double x, SatRefProperties* record, int& status) {
+void Refrigerant<Fluid>::computeSatValues_px(double p, double x, SatRefProperties *record, int &status) {
     double value[17];
     status = satColumnsWithStatus<Refrigerant, Fluid>(SatEval::value, 2, 16, p, x, value);
     copySaturated(value, record);
 }
 
 template <class Fluid>
-void Refrigerant<Fluid>::computeGenDxValues_px(double p, double x, GenRefProperties* record, int& status) {
+void Refrigerant<Fluid>::computeGenDxValues_px(double p, double x, GenRefProperties *record, int &status) {
     double value[14];
     status = genColumnSlopes<Refrigerant, Fluid>(Slope::x, p, x, value);
     copyGeneral(value, record);
 }
 
 template <class Fluid>
-void Refrigerant<Fluid>::computeSatDxValues_px(double p, double x, SatRefProperties* record, int& status) {
+void Refrigerant<Fluid>::computeSatDxValues_px(double p, double x, SatRefProperties *record, int &status) {
     double value[17];
     status = satColumnsWithStatus<Refrigerant, Fluid>(SatEval::slopeX, 2, 16, p, x, value);
     copySaturated(value, record);
 }
 
 template <class Fluid>
-void Refrigerant<Fluid>::computeGenDpValues_px(double p, double x, GenRefProperties* record, int& status) {
+void Refrigerant<Fluid>::computeGenDpValues_px(double p, double x, GenRefProperties *record, int &status) {
     double value[14];
     status = genColumnSlopes<Refrigerant, Fluid>(Slope::p, p, x, value);
     copyGeneral(value, record);
 }
 
 template <class Fluid>
-void Refrigerant<Fluid>::computeSatDpValues_px(double p, double x, SatRefProperties* record, int& status) {
+void Refrigerant<Fluid>::computeSatDpValues_px(double p, double x, SatRefProperties *record, int &status) {
     double value[17];
     status = satColumnsWithStatus<Refrigerant, Fluid>(SatEval::slopeP, 2, 16, p, x, value);
     copySaturated(value, record);
 }
 
 template <class Fluid>
-void Refrigerant<Fluid>::computeGenThermalValues_px(double p, double x, GenThermalPro* record, int& status) {
+void Refrigerant<Fluid>::computeGenThermalValues_px(double p, double x, GenThermalPro *record, int &status) {
     double value[7];
     status = genColumnValues<Refrigerant, Fluid, 2, 6>(p, x, value);
     record->h = value[5];
@@ -228,7 +228,7 @@ void Refrigerant<Fluid>::computeGenThermalValues_px(double p, double x, GenTherm
 }
 
 template <class Fluid>
-void Refrigerant<Fluid>::computeGenTransportValues_px(double p, double x, GenTransportPro* record, int& status) {
+void Refrigerant<Fluid>::computeGenTransportValues_px(double p, double x, GenTransportPro *record, int &status) {
     double value[14];
     status = genColumnValues<Refrigerant, Fluid, 7, 13>(p, x, value);
     record->Cp = value[8];
@@ -241,7 +241,7 @@ void Refrigerant<Fluid>::computeGenTransportValues_px(double p, double x, GenTra
 }
 
 template <class Fluid>
-void Refrigerant<Fluid>::computeSatThermalValues_px(double p, double x, SatThermalPro* record, int& status) {
+void Refrigerant<Fluid>::computeSatThermalValues_px(double p, double x, SatThermalPro *record, int &status) {
     double value[8];
     status = satColumnsWithStatus<Refrigerant, Fluid>(SatEval::value, 2, 7, p, x, value);
     record->rhosl = 1.0 / value[2];
@@ -253,7 +253,7 @@ void Refrigerant<Fluid>::computeSatThermalValues_px(double p, double x, SatTherm
 }
 
 template <class Fluid>
-void Refrigerant<Fluid>::computeSatTransportValues_px(double p, double x, SatTransportPro* record, int& status) {
+void Refrigerant<Fluid>::computeSatTransportValues_px(double p, double x, SatTransportPro *record, int &status) {
     double value[17];
     status = satColumnsWithStatus<Refrigerant, Fluid>(SatEval::value, 8, 16, p, x, value);
     record->Cpsl = value[8];
@@ -267,7 +267,7 @@ void Refrigerant<Fluid>::computeSatTransportValues_px(double p, double x, SatTra
     record->csv = value[15];
 }
 
-template <class Fluid> void Refrigerant<Fluid>::computeConcentration_px(double p, double x, Concentration* record) {
+template <class Fluid> void Refrigerant<Fluid>::computeConcentration_px(double p, double x, Concentration *record) {
     static_assert(Fluid::NC <= 20, "Concentration holds at most 20 components per phase");
     if (p > Fluid::PSEUDO)
         p = Fluid::PSEUDO;

@@ -24,8 +24,8 @@ class BilinearGuard {
   public:
     explicit BilinearGuard(bool bilinear) : saved_(Use_bilinear) { Use_bilinear = bilinear; }
     ~BilinearGuard() { Use_bilinear = saved_; }
-    BilinearGuard(const BilinearGuard&) = delete;
-    BilinearGuard& operator=(const BilinearGuard&) = delete;
+    BilinearGuard(const BilinearGuard &) = delete;
+    BilinearGuard &operator=(const BilinearGuard &) = delete;
 
   private:
     bool saved_;

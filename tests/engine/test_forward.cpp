@@ -25,7 +25,7 @@ using RefrigerantProperties::ErrorFlagNum::outRange::outUpper::xout;
 class Forward : public testing::Test {
   protected:
     Engine engine_;
-    RefrigerantInterface& r_ = engine_;
+    RefrigerantInterface &r_ = engine_;
     BilinearGuard bilinear_{true};
 };
 
@@ -35,18 +35,18 @@ TEST_F(Forward, GeneralValueAccessorsReadTheirColumns) {
     struct Case {
         double (RefrigerantInterface::*op)(double, double) const;
         int column;
-        const char* name;
+        const char *name;
     };
     const Case cases[] = {
-        {&RefrigerantInterface::T_px, 2, "T"},       {&RefrigerantInterface::Ts_px, 3, "Ts"},
-        {&RefrigerantInterface::v_px, 4, "v"},       {&RefrigerantInterface::h_px, 5, "h"},
-        {&RefrigerantInterface::s_px, 6, "s"},       {&RefrigerantInterface::Cp_px, 8, "Cp"},
-        {&RefrigerantInterface::mu_px, 9, "mu"},     {&RefrigerantInterface::lambda_px, 10, "lambda"},
+        {&RefrigerantInterface::T_px, 2, "T"},        {&RefrigerantInterface::Ts_px, 3, "Ts"},
+        {&RefrigerantInterface::v_px, 4, "v"},        {&RefrigerantInterface::h_px, 5, "h"},
+        {&RefrigerantInterface::s_px, 6, "s"},        {&RefrigerantInterface::Cp_px, 8, "Cp"},
+        {&RefrigerantInterface::mu_px, 9, "mu"},      {&RefrigerantInterface::lambda_px, 10, "lambda"},
         {&RefrigerantInterface::CpCv_px, 11, "CpCv"}, {&RefrigerantInterface::n_is_px, 12, "n_is"},
-        {&RefrigerantInterface::c_px, 13, "c"},      {&RefrigerantInterface::hp_px, 14, "hp"},
+        {&RefrigerantInterface::c_px, 13, "c"},       {&RefrigerantInterface::hp_px, 14, "hp"},
         {&RefrigerantInterface::vp_px, 16, "vp"},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ((r_.*c.op)(100000.0, -0.5), gen(538, 81, c.column));
         EXPECT_EQ((r_.*c.op)(123456.0, 1.37), Engine::FGenPro_PX(c.column, 123456.0, 1.37));
@@ -57,18 +57,24 @@ TEST_F(Forward, SaturatedAccessorsReadTheirColumns) {
     struct Case {
         double (RefrigerantInterface::*op)(double, double) const;
         int column;
-        const char* name;
+        const char *name;
     };
     const Case cases[] = {
-        {&RefrigerantInterface::hsl_px, 4, "hsl"},           {&RefrigerantInterface::hsv_px, 5, "hsv"},
-        {&RefrigerantInterface::ssl_px, 6, "ssl"},           {&RefrigerantInterface::ssv_px, 7, "ssv"},
-        {&RefrigerantInterface::Cpsl_px, 8, "Cpsl"},         {&RefrigerantInterface::Cpsv_px, 9, "Cpsv"},
-        {&RefrigerantInterface::musl_px, 10, "musl"},        {&RefrigerantInterface::musv_px, 11, "musv"},
-        {&RefrigerantInterface::lambdasl_px, 12, "lambdasl"}, {&RefrigerantInterface::lambdasv_px, 13, "lambdasv"},
-        {&RefrigerantInterface::csl_px, 14, "csl"},          {&RefrigerantInterface::csv_px, 15, "csv"},
+        {&RefrigerantInterface::hsl_px, 4, "hsl"},
+        {&RefrigerantInterface::hsv_px, 5, "hsv"},
+        {&RefrigerantInterface::ssl_px, 6, "ssl"},
+        {&RefrigerantInterface::ssv_px, 7, "ssv"},
+        {&RefrigerantInterface::Cpsl_px, 8, "Cpsl"},
+        {&RefrigerantInterface::Cpsv_px, 9, "Cpsv"},
+        {&RefrigerantInterface::musl_px, 10, "musl"},
+        {&RefrigerantInterface::musv_px, 11, "musv"},
+        {&RefrigerantInterface::lambdasl_px, 12, "lambdasl"},
+        {&RefrigerantInterface::lambdasv_px, 13, "lambdasv"},
+        {&RefrigerantInterface::csl_px, 14, "csl"},
+        {&RefrigerantInterface::csv_px, 15, "csv"},
         {&RefrigerantInterface::sigma_px, 16, "sigma"},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ((r_.*c.op)(100000.0, 0.5), sat(538, 0, c.column));
     }
@@ -82,7 +88,7 @@ TEST_F(Forward, DerivativeAccessorsDifferentiateTheirColumns) {
         double (RefrigerantInterface::*dp)(double, double) const;
         int column;
         bool saturated;
-        const char* name;
+        const char *name;
     };
     using RI = RefrigerantInterface;
     const Case cases[] = {
@@ -117,7 +123,7 @@ TEST_F(Forward, DerivativeAccessorsDifferentiateTheirColumns) {
     };
     // At a grid point of row 538 the bilinear slopes are the differences to the next column and row.
     const double dpRow = genP(539) - genP(538);
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         if (c.saturated) {
             EXPECT_EQ((r_.*c.dx)(100000.0, 0.5), 0.0);
@@ -173,10 +179,10 @@ TEST_F(Forward, SlopeColumnsNearTheSaturationLinesUseTheInterpolatedValues) {
         bool difference;
     };
     // Within one x step of a saturation line, bounds included, the slope comes from h or v itself.
-    constexpr Case cases[] = {{-0.0201, false}, {-0.02, true}, {0.0, true},  {0.01, true},   {0.02, true},
-                              {0.021, false},   {0.5, false},  {0.98, true}, {1.02, true},   {1.0201, false}};
+    constexpr Case cases[] = {{-0.0201, false}, {-0.02, true}, {0.0, true},  {0.01, true}, {0.02, true},
+                              {0.021, false},   {0.5, false},  {0.98, true}, {1.02, true}, {1.0201, false}};
     const double p = 100000.0;
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         SCOPED_TRACE(c.x);
         const double vxDifference = (r_.v_px(p, c.x + 0.005) - r_.v_px(p, c.x - 0.005)) * 100.0;
         const double hxDifference = (r_.h_px(p, c.x + 0.005) - r_.h_px(p, c.x - 0.005)) * 100.0;
@@ -230,11 +236,16 @@ TEST_F(Forward, GeneralRecordStatus) {
         int status;
     };
     constexpr Case cases[] = {
-        {100000.0, 0.5, twoPhaseNoDefinition}, {100000.0, 0.0, 0},   {100000.0, 1.0, 0},
-        {4999.0, 0.5, pout},                   {100000.0, -0.7, xout}, {100000.0, -0.5, 0},
-        {2000000.0, 2.12, 0},                  {kNaN, 0.5, pout},
+        {100000.0, 0.5, twoPhaseNoDefinition},
+        {100000.0, 0.0, 0},
+        {100000.0, 1.0, 0},
+        {4999.0, 0.5, pout},
+        {100000.0, -0.7, xout},
+        {100000.0, -0.5, 0},
+        {2000000.0, 2.12, 0},
+        {kNaN, 0.5, pout},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.p << " " << c.x);
         GenRefProperties g{};
         GenThermalPro thermal{};
@@ -265,10 +276,10 @@ TEST_F(Forward, GeneralRecordFieldsHoldTheirColumns) {
         GenTransportPro transport{};
         int status = 0;
         r_.computeGenValues_px(p, x, &g, status);
-        const double expected[12] = {r_.T_px(p, x),    r_.Ts_px(p, x),   r_.v_px(p, x),    r_.h_px(p, x),
-                                     r_.s_px(p, x),    r_.Cp_px(p, x),   r_.mu_px(p, x),   r_.lambda_px(p, x),
-                                     r_.CpCv_px(p, x), r_.n_is_px(p, x), r_.c_px(p, x),    Engine::FGenPro_PX(7, p, x)};
-        const double* field = &g.T;
+        const double expected[12] = {r_.T_px(p, x),    r_.Ts_px(p, x),   r_.v_px(p, x),  r_.h_px(p, x),
+                                     r_.s_px(p, x),    r_.Cp_px(p, x),   r_.mu_px(p, x), r_.lambda_px(p, x),
+                                     r_.CpCv_px(p, x), r_.n_is_px(p, x), r_.c_px(p, x),  Engine::FGenPro_PX(7, p, x)};
+        const double *field = &g.T;
         for (int i = 0; i < 12; ++i)
             EXPECT_EQ(field[i], expected[i]) << "field " << i;
         r_.computeGenThermalValues_px(p, x, &thermal, status);
@@ -309,7 +320,7 @@ TEST_F(Forward, RecordPathMeasuresXFromTheStoredFloat) {
 
 TEST_F(Forward, ShortRecordLeavesTheTransportFieldsAlone) {
     GenRefProperties g{};
-    double* field = &g.T;
+    double *field = &g.T;
     for (int i = 0; i < 12; ++i)
         field[i] = -1000.0 - i;
     int status = 0;
@@ -342,8 +353,8 @@ TEST_F(Forward, SaturatedRecords) {
     EXPECT_EQ(highStatus, 0);
     EXPECT_EQ(pseudoStatus, 0);
     EXPECT_EQ(lowStatus, pout);
-    const double* a = &high.vsl;
-    const double* b = &atPseudo.vsl;
+    const double *a = &high.vsl;
+    const double *b = &atPseudo.vsl;
     for (int i = 0; i < 15; ++i)
         EXPECT_EQ(a[i], b[i]) << "field " << i;
     // Above the table the values extrapolate along p from the top cell.
@@ -361,7 +372,7 @@ TEST_F(Forward, SaturatedRecordFieldsHoldTheirColumns) {
     r_.computeSatValues_px(p, 0.0, &s, status);
     EXPECT_EQ(status, 0);
     constexpr int columns[15] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 16, 14, 15};
-    const double* field = &s.vsl;
+    const double *field = &s.vsl;
     for (int i = 0; i < 15; ++i)
         EXPECT_EQ(field[i], Engine::FSatPro_PX(columns[i], p, 0.0)) << "field " << i;
     r_.computeSatThermalValues_px(p, 0.0, &thermal, status);
@@ -372,7 +383,7 @@ TEST_F(Forward, SaturatedRecordFieldsHoldTheirColumns) {
     EXPECT_EQ(thermal.ssl, s.ssl);
     EXPECT_EQ(thermal.ssv, s.ssv);
     r_.computeSatTransportValues_px(p, 0.0, &transport, status);
-    const double* t = &transport.Cpsl;
+    const double *t = &transport.Cpsl;
     for (int i = 0; i < 9; ++i)
         EXPECT_EQ(t[i], field[6 + i]) << "field " << i;
 }
@@ -382,11 +393,11 @@ TEST_F(Forward, DerivativeRecords) {
         double p, x;
         int status;
     };
-    constexpr Case cases[] = {{100000.0, 1.5, 0}, {100000.0, 0.5, twoPhaseNoDefinition}, {4000.0, 1.5, pout},
-                              {100000.0, -1.0, xout}};
+    constexpr Case cases[] = {
+        {100000.0, 1.5, 0}, {100000.0, 0.5, twoPhaseNoDefinition}, {4000.0, 1.5, pout}, {100000.0, -1.0, xout}};
     constexpr int genColumns[12] = {2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 7};
     constexpr int satColumns[15] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 16, 14, 15};
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.p << " " << c.x);
         GenRefProperties dx{}, dp{};
         SatRefProperties sdx{}, sdp{};

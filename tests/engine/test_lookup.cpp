@@ -40,17 +40,17 @@ struct PressureCase {
     double fp, tol;
 };
 constexpr PressureCase kPressureCases[] = {
-    {5000.0, 0, 0.0, 0.0},             // PLGEN: the scaled logarithm is -3.2e-13, truncated to row 0
-    {100000.0, 538, 0.0, 0.0},         // PLGEN * 20 lies on row 538
-    {80929.28125, 499, 1.0, 0.0},      // the stored pressure of row 500 closes the cell below it
-    {2000000.0, 1075, 1.0, 0.0},       // PUGEN takes the last cell
+    {5000.0, 0, 0.0, 0.0},                 // PLGEN: the scaled logarithm is -3.2e-13, truncated to row 0
+    {100000.0, 538, 0.0, 0.0},             // PLGEN * 20 lies on row 538
+    {80929.28125, 499, 1.0, 0.0},          // the stored pressure of row 500 closes the cell below it
+    {2000000.0, 1075, 1.0, 0.0},           // PUGEN takes the last cell
     {1999999.9999999998, 1075, 1.0, 1e-9}, // scaled logarithm rounds up to 1076.000000000007
-    {2500000.0, 1075, 46.02, 1e-4},    // extrapolation along p
+    {2500000.0, 1075, 46.02, 1e-4},        // extrapolation along p
     {4000.0, 0, -35.82, 1e-3},
 };
 
 TEST(CellLocation, PressureRowsAndFractions) {
-    for (const auto& c : kPressureCases) {
+    for (const auto &c : kPressureCases) {
         SCOPED_TRACE(testing::Message() << "p = " << c.p);
         int row = -1, col = -1;
         double xre = 0.0;
@@ -80,8 +80,8 @@ constexpr QualityCase kQualityCases[] = {
     {2.5, 211, 20.0, 1e-12},
     {0.73, 142, 0.5, 1e-12},
     {2.1, 211, 0.0, 1e-12},
-    {-1.12, 49, 1.0, 1e-12}, // scales to 49.99999999999999: the cell below, at its east edge
-    {-1.1, 50, 1.0, 1e-12},  // scales to 50.99999999999999
+    {-1.12, 49, 1.0, 1e-12},               // scales to 49.99999999999999: the cell below, at its east edge
+    {-1.1, 50, 1.0, 1e-12},                // scales to 50.99999999999999
     {2.1199999999999997, 211, 1.0, 1e-12}, // one ulp below 2.12 scales to exactly 212, still column 211
     {0.5, 131, 0.0, 0.0},
     {0.0, 106, 0.0, 0.0},
@@ -89,7 +89,7 @@ constexpr QualityCase kQualityCases[] = {
 };
 
 TEST(CellLocation, QualityColumnsAndFractions) {
-    for (const auto& c : kQualityCases) {
+    for (const auto &c : kQualityCases) {
         SCOPED_TRACE(testing::Message() << "x = " << c.x);
         int row = -1, col = -1;
         double xre = 0.0;
@@ -198,15 +198,13 @@ struct SatPressureCase {
     double fp, tol;
 };
 constexpr SatPressureCase kSatPressureCases[] = {
-    {2000000.0, 1075, 1.0, 0.0},
-    {1988894.375, 1074, 1.0, 0.0}, // the stored pressure of row 1075 closes the cell below
-    {2500000.0, 1075, 46.02, 1e-4},
-    {4000.0, 0, -35.82, 1e-3},
-    {5000.0, 0, 0.0, 0.0},
+    {2000000.0, 1075, 1.0, 0.0},    {1988894.375, 1074, 1.0, 0.0}, // the stored pressure of row 1075 closes the cell
+                                                                   // below
+    {2500000.0, 1075, 46.02, 1e-4}, {4000.0, 0, -35.82, 1e-3},     {5000.0, 0, 0.0, 0.0},
 };
 
 TEST(SaturationLookup, RowsAndPressureFractions) {
-    for (const auto& c : kSatPressureCases) {
+    for (const auto &c : kSatPressureCases) {
         SCOPED_TRACE(testing::Message() << "p = " << c.p);
         int row = -1, col = -1;
         Engine::computeSatIndex(c.p, 0.5, row, col);
@@ -253,15 +251,13 @@ struct SatQualityCase {
     double fx, tol;
 };
 constexpr SatQualityCase kSatQualityCases[] = {
-    {0.98, 49, 0.0, 0.0}, // (0.98 - 0.98f) * 50 is slightly negative and limited to 0
+    {0.98, 49, 0.0, 0.0},      // (0.98 - 0.98f) * 50 is slightly negative and limited to 0
     {1.0, 49, 0.999999, 1e-6}, // the stored x of column 49 is 0.9800000190734863
-    {1.5, 49, 1.0, 0.0},
-    {-0.5, 0, 0.0, 0.0},
-    {0.97, 48, 0.5, 1e-5},
+    {1.5, 49, 1.0, 0.0},       {-0.5, 0, 0.0, 0.0}, {0.97, 48, 0.5, 1e-5},
 };
 
 TEST(SaturationLookup, RecordPathColumnsAndLimitedFractions) {
-    for (const auto& c : kSatQualityCases) {
+    for (const auto &c : kSatQualityCases) {
         SCOPED_TRACE(testing::Message() << "x = " << c.x);
         int row = -1, col = -1;
         Engine::computeSatIndex(100000.0, c.x, row, col);
@@ -319,7 +315,7 @@ constexpr FlagCase kFlagCases[] = {
 };
 
 TEST(ValidityFlags, GeneralCellCodes) {
-    for (const auto& c : kFlagCases) {
+    for (const auto &c : kFlagCases) {
         SCOPED_TRACE(testing::Message() << "p = " << c.p << ", x = " << c.x);
         int row = 0, col = 0;
         double xre = 0.0;
@@ -344,7 +340,7 @@ const UpdateCase kUpdateCases[] = {
 };
 
 TEST(ValidityFlags, UpdateMovesTheStateOntoTheValidRegion) {
-    for (const auto& c : kUpdateCases) {
+    for (const auto &c : kUpdateCases) {
         SCOPED_TRACE(testing::Message() << "p = " << c.p << ", x = " << c.x);
         int row = 0, col = 0;
         double xre = 0.0;
@@ -436,7 +432,7 @@ TEST(PartialDerivatives, ExtrapolatedSlopeIsBoundedByTheSlopeAtTheNearestValidSt
         int southRow, edgeRow;
     };
     constexpr Side sides[] = {{4000.0, 0, 0}, {2500000.0, 1075, 1076}};
-    for (const auto& side : sides) {
+    for (const auto &side : sides) {
         const int r0 = side.southRow;
         const double fp = (side.p - genP(r0)) / (genP(r0 + 1) - genP(r0));
         for (int k = 2; k < R1233zd::NGENCOL; ++k) {

@@ -21,18 +21,18 @@ std::atomic<long> g_allocations{0};
 // The replacements pair malloc with free; GCC takes them for the library's own new and delete.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
+void *operator new(std::size_t size) {
     if (g_counting.load(std::memory_order_relaxed))
         g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size))
+    if (void *memory = std::malloc(size == 0 ? 1 : size))
         return memory;
     throw std::bad_alloc();
 }
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete[](void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
+void *operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void *memory) noexcept { std::free(memory); }
+void operator delete[](void *memory) noexcept { std::free(memory); }
+void operator delete(void *memory, std::size_t) noexcept { std::free(memory); }
+void operator delete[](void *memory, std::size_t) noexcept { std::free(memory); }
 #pragma GCC diagnostic pop
 
 namespace {
@@ -40,38 +40,48 @@ namespace {
 using namespace enginetest;
 using namespace RefrigerantProperties;
 
-constexpr double kHostile[] = {
-    std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
-    -std::numeric_limits<double>::infinity(), 1e308, -1e308, std::numeric_limits<double>::denorm_min(),
-    1e-300, 0.0, -0.0, -1.0, 2.5, 100000.0, 2000000.0, std::numeric_limits<double>::max()};
+constexpr double kHostile[] = {std::numeric_limits<double>::quiet_NaN(),
+                               std::numeric_limits<double>::infinity(),
+                               -std::numeric_limits<double>::infinity(),
+                               1e308,
+                               -1e308,
+                               std::numeric_limits<double>::denorm_min(),
+                               1e-300,
+                               0.0,
+                               -0.0,
+                               -1.0,
+                               2.5,
+                               100000.0,
+                               2000000.0,
+                               std::numeric_limits<double>::max()};
 
 // Every forward operation of the interface at (p, x), plus the class-level lookups; returns a checksum of
 // the statuses so the calls cannot be dropped. Statuses must stay within the codes records produce.
-long callEverything(RefrigerantInterface& r, double p, double x) {
+long callEverything(RefrigerantInterface &r, double p, double x) {
     long sum = 0;
     volatile double sink = 0.0;
     using RI = RefrigerantInterface;
-    static constexpr double (RI::*kScalars[])(double, double) const = {
-        &RI::T_px,          &RI::Ts_px,          &RI::dTsh_px,        &RI::h_px,           &RI::rho_px,
-        &RI::s_px,          &RI::Cp_px,          &RI::lambda_px,      &RI::mu_px,          &RI::nu_px,
-        &RI::Pr_px,         &RI::CpCv_px,        &RI::n_is_px,        &RI::c_px,           &RI::v_px,
-        &RI::dTdx_px,       &RI::dTdp_px,        &RI::dTsdx_px,       &RI::dTsdp_px,       &RI::dCpdx_px,
-        &RI::dCpdp_px,      &RI::drhodx2_px,     &RI::drhodp2_px,     &RI::dhdx_px,        &RI::dhdp_px,
-        &RI::dsdx_px,       &RI::dsdp_px,        &RI::dmudx_px,       &RI::dmudp_px,       &RI::dlambdadx_px,
-        &RI::dlambdadp_px,  &RI::dCpCvdx_px,     &RI::dCpCvdp_px,     &RI::dcdx_px,        &RI::dcdp_px,
-        &RI::dn_isdx_px,    &RI::dn_isdp_px,     &RI::ddTglidedx_px,  &RI::ddTglidedp_px,  &RI::dsigmadx_px,
-        &RI::dsigmadp_px,   &RI::drhosldx_px,    &RI::drhosldp_px,    &RI::drhosvdx_px,    &RI::drhosvdp_px,
-        &RI::dhsldx_px,     &RI::dhsldp_px,      &RI::dhsvdx_px,      &RI::dhsvdp_px,      &RI::dssldx_px,
-        &RI::dssldp_px,     &RI::dssvdx_px,      &RI::dssvdp_px,      &RI::dCpsldx_px,     &RI::dCpsldp_px,
-        &RI::dCpsvdx_px,    &RI::dCpsvdp_px,     &RI::dmusldx_px,     &RI::dmusldp_px,     &RI::dmusvdx_px,
-        &RI::dmusvdp_px,    &RI::dlambdasldx_px, &RI::dlambdasldp_px, &RI::dlambdasvdx_px, &RI::dlambdasvdp_px,
-        &RI::dcsldx_px,     &RI::dcsldp_px,      &RI::dcsvdp_px,      &RI::dcsvdx_px,      &RI::hsl_px,
-        &RI::hsv_px,        &RI::rhosl_px,       &RI::rhosv_px,       &RI::ssl_px,         &RI::ssv_px,
-        &RI::Cpsl_px,       &RI::Cpsv_px,        &RI::musl_px,        &RI::musv_px,        &RI::csl_px,
-        &RI::csv_px,        &RI::lambdasl_px,    &RI::lambdasv_px,    &RI::sigma_px,       &RI::hp_px,
-        &RI::hx_px,         &RI::vp_px,          &RI::vx_px,          &RI::drhodh_px,      &RI::drhodp_px,
-        &RI::dvpdx_px,      &RI::dvpdp_px,       &RI::dvxdx_px,       &RI::dvxdp_px,       &RI::dhpdx_px,
-        &RI::dhpdp_px,      &RI::dhxdx_px,       &RI::dhxdp_px,       &RI::cliq_px};
+    static constexpr double (RI::*kScalars[])(double, double)
+        const = {&RI::T_px,         &RI::Ts_px,          &RI::dTsh_px,        &RI::h_px,           &RI::rho_px,
+                 &RI::s_px,         &RI::Cp_px,          &RI::lambda_px,      &RI::mu_px,          &RI::nu_px,
+                 &RI::Pr_px,        &RI::CpCv_px,        &RI::n_is_px,        &RI::c_px,           &RI::v_px,
+                 &RI::dTdx_px,      &RI::dTdp_px,        &RI::dTsdx_px,       &RI::dTsdp_px,       &RI::dCpdx_px,
+                 &RI::dCpdp_px,     &RI::drhodx2_px,     &RI::drhodp2_px,     &RI::dhdx_px,        &RI::dhdp_px,
+                 &RI::dsdx_px,      &RI::dsdp_px,        &RI::dmudx_px,       &RI::dmudp_px,       &RI::dlambdadx_px,
+                 &RI::dlambdadp_px, &RI::dCpCvdx_px,     &RI::dCpCvdp_px,     &RI::dcdx_px,        &RI::dcdp_px,
+                 &RI::dn_isdx_px,   &RI::dn_isdp_px,     &RI::ddTglidedx_px,  &RI::ddTglidedp_px,  &RI::dsigmadx_px,
+                 &RI::dsigmadp_px,  &RI::drhosldx_px,    &RI::drhosldp_px,    &RI::drhosvdx_px,    &RI::drhosvdp_px,
+                 &RI::dhsldx_px,    &RI::dhsldp_px,      &RI::dhsvdx_px,      &RI::dhsvdp_px,      &RI::dssldx_px,
+                 &RI::dssldp_px,    &RI::dssvdx_px,      &RI::dssvdp_px,      &RI::dCpsldx_px,     &RI::dCpsldp_px,
+                 &RI::dCpsvdx_px,   &RI::dCpsvdp_px,     &RI::dmusldx_px,     &RI::dmusldp_px,     &RI::dmusvdx_px,
+                 &RI::dmusvdp_px,   &RI::dlambdasldx_px, &RI::dlambdasldp_px, &RI::dlambdasvdx_px, &RI::dlambdasvdp_px,
+                 &RI::dcsldx_px,    &RI::dcsldp_px,      &RI::dcsvdp_px,      &RI::dcsvdx_px,      &RI::hsl_px,
+                 &RI::hsv_px,       &RI::rhosl_px,       &RI::rhosv_px,       &RI::ssl_px,         &RI::ssv_px,
+                 &RI::Cpsl_px,      &RI::Cpsv_px,        &RI::musl_px,        &RI::musv_px,        &RI::csl_px,
+                 &RI::csv_px,       &RI::lambdasl_px,    &RI::lambdasv_px,    &RI::sigma_px,       &RI::hp_px,
+                 &RI::hx_px,        &RI::vp_px,          &RI::vx_px,          &RI::drhodh_px,      &RI::drhodp_px,
+                 &RI::dvpdx_px,     &RI::dvpdp_px,       &RI::dvxdx_px,       &RI::dvxdp_px,       &RI::dhpdx_px,
+                 &RI::dhpdp_px,     &RI::dhxdx_px,       &RI::dhxdp_px,       &RI::cliq_px};
     for (auto op : kScalars)
         sink = (r.*op)(p, x);
     sink = r.dTglide_p(p);
@@ -165,7 +175,7 @@ TEST_P(NoAllocation, HostileInputsReturn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothModes, NoAllocation, testing::Values(true, false),
-                         [](const testing::TestParamInfo<bool>& mode) {
+                         [](const testing::TestParamInfo<bool> &mode) {
                              return mode.param ? std::string("Bilinear") : std::string("Bicubic");
                          });
 
