@@ -18,7 +18,7 @@ struct StateInputs {
     double p, x, T, h, s, v;
 };
 
-const std::vector<StateInputs>& stateInputs() {
+const std::vector<StateInputs> &stateInputs() {
     static const std::vector<StateInputs> states = [] {
         std::vector<StateInputs> out;
         std::uint64_t seed = 0x9e3779b97f4a7c15ULL;
@@ -27,7 +27,7 @@ const std::vector<StateInputs>& stateInputs() {
             return static_cast<double>(seed >> 11) * 0x1.0p-53;
         };
         Engine engine;
-        const RefrigerantInterface& r = engine;
+        const RefrigerantInterface &r = engine;
         for (int i = 0; i < 1024; ++i) {
             const double p = 1e4 * std::pow(1.9e6 / 1e4, uniform());
             const double x = 0.05 + 1.95 * uniform();
@@ -38,10 +38,10 @@ const std::vector<StateInputs>& stateInputs() {
     return states;
 }
 
-template <class Call> void runOverStates(benchmark::State& state, Call call) {
+template <class Call> void runOverStates(benchmark::State &state, Call call) {
     Engine engine;
-    RefrigerantInterface& r = engine;
-    const std::vector<StateInputs>& inputs = stateInputs();
+    RefrigerantInterface &r = engine;
+    const std::vector<StateInputs> &inputs = stateInputs();
     std::size_t i = 0;
     for (auto _ : state) {
         call(r, inputs[i]);
@@ -50,8 +50,8 @@ template <class Call> void runOverStates(benchmark::State& state, Call call) {
     state.SetItemsProcessed(state.iterations());
 }
 
-template <class Call> void runSolver(benchmark::State& state, Call call) {
-    runOverStates(state, [call](RefrigerantInterface& r, const StateInputs& in) {
+template <class Call> void runSolver(benchmark::State &state, Call call) {
+    runOverStates(state, [call](RefrigerantInterface &r, const StateInputs &in) {
         pxProperties found{0.0, 0.0};
         int status = 0;
         call(r, in, &found, status);
@@ -60,8 +60,8 @@ template <class Call> void runSolver(benchmark::State& state, Call call) {
     });
 }
 
-template <class Call> void runRecord(benchmark::State& state, Call call) {
-    runOverStates(state, [call](RefrigerantInterface& r, const StateInputs& in) {
+template <class Call> void runRecord(benchmark::State &state, Call call) {
+    runOverStates(state, [call](RefrigerantInterface &r, const StateInputs &in) {
         GenRefPropertiesAll record;
         int status = 0;
         call(r, in, &record, status);
@@ -70,33 +70,33 @@ template <class Call> void runRecord(benchmark::State& state, Call call) {
     });
 }
 
-void BM_px_Th(benchmark::State& state) {
-    runSolver(state, [](RefrigerantInterface& r, const StateInputs& in, pxProperties* o, int& st) {
+void BM_px_Th(benchmark::State &state) {
+    runSolver(state, [](RefrigerantInterface &r, const StateInputs &in, pxProperties *o, int &st) {
         r.px_Th(in.T, in.h, o, st);
     });
 }
-void BM_px_hs(benchmark::State& state) {
-    runSolver(state, [](RefrigerantInterface& r, const StateInputs& in, pxProperties* o, int& st) {
+void BM_px_hs(benchmark::State &state) {
+    runSolver(state, [](RefrigerantInterface &r, const StateInputs &in, pxProperties *o, int &st) {
         r.px_hs(in.h, in.s, o, st);
     });
 }
-void BM_px_Tv(benchmark::State& state) {
-    runSolver(state, [](RefrigerantInterface& r, const StateInputs& in, pxProperties* o, int& st) {
+void BM_px_Tv(benchmark::State &state) {
+    runSolver(state, [](RefrigerantInterface &r, const StateInputs &in, pxProperties *o, int &st) {
         r.px_Tv(in.T, in.v, o, st);
     });
 }
-void BM_px_hv(benchmark::State& state) {
-    runSolver(state, [](RefrigerantInterface& r, const StateInputs& in, pxProperties* o, int& st) {
+void BM_px_hv(benchmark::State &state) {
+    runSolver(state, [](RefrigerantInterface &r, const StateInputs &in, pxProperties *o, int &st) {
         r.px_hv(in.h, in.v, o, st);
     });
 }
-void BM_computeGenValues_ph(benchmark::State& state) {
-    runRecord(state, [](RefrigerantInterface& r, const StateInputs& in, GenRefPropertiesAll* o, int& st) {
+void BM_computeGenValues_ph(benchmark::State &state) {
+    runRecord(state, [](RefrigerantInterface &r, const StateInputs &in, GenRefPropertiesAll *o, int &st) {
         r.computeGenValues_ph(in.p, in.h, o, st);
     });
 }
-void BM_computeGenValues_Th(benchmark::State& state) {
-    runRecord(state, [](RefrigerantInterface& r, const StateInputs& in, GenRefPropertiesAll* o, int& st) {
+void BM_computeGenValues_Th(benchmark::State &state) {
+    runRecord(state, [](RefrigerantInterface &r, const StateInputs &in, GenRefPropertiesAll *o, int &st) {
         r.computeGenValues_Th(in.T, in.h, o, st);
     });
 }

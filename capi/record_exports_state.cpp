@@ -13,9 +13,9 @@ using RefrigerantProperties::SatRefProperties;
 // Position 6 of the general list: the density, or the specific volume where an input is a volume.
 enum class Slot6 { density, volume };
 
-void scatterGeneral(const GenRefPropertiesAll& r, Slot6 slot6, double* p, double* x, double* T, double* Ts, double* h,
-                    double* rhoOrV, double* s, double* Cp, double* mu, double* lambda, double* CpCv, double* n_is,
-                    double* c, double* dTglide) {
+void scatterGeneral(const GenRefPropertiesAll &r, Slot6 slot6, double *p, double *x, double *T, double *Ts, double *h,
+                    double *rhoOrV, double *s, double *Cp, double *mu, double *lambda, double *CpCv, double *n_is,
+                    double *c, double *dTglide) {
     *p = r.p;
     *x = r.x;
     *T = r.T;
@@ -36,9 +36,9 @@ void scatterGeneral(const GenRefPropertiesAll& r, Slot6 slot6, double* p, double
 enum class Slot3 { temperature, saturationTemperature };
 enum class Slot5 { density, volume };
 
-void scatterShort(const GenRefPropertiesAll& r, Slot3 slot3, Slot5 slot5, double* p, double* x, double* TorTs,
-                  double* h, double* rhoOrV, double* s, double* Cp, double* mu, double* lambda, double* CpCv,
-                  double* n_is, double* c, double* dTglide) {
+void scatterShort(const GenRefPropertiesAll &r, Slot3 slot3, Slot5 slot5, double *p, double *x, double *TorTs,
+                  double *h, double *rhoOrV, double *s, double *Cp, double *mu, double *lambda, double *CpCv,
+                  double *n_is, double *c, double *dTglide) {
     *p = r.p;
     *x = r.x;
     *TorTs = slot3 == Slot3::saturationTemperature ? r.Ts : r.T;
@@ -54,9 +54,9 @@ void scatterShort(const GenRefPropertiesAll& r, Slot3 slot3, Slot5 slot5, double
     *dTglide = r.dTglide;
 }
 
-void scatterSaturated(const SatRefProperties& r, double* rhosl, double* rhosv, double* hsl, double* hsv, double* ssl,
-                      double* ssv, double* Cpsl, double* Cpsv, double* musl, double* musv, double* lambdasl,
-                      double* lambdasv, double* sigma, double* csl, double* csv) {
+void scatterSaturated(const SatRefProperties &r, double *rhosl, double *rhosv, double *hsl, double *hsv, double *ssl,
+                      double *ssv, double *Cpsl, double *Cpsv, double *musl, double *musv, double *lambdasl,
+                      double *lambdasv, double *sigma, double *csl, double *csv) {
     *rhosl = 1.0 / r.vsl;
     *rhosv = 1.0 / r.vsv;
     *hsl = r.hsl;
@@ -78,9 +78,9 @@ void scatterSaturated(const SatRefProperties& r, double* rhosl, double* rhosv, d
 
 // The general list; first and second name the positions the inputs are read from.
 #define VUV_GENERAL_STATE_EXPORT(name, first, second, slot6)                                                           \
-    VUV_EXPORT void name(double* p, double* x, double* T, double* Ts, double* h, double* d6, double* s, double* Cp,    \
-                         double* mu, double* lambda, double* CpCv, double* n_is, double* c, double* dTglide,           \
-                         int* status) {                                                                                \
+    VUV_EXPORT void name(double *p, double *x, double *T, double *Ts, double *h, double *d6, double *s, double *Cp,    \
+                         double *mu, double *lambda, double *CpCv, double *n_is, double *c, double *dTglide,           \
+                         int *status) {                                                                                \
         if (pgRefrigerant == nullptr)                                                                                  \
             return;                                                                                                    \
         GenRefPropertiesAll record;                                                                                    \
@@ -92,9 +92,9 @@ void scatterSaturated(const SatRefProperties& r, double* rhosl, double* rhosv, d
 
 // The general list with the superheat input at position 15.
 #define VUV_SUPERHEAT_STATE_EXPORT(name, first, second, slot6)                                                         \
-    VUV_EXPORT void name(double* p, double* x, double* T, double* Ts, double* h, double* d6, double* s, double* Cp,    \
-                         double* mu, double* lambda, double* CpCv, double* n_is, double* c, double* dTglide,           \
-                         double* dTsh, int* status) {                                                                  \
+    VUV_EXPORT void name(double *p, double *x, double *T, double *Ts, double *h, double *d6, double *s, double *Cp,    \
+                         double *mu, double *lambda, double *CpCv, double *n_is, double *c, double *dTglide,           \
+                         double *dTsh, int *status) {                                                                  \
         if (pgRefrigerant == nullptr)                                                                                  \
             return;                                                                                                    \
         GenRefPropertiesAll record;                                                                                    \
@@ -106,9 +106,9 @@ void scatterSaturated(const SatRefProperties& r, double* rhosl, double* rhosv, d
 
 // The short list (superheat input at position 14); calls the operation without the trailing 2.
 #define VUV_SHORT_STATE_EXPORT(name, operation, first, second, slot3, slot5)                                           \
-    VUV_EXPORT void name(double* p, double* x, double* d3, double* h, double* d5, double* s, double* Cp, double* mu,   \
-                         double* lambda, double* CpCv, double* n_is, double* c, double* dTglide, double* dTsh,         \
-                         int* status) {                                                                                \
+    VUV_EXPORT void name(double *p, double *x, double *d3, double *h, double *d5, double *s, double *Cp, double *mu,   \
+                         double *lambda, double *CpCv, double *n_is, double *c, double *dTglide, double *dTsh,         \
+                         int *status) {                                                                                \
         if (pgRefrigerant == nullptr)                                                                                  \
             return;                                                                                                    \
         GenRefPropertiesAll record;                                                                                    \
@@ -120,9 +120,9 @@ void scatterSaturated(const SatRefProperties& r, double* rhosl, double* rhosv, d
 
 // The saturated list: the inputs at positions 1 and 2 are read, not written.
 #define VUV_SATURATED_STATE_EXPORT(name)                                                                               \
-    VUV_EXPORT void name(double* a, double* b, double* rhosl, double* rhosv, double* hsl, double* hsv, double* ssl,    \
-                         double* ssv, double* Cpsl, double* Cpsv, double* musl, double* musv, double* lambdasl,        \
-                         double* lambdasv, double* sigma, double* csl, double* csv, int* status) {                     \
+    VUV_EXPORT void name(double *a, double *b, double *rhosl, double *rhosv, double *hsl, double *hsv, double *ssl,    \
+                         double *ssv, double *Cpsl, double *Cpsv, double *musl, double *musv, double *lambdasl,        \
+                         double *lambdasv, double *sigma, double *csl, double *csv, int *status) {                     \
         if (pgRefrigerant == nullptr)                                                                                  \
             return;                                                                                                    \
         SatRefProperties record;                                                                                       \

@@ -12,8 +12,7 @@
 
 namespace RefrigerantProperties {
 
-template <class Fluid>
-void Refrigerant<Fluid>::px_hs(double h, double s, pxProperties* result, int& status) const {
+template <class Fluid> void Refrigerant<Fluid>::px_hs(double h, double s, pxProperties *result, int &status) const {
     using namespace ErrorFlagNum::NonConvergence;
     status = 0;
     double p = Fluid::PLGEN;
@@ -51,10 +50,10 @@ void Refrigerant<Fluid>::px_hs(double h, double s, pxProperties* result, int& st
 
 template <class Fluid>
 template <class Superheat, class JumpA, class JumpB, class RangeValue, class ResultQuality>
-void Refrigerant<Fluid>::solveSuperheatAlongLine(double y, double dTsh, Superheat superheat, int limitA,
-                                                 JumpA jumpA, double newStartB, bool ladderB, int limitB,
-                                                 JumpB jumpB, RangeValue rangeValue, ResultQuality resultQuality,
-                                                 pxProperties* result, int& status) const {
+void Refrigerant<Fluid>::solveSuperheatAlongLine(double y, double dTsh, Superheat superheat, int limitA, JumpA jumpA,
+                                                 double newStartB, bool ladderB, int limitB, JumpB jumpB,
+                                                 RangeValue rangeValue, ResultQuality resultQuality,
+                                                 pxProperties *result, int &status) const {
     using namespace ErrorFlagNum::NonConvergence;
     const double pTop = Fluid::PUGEN > Fluid::PSEUDO ? Fluid::PSEUDO : Fluid::PUGEN;
     if (std::fabs(dTsh) < 1e-6) {
@@ -67,7 +66,7 @@ void Refrigerant<Fluid>::solveSuperheatAlongLine(double y, double dTsh, Superhea
     const double metTol = std::fabs(0.001 * dTsh);
 
     // One Newton search for superheat(p) = dTsh. dLast receives the superheat at the last iterate.
-    auto search = [&](double pStart, double pnStart, bool ladder, int maxSteps, auto jump, double& dLast) {
+    auto search = [&](double pStart, double pnStart, bool ladder, int maxSteps, auto jump, double &dLast) {
         double p = pStart;
         double pn = pnStart;
         dLast = superheat(p);
@@ -132,7 +131,7 @@ void Refrigerant<Fluid>::solveSuperheatAlongLine(double y, double dTsh, Superhea
 }
 
 template <class Fluid>
-void Refrigerant<Fluid>::px_hdTsh(double h, double dTsh, pxProperties* result, int& status) const {
+void Refrigerant<Fluid>::px_hdTsh(double h, double dTsh, pxProperties *result, int &status) const {
     status = 0;
     auto superheat = [this, h](double p) { return this->T_ph(p, h) - this->Ts_ph(p, h); };
     auto jumpA = [this, h, dTsh]() { return dTsh > 0.0 ? this->p_hx(h, 0.0) - 1000.0 : this->p_hx(h, 0.0); };
@@ -147,7 +146,7 @@ void Refrigerant<Fluid>::px_hdTsh(double h, double dTsh, pxProperties* result, i
 }
 
 template <class Fluid>
-void Refrigerant<Fluid>::px_sdTsh(double s, double dTsh, pxProperties* result, int& status) const {
+void Refrigerant<Fluid>::px_sdTsh(double s, double dTsh, pxProperties *result, int &status) const {
     // The status is shared with the entropy quality search, which resets it on every call.
     auto superheat = [this, s, &status](double p) {
         const double xs = this->x_ps(p, s, status);
@@ -170,7 +169,7 @@ template <class Fluid>
 template <class CurveA1, class CurveB1, class CurveA2, class CurveB2, class Accept>
 void Refrigerant<Fluid>::crossWithFallback(double firstP1, double firstP2, CurveA1 curveA1, CurveB1 curveB1,
                                            CurveA2 curveA2, CurveB2 curveB2, Accept accept, bool checkSecondAtP1,
-                                           bool liquidCheck, pxProperties* result, int& status) {
+                                           bool liquidCheck, pxProperties *result, int &status) {
     using namespace ErrorFlagNum::NonConvergence;
     const int stepLimit = iterationTol::iterNumber;
     CrossingPoints pts;
@@ -201,12 +200,10 @@ void Refrigerant<Fluid>::crossWithFallback(double firstP1, double firstP2, Curve
     state_detail::flagUnsolved(*result, status);
 }
 
-template <class Fluid>
-void Refrigerant<Fluid>::px_hv(double h, double v, pxProperties* result, int& status) {
+template <class Fluid> void Refrigerant<Fluid>::px_hv(double h, double v, pxProperties *result, int &status) {
     status = 0;
     auto accept = [this, h, v](double p, double x) {
-        return std::fabs(this->h_px(p, x) - h) <= std::fabs(1e-6 * h) &&
-               std::fabs(FGenPro_PX(4, p, x) - v) <= 1e-6 * v;
+        return std::fabs(this->h_px(p, x) - h) <= std::fabs(1e-6 * h) && std::fabs(FGenPro_PX(4, p, x) - v) <= 1e-6 * v;
     };
     auto xOfEnthalpy = [this, h](double p) { return this->x_ph(p, h); };
     auto pOfVolume = [this, v](double x) { return this->p_vx(v, x); };
@@ -216,12 +213,10 @@ void Refrigerant<Fluid>::px_hv(double h, double v, pxProperties* result, int& st
                       status);
 }
 
-template <class Fluid>
-void Refrigerant<Fluid>::px_vs(double v, double s, pxProperties* result, int& status) {
+template <class Fluid> void Refrigerant<Fluid>::px_vs(double v, double s, pxProperties *result, int &status) {
     status = 0;
     auto accept = [this, s, v](double p, double x) {
-        return std::fabs(this->s_px(p, x) - s) <= std::fabs(1e-6 * s) &&
-               std::fabs(FGenPro_PX(4, p, x) - v) <= 1e-6 * v;
+        return std::fabs(this->s_px(p, x) - s) <= std::fabs(1e-6 * s) && std::fabs(FGenPro_PX(4, p, x) - v) <= 1e-6 * v;
     };
     auto xOfEntropy = [this, s, &status](double p) { return this->x_ps(p, s, status); };
     auto pOfVolume = [this, v](double x) { return this->p_vx(v, x); };
@@ -231,8 +226,7 @@ void Refrigerant<Fluid>::px_vs(double v, double s, pxProperties* result, int& st
                       status);
 }
 
-template <class Fluid>
-void Refrigerant<Fluid>::px_vdTsh(double v, double dTsh, pxProperties* result, int& status) {
+template <class Fluid> void Refrigerant<Fluid>::px_vdTsh(double v, double dTsh, pxProperties *result, int &status) {
     using namespace ErrorFlagNum::NonConvergence;
     const double vvPseudo = FGenPro_PX(4, Fluid::PSEUDO, 1.0);
     const double vlPseudo = FGenPro_PX(4, Fluid::PSEUDO, 0.0);

@@ -16,15 +16,14 @@ namespace state_detail {
 
 // A search fed with a value that is not a number ends at once with a state that is not a number; report
 // that as "no solution" rather than as success. Codes already set are kept.
-inline void flagUnsolved(const pxProperties& state, int& status) {
+inline void flagUnsolved(const pxProperties &state, int &status) {
     if (status == 0 && (std::isnan(state.p) || std::isnan(state.x)))
         status = ErrorFlagNum::NonConvergence::noSolution;
 }
 
 } // namespace state_detail
 
-template <class Fluid>
-void Refrigerant<Fluid>::px_TTs(double T, double Ts, pxProperties* result, int& status) const {
+template <class Fluid> void Refrigerant<Fluid>::px_TTs(double T, double Ts, pxProperties *result, int &status) const {
     using namespace ErrorFlagNum::NonConvergence;
     status = 0;
     const double TsTop = this->T_px(Fluid::PSEUDO, 1.0); // the highest saturation temperature covered
@@ -75,14 +74,13 @@ void Refrigerant<Fluid>::px_TTs(double T, double Ts, pxProperties* result, int& 
 }
 
 template <class Fluid>
-void Refrigerant<Fluid>::px_TdTsh(double T, double dTsh, pxProperties* result, int& status) const {
+void Refrigerant<Fluid>::px_TdTsh(double T, double dTsh, pxProperties *result, int &status) const {
     pxProperties found = *result;
     this->px_TTs(T, T - dTsh, &found, status);
     *result = found;
 }
 
-template <class Fluid>
-void Refrigerant<Fluid>::px_Th(double T, double h, pxProperties* result, int& status) const {
+template <class Fluid> void Refrigerant<Fluid>::px_Th(double T, double h, pxProperties *result, int &status) const {
     using namespace ErrorFlagNum::NonConvergence;
     status = 0;
     const double hlPseudo = this->h_px(Fluid::PSEUDO, 0.0);
@@ -148,8 +146,7 @@ void Refrigerant<Fluid>::px_Th(double T, double h, pxProperties* result, int& st
         status = multipleSolution_Sup;
 }
 
-template <class Fluid>
-void Refrigerant<Fluid>::px_Ts(double T, double s, pxProperties* result, int& status) const {
+template <class Fluid> void Refrigerant<Fluid>::px_Ts(double T, double s, pxProperties *result, int &status) const {
     using namespace ErrorFlagNum::NonConvergence;
     this->x_ps(Fluid::PLGEN, s, status); // sets the status only; the quality is not used
     auto entropyOnIsotherm = [this, T](double p) { return this->s_px(p, this->x_pT(p, T)); };
@@ -186,8 +183,7 @@ void Refrigerant<Fluid>::px_Ts(double T, double s, pxProperties* result, int& st
     }
 }
 
-template <class Fluid>
-void Refrigerant<Fluid>::px_Tv(double T, double v, pxProperties* result, int& status) {
+template <class Fluid> void Refrigerant<Fluid>::px_Tv(double T, double v, pxProperties *result, int &status) {
     using namespace ErrorFlagNum::NonConvergence;
     status = 0;
     auto volume = [](double p, double x) { return FGenPro_PX(4, p, x); };
@@ -273,8 +269,8 @@ void Refrigerant<Fluid>::px_Tv(double T, double v, pxProperties* result, int& st
 template <class Fluid>
 template <class SatVapourValue, class Quality>
 void Refrigerant<Fluid>::solveAlongSaturationTemperature(double Ts, double y, SatVapourValue satVapourValue,
-                                                         Quality quality, bool qualityBeforeLoop,
-                                                         pxProperties* result, int& status) const {
+                                                         Quality quality, bool qualityBeforeLoop, pxProperties *result,
+                                                         int &status) const {
     const double TsTop = this->Ts_px(Fluid::PSEUDO, 1.0);
     const double TsTopLiquid = this->Ts_px(Fluid::PSEUDO, 0.0);
     if (!(Ts <= TsTop)) { // also a Ts that is not a number
@@ -310,23 +306,20 @@ void Refrigerant<Fluid>::solveAlongSaturationTemperature(double Ts, double y, Sa
     state_detail::flagUnsolved(*result, status);
 }
 
-template <class Fluid>
-void Refrigerant<Fluid>::px_Tsh(double Ts, double h, pxProperties* result, int& status) {
+template <class Fluid> void Refrigerant<Fluid>::px_Tsh(double Ts, double h, pxProperties *result, int &status) {
     status = 0;
     auto hsvAt = [this](double p) { return this->hsv_px(p, 1.0); };
     auto quality = [this](double p, double hh) { return this->x_ph(p, hh); };
     solveAlongSaturationTemperature(Ts, h, hsvAt, quality, true, result, status);
 }
 
-template <class Fluid>
-void Refrigerant<Fluid>::px_Tsv(double Ts, double v, pxProperties* result, int& status) {
+template <class Fluid> void Refrigerant<Fluid>::px_Tsv(double Ts, double v, pxProperties *result, int &status) {
     auto vvAt = [](double p) { return FGenPro_PX(4, p, 1.0); };
     auto quality = [this, &status](double p, double vv) { return this->x_pv(p, vv, status); };
     solveAlongSaturationTemperature(Ts, v, vvAt, quality, false, result, status);
 }
 
-template <class Fluid>
-void Refrigerant<Fluid>::px_Tss(double Ts, double s, pxProperties* result, int& status) {
+template <class Fluid> void Refrigerant<Fluid>::px_Tss(double Ts, double s, pxProperties *result, int &status) {
     auto ssvAt = [this](double p) { return this->ssv_px(p, 1.0); };
     auto quality = [this, &status](double p, double ss) { return this->x_ps(p, ss, status); };
     solveAlongSaturationTemperature(Ts, s, ssvAt, quality, false, result, status);

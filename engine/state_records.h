@@ -13,7 +13,7 @@
 namespace RefrigerantProperties {
 
 template <class Fluid>
-void Refrigerant<Fluid>::fillStateRecord(double p, double x, GenRefPropertiesAll* record, int& status) {
+void Refrigerant<Fluid>::fillStateRecord(double p, double x, GenRefPropertiesAll *record, int &status) {
     GenRefProperties values;
     int lookupStatus = 0;
     this->computeGenValues_px(p, x, &values, lookupStatus);
@@ -36,7 +36,7 @@ void Refrigerant<Fluid>::fillStateRecord(double p, double x, GenRefPropertiesAll
 }
 
 template <class Fluid>
-void Refrigerant<Fluid>::fillSatStateRecord(double p, double x, SatRefProperties* record, int& status) {
+void Refrigerant<Fluid>::fillSatStateRecord(double p, double x, SatRefProperties *record, int &status) {
     int lookupStatus = 0;
     this->computeSatValues_px(p, x, record, lookupStatus);
     status = iteration::GetErrorCode(status, lookupStatus);
@@ -46,18 +46,18 @@ void Refrigerant<Fluid>::fillSatStateRecord(double p, double x, SatRefProperties
 // ---- pairs with a given pressure ----
 
 template <class Fluid>
-void Refrigerant<Fluid>::computeGenValues_ph(double p, double h, GenRefPropertiesAll* record, int& status) {
+void Refrigerant<Fluid>::computeGenValues_ph(double p, double h, GenRefPropertiesAll *record, int &status) {
     // The lookup's code goes straight to the caller: there is no solver verdict to outrank it.
     const double x = this->x_ph(p, h);
     GenRefProperties values;
     this->computeGenValues_px(p, x, &values, status);
     state_detail::flagUnsolved(pxProperties{p, x}, status);
-    *record = {p,         x,        values.T,    values.Ts,     values.v,    values.h, values.s,
+    *record = {p,         x,         values.T,      values.Ts,   values.v,    values.h, values.s,
                values.Cp, values.mu, values.lambda, values.CpCv, values.n_is, values.c, values.dTglide};
 }
 
 template <class Fluid>
-void Refrigerant<Fluid>::computeSatValues_ph(double p, double h, SatRefProperties* record, int& status) {
+void Refrigerant<Fluid>::computeSatValues_ph(double p, double h, SatRefProperties *record, int &status) {
     const double pSat = std::min(p, Fluid::PSEUDO);
     const double x = this->x_ph(pSat, h);
     this->computeSatValues_px(pSat, x, record, status);
@@ -65,7 +65,7 @@ void Refrigerant<Fluid>::computeSatValues_ph(double p, double h, SatRefPropertie
 }
 
 template <class Fluid>
-void Refrigerant<Fluid>::computeGenValues_pT(double p, double T, GenRefPropertiesAll* record, int& status) {
+void Refrigerant<Fluid>::computeGenValues_pT(double p, double T, GenRefPropertiesAll *record, int &status) {
     double x = this->x_pT(p, T);
     if (x == solve_detail::kXpTStepLimit) {
         x = 1.0;
@@ -74,8 +74,7 @@ void Refrigerant<Fluid>::computeGenValues_pT(double p, double T, GenRefPropertie
     fillStateRecord(p, x, record, status);
 }
 
-template <class Fluid>
-double Refrigerant<Fluid>::satQuality_pT(double p, double T, int& status) const {
+template <class Fluid> double Refrigerant<Fluid>::satQuality_pT(double p, double T, int &status) const {
     const double Tl = this->T_px(p, 0.0);
     status = 0;
     if (std::fabs(T - Tl) < 1e-6 * Tl) {
@@ -108,21 +107,21 @@ double Refrigerant<Fluid>::satQuality_pT(double p, double T, int& status) const 
 }
 
 template <class Fluid>
-void Refrigerant<Fluid>::computeSatValues_pT(double p, double T, SatRefProperties* record, int& status) {
+void Refrigerant<Fluid>::computeSatValues_pT(double p, double T, SatRefProperties *record, int &status) {
     const double pSat = std::min(p, Fluid::PSEUDO);
     const double x = satQuality_pT(pSat, T, status);
     fillSatStateRecord(pSat, x, record, status);
 }
 
 template <class Fluid>
-void Refrigerant<Fluid>::computeGenValues_pv(double p, double v, GenRefPropertiesAll* record, int& status) {
+void Refrigerant<Fluid>::computeGenValues_pv(double p, double v, GenRefPropertiesAll *record, int &status) {
     const double x = this->x_pv(p, v, status);
     fillStateRecord(p, x, record, status);
     record->v = v;
 }
 
 template <class Fluid>
-void Refrigerant<Fluid>::computeSatValues_pv(double p, double v, SatRefProperties* record, int& status) {
+void Refrigerant<Fluid>::computeSatValues_pv(double p, double v, SatRefProperties *record, int &status) {
     // A pressure above PSEUDO is limited silently: x_pv resets the status, so a 302 set here would not last.
     const double pSat = std::min(p, Fluid::PSEUDO);
     const double x = this->x_pv(pSat, v, status);
@@ -130,26 +129,26 @@ void Refrigerant<Fluid>::computeSatValues_pv(double p, double v, SatRefPropertie
 }
 
 template <class Fluid>
-void Refrigerant<Fluid>::computeGenValues_pdTsh(double p, double dTsh, GenRefPropertiesAll* record, int& status) {
+void Refrigerant<Fluid>::computeGenValues_pdTsh(double p, double dTsh, GenRefPropertiesAll *record, int &status) {
     const double x = this->x_pdTsh(p, dTsh, status);
     fillStateRecord(p, x, record, status);
 }
 
 template <class Fluid>
-void Refrigerant<Fluid>::computeSatValues_pdTsh(double p, double dTsh, SatRefProperties* record, int& status) {
+void Refrigerant<Fluid>::computeSatValues_pdTsh(double p, double dTsh, SatRefProperties *record, int &status) {
     const double x = this->x_pdTsh(p, dTsh, status);
     fillSatStateRecord(p, x, record, status);
 }
 
 template <class Fluid>
-void Refrigerant<Fluid>::computeGenValues_ps(double p, double s, GenRefPropertiesAll* record, int& status) {
+void Refrigerant<Fluid>::computeGenValues_ps(double p, double s, GenRefPropertiesAll *record, int &status) {
     const double x = this->x_ps(p, s, status);
     fillStateRecord(p, x, record, status);
     record->s = s;
 }
 
 template <class Fluid>
-void Refrigerant<Fluid>::computeSatValues_ps(double p, double s, SatRefProperties* record, int& status) {
+void Refrigerant<Fluid>::computeSatValues_ps(double p, double s, SatRefProperties *record, int &status) {
     const double x = this->x_ps(p, s, status);
     fillSatStateRecord(p, x, record, status);
 }
@@ -159,14 +158,14 @@ void Refrigerant<Fluid>::computeSatValues_ps(double p, double s, SatRefPropertie
 
 #define VUV_SOLVER_STATE_RECORDS(pair)                                                                                 \
     template <class Fluid>                                                                                             \
-    void Refrigerant<Fluid>::computeGenValues_##pair(double a, double b, GenRefPropertiesAll* record, int& status) {  \
+    void Refrigerant<Fluid>::computeGenValues_##pair(double a, double b, GenRefPropertiesAll *record, int &status) {   \
         pxProperties state{0.0, 0.0};                                                                                  \
         this->px_##pair(a, b, &state, status);                                                                         \
         fillStateRecord(state.p, state.x, record, status);                                                             \
-        state_detail::storeInputs_##pair(a, b, record);                                                                        \
+        state_detail::storeInputs_##pair(a, b, record);                                                                \
     }                                                                                                                  \
     template <class Fluid>                                                                                             \
-    void Refrigerant<Fluid>::computeSatValues_##pair(double a, double b, SatRefProperties* record, int& status) {     \
+    void Refrigerant<Fluid>::computeSatValues_##pair(double a, double b, SatRefProperties *record, int &status) {      \
         pxProperties state{0.0, 0.0};                                                                                  \
         this->px_##pair(a, b, &state, status);                                                                         \
         fillSatStateRecord(state.p, state.x, record, status);                                                          \
@@ -175,9 +174,9 @@ void Refrigerant<Fluid>::computeSatValues_ps(double p, double s, SatRefPropertie
 // The general records of these pairs store the requested inputs, not the table's values at the state found.
 namespace state_detail {
 #define VUV_STORE_NONE(pair)                                                                                           \
-    inline void storeInputs_##pair(double, double, GenRefPropertiesAll*) {}
+    inline void storeInputs_##pair(double, double, GenRefPropertiesAll *) {}
 #define VUV_STORE_TWO(pair, fieldA, fieldB)                                                                            \
-    inline void storeInputs_##pair(double a, double b, GenRefPropertiesAll* r) {                                       \
+    inline void storeInputs_##pair(double a, double b, GenRefPropertiesAll *r) {                                       \
         r->fieldA = a;                                                                                                 \
         r->fieldB = b;                                                                                                 \
     }
@@ -194,7 +193,7 @@ VUV_STORE_TWO(Tsv, Ts, v)
 VUV_STORE_TWO(Tss, Ts, s)
 VUV_STORE_TWO(vs, v, s)
 VUV_STORE_TWO(hv, h, v)
-inline void storeInputs_vdTsh(double v, double, GenRefPropertiesAll* r) { r->v = v; }
+inline void storeInputs_vdTsh(double v, double, GenRefPropertiesAll *r) { r->v = v; }
 #undef VUV_STORE_NONE
 #undef VUV_STORE_TWO
 } // namespace state_detail
@@ -218,7 +217,7 @@ VUV_SOLVER_STATE_RECORDS(hv)
 // ---- (Ts, dTsh): through the (T, Ts) records ----
 
 template <class Fluid>
-void Refrigerant<Fluid>::computeGenValues_TsdTsh(double Ts, double dTsh, GenRefPropertiesAll* record, int& status) {
+void Refrigerant<Fluid>::computeGenValues_TsdTsh(double Ts, double dTsh, GenRefPropertiesAll *record, int &status) {
     const double TsTop = this->Ts_px(Fluid::PSEUDO, 1.0);
     status = 0;
     if (Ts > TsTop) {
@@ -232,7 +231,7 @@ void Refrigerant<Fluid>::computeGenValues_TsdTsh(double Ts, double dTsh, GenRefP
 }
 
 template <class Fluid>
-void Refrigerant<Fluid>::computeSatValues_TsdTsh(double Ts, double dTsh, SatRefProperties* record, int& status) {
+void Refrigerant<Fluid>::computeSatValues_TsdTsh(double Ts, double dTsh, SatRefProperties *record, int &status) {
     const double TsTop = this->Ts_px(Fluid::PSEUDO, 1.0);
     status = 0;
     if (Ts > TsTop) {
@@ -249,8 +248,7 @@ void Refrigerant<Fluid>::computeSatValues_TsdTsh(double Ts, double dTsh, SatRefP
 // met on a liquid-like and on a vapour-like branch. Several Newton searches run from different ends of the
 // pressure range and a selection picks among them; multiple, pseudo-critical and missed states get codes.
 
-template <class Fluid>
-double Refrigerant<Fluid>::pressureOnQualityLine_T(double T, double x, int& status) const {
+template <class Fluid> double Refrigerant<Fluid>::pressureOnQualityLine_T(double T, double x, int &status) const {
     using namespace ErrorFlagNum::NonConvergence;
     status = 0;
     const double xPseudo = this->x_pT(Fluid::PSEUDO, T);
@@ -284,8 +282,7 @@ double Refrigerant<Fluid>::pressureOnQualityLine_T(double T, double x, int& stat
     return solve_detail::kNoState;
 }
 
-template <class Fluid>
-double Refrigerant<Fluid>::pressureOnQualityLine_h(double h, double x, int& status) const {
+template <class Fluid> double Refrigerant<Fluid>::pressureOnQualityLine_h(double h, double x, int &status) const {
     using namespace ErrorFlagNum::NonConvergence;
     status = 0;
     const double hPseudo = this->h_px(Fluid::PSEUDO, x);
@@ -315,7 +312,7 @@ double Refrigerant<Fluid>::pressureOnQualityLine_h(double h, double x, int& stat
 }
 
 template <class Fluid>
-double Refrigerant<Fluid>::pressureOnQualityLine_v(double v, double x, int stepLimit, int& status) const {
+double Refrigerant<Fluid>::pressureOnQualityLine_v(double v, double x, int stepLimit, int &status) const {
     using namespace ErrorFlagNum::NonConvergence;
     status = 0;
     const double vPseudo = 1.0 / this->rho_px(Fluid::PSEUDO, x);
@@ -358,8 +355,7 @@ double Refrigerant<Fluid>::pressureOnQualityLine_v(double v, double x, int stepL
     return pA;
 }
 
-template <class Fluid>
-double Refrigerant<Fluid>::pressureOnQualityLine_dTsh(double dTsh, double x, int& status) const {
+template <class Fluid> double Refrigerant<Fluid>::pressureOnQualityLine_dTsh(double dTsh, double x, int &status) const {
     using namespace ErrorFlagNum::NonConvergence;
     if (x * dTsh > 0.0) {
         const double p = p_dTshxSearch(dTsh, x);
@@ -377,7 +373,7 @@ double Refrigerant<Fluid>::pressureOnQualityLine_dTsh(double dTsh, double x, int
 }
 
 template <class Fluid>
-double Refrigerant<Fluid>::pressureOnQualityLine_s(double s, double x, double pStartC, int& status) const {
+double Refrigerant<Fluid>::pressureOnQualityLine_s(double s, double x, double pStartC, int &status) const {
     using namespace ErrorFlagNum::NonConvergence;
     auto entropy = [this, x](double p) { return this->s_px(p, x); };
     const double pStartB = Fluid::PSEUDO > Fluid::PUGEN ? Fluid::PLGEN + 100.0 * 1000.0 : Fluid::PSEUDO - 1000.0;
@@ -421,19 +417,19 @@ double Refrigerant<Fluid>::pressureOnQualityLine_s(double s, double x, double pS
 }
 
 template <class Fluid>
-void Refrigerant<Fluid>::computeGenValues_Tx(double T, double x, GenRefPropertiesAll* record, int& status) {
+void Refrigerant<Fluid>::computeGenValues_Tx(double T, double x, GenRefPropertiesAll *record, int &status) {
     const double p = pressureOnQualityLine_T(T, x, status);
     fillStateRecord(p, x, record, status);
 }
 
 template <class Fluid>
-void Refrigerant<Fluid>::computeSatValues_Tx(double T, double x, SatRefProperties* record, int& status) {
+void Refrigerant<Fluid>::computeSatValues_Tx(double T, double x, SatRefProperties *record, int &status) {
     const double p = pressureOnQualityLine_T(T, x, status);
     fillSatStateRecord(p, x, record, status);
 }
 
 template <class Fluid>
-void Refrigerant<Fluid>::computeGenValues_Tsx(double Ts, double x, GenRefPropertiesAll* record, int& status) {
+void Refrigerant<Fluid>::computeGenValues_Tsx(double Ts, double x, GenRefPropertiesAll *record, int &status) {
     // The saturation pressure is found on the nearest saturated line; the record keeps the x asked for.
     const double xSat = x < 0.0 ? 0.0 : (x > 1.0 ? 1.0 : x);
     GenRefPropertiesAll saturated;
@@ -442,7 +438,7 @@ void Refrigerant<Fluid>::computeGenValues_Tsx(double Ts, double x, GenRefPropert
 }
 
 template <class Fluid>
-void Refrigerant<Fluid>::computeSatValues_Tsx(double Ts, double x, SatRefProperties* record, int& status) {
+void Refrigerant<Fluid>::computeSatValues_Tsx(double Ts, double x, SatRefProperties *record, int &status) {
     const double xSat = x < 0.0 ? 0.0 : (x > 1.0 ? 1.0 : x);
     GenRefPropertiesAll saturated;
     this->computeGenValues_Tx(Ts, xSat, &saturated, status);
@@ -450,43 +446,43 @@ void Refrigerant<Fluid>::computeSatValues_Tsx(double Ts, double x, SatRefPropert
 }
 
 template <class Fluid>
-void Refrigerant<Fluid>::computeGenValues_hx(double h, double x, GenRefPropertiesAll* record, int& status) {
+void Refrigerant<Fluid>::computeGenValues_hx(double h, double x, GenRefPropertiesAll *record, int &status) {
     const double p = pressureOnQualityLine_h(h, x, status);
     fillStateRecord(p, x, record, status);
 }
 
 template <class Fluid>
-void Refrigerant<Fluid>::computeSatValues_hx(double h, double x, SatRefProperties* record, int& status) {
+void Refrigerant<Fluid>::computeSatValues_hx(double h, double x, SatRefProperties *record, int &status) {
     const double p = pressureOnQualityLine_h(h, x, status);
     fillSatStateRecord(p, x, record, status);
 }
 
 template <class Fluid>
-void Refrigerant<Fluid>::computeGenValues_vx(double v, double x, GenRefPropertiesAll* record, int& status) {
+void Refrigerant<Fluid>::computeGenValues_vx(double v, double x, GenRefPropertiesAll *record, int &status) {
     const double p = pressureOnQualityLine_v(v, x, 50, status);
     fillStateRecord(p, x, record, status);
 }
 
 template <class Fluid>
-void Refrigerant<Fluid>::computeSatValues_vx(double v, double x, SatRefProperties* record, int& status) {
+void Refrigerant<Fluid>::computeSatValues_vx(double v, double x, SatRefProperties *record, int &status) {
     const double p = pressureOnQualityLine_v(v, x, iterationTol::iterNumber, status);
     fillSatStateRecord(p, x, record, status);
 }
 
 template <class Fluid>
-void Refrigerant<Fluid>::computeGenValues_dTshx(double dTsh, double x, GenRefPropertiesAll* record, int& status) {
+void Refrigerant<Fluid>::computeGenValues_dTshx(double dTsh, double x, GenRefPropertiesAll *record, int &status) {
     const double p = pressureOnQualityLine_dTsh(dTsh, x, status);
     fillStateRecord(p, x, record, status);
 }
 
 template <class Fluid>
-void Refrigerant<Fluid>::computeSatValues_dTshx(double dTsh, double x, SatRefProperties* record, int& status) {
+void Refrigerant<Fluid>::computeSatValues_dTshx(double dTsh, double x, SatRefProperties *record, int &status) {
     const double p = pressureOnQualityLine_dTsh(dTsh, x, status);
     fillSatStateRecord(p, x, record, status);
 }
 
 template <class Fluid>
-void Refrigerant<Fluid>::computeGenValues_sx(double s, double x, GenRefPropertiesAll* record, int& status) {
+void Refrigerant<Fluid>::computeGenValues_sx(double s, double x, GenRefPropertiesAll *record, int &status) {
     status = 0;
     const double pStartC = Fluid::PSEUDO > Fluid::PUGEN ? Fluid::PUGEN - 1000.0 : Fluid::PSEUDO + 1000.0;
     const double p = pressureOnQualityLine_s(s, x, pStartC, status);
@@ -494,7 +490,7 @@ void Refrigerant<Fluid>::computeGenValues_sx(double s, double x, GenRefPropertie
 }
 
 template <class Fluid>
-void Refrigerant<Fluid>::computeSatValues_sx(double s, double x, SatRefProperties* record, int& status) {
+void Refrigerant<Fluid>::computeSatValues_sx(double s, double x, SatRefProperties *record, int &status) {
     const double pStartC = std::min(Fluid::PUGEN, Fluid::PSEUDO) - 1000.0;
     const double p = pressureOnQualityLine_s(s, x, pStartC, status);
     fillSatStateRecord(p, x, record, status);

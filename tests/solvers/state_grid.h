@@ -17,13 +17,13 @@ struct GridState {
 constexpr double kGridPressures[] = {8e3, 3e4, 1e5, 3e5, 8e5, 1.5e6, 1.9e6};
 constexpr double kGridQualities[] = {-0.1, 0.25, 0.5, 0.75, 1.15, 1.5, 1.9};
 
-inline GridState gridState(const RefrigerantInterface& r, double p, double x) {
+inline GridState gridState(const RefrigerantInterface &r, double p, double x) {
     GridState g{p, x, r.T_px(p, x), r.Ts_px(p, x), r.h_px(p, x), r.s_px(p, x), r.v_px(p, x), 0.0};
     g.dTsh = g.T - g.Ts;
     return g;
 }
 
-inline std::vector<GridState> stateGrid(const RefrigerantInterface& r) {
+inline std::vector<GridState> stateGrid(const RefrigerantInterface &r) {
     std::vector<GridState> grid;
     for (double p : kGridPressures)
         for (double x : kGridQualities)

@@ -37,13 +37,13 @@ bool isUnwritten(double d) {
     return std::memcmp(&d, &u, sizeof d) == 0;
 }
 
-using Solver = void (RefrigerantInterface::*)(double, double, pxProperties*, int&);
-using SolverConst = void (RefrigerantInterface::*)(double, double, pxProperties*, int&) const;
-using GeneralRecord = void (RefrigerantInterface::*)(double, double, GenRefPropertiesAll*, int&);
-using SaturatedRecord = void (RefrigerantInterface::*)(double, double, SatRefProperties*, int&);
+using Solver = void (RefrigerantInterface::*)(double, double, pxProperties *, int &);
+using SolverConst = void (RefrigerantInterface::*)(double, double, pxProperties *, int &) const;
+using GeneralRecord = void (RefrigerantInterface::*)(double, double, GenRefPropertiesAll *, int &);
+using SaturatedRecord = void (RefrigerantInterface::*)(double, double, SatRefProperties *, int &);
 
 struct Pair {
-    const char* name;
+    const char *name;
     double a, b; // sound partners: the state (3e5 Pa, x = 1.3) in the pair's quantities
     SolverConst solverConst;
     Solver solver;
@@ -52,26 +52,30 @@ struct Pair {
 };
 
 #define VUV_PC(pair, a, b)                                                                                             \
-    {#pair, a, b, &RefrigerantInterface::px_##pair, nullptr, &RefrigerantInterface::computeGenValues_##pair,          \
-     &RefrigerantInterface::computeSatValues_##pair}
+    {                                                                                                                  \
+#pair, a, b, &RefrigerantInterface::px_##pair, nullptr, &RefrigerantInterface::computeGenValues_##pair,        \
+            &RefrigerantInterface::computeSatValues_##pair                                                             \
+    }
 #define VUV_PN(pair, a, b)                                                                                             \
-    {#pair, a, b, nullptr, &RefrigerantInterface::px_##pair, &RefrigerantInterface::computeGenValues_##pair,          \
-     &RefrigerantInterface::computeSatValues_##pair}
+    {                                                                                                                  \
+#pair, a, b, nullptr, &RefrigerantInterface::px_##pair, &RefrigerantInterface::computeGenValues_##pair,        \
+            &RefrigerantInterface::computeSatValues_##pair                                                             \
+    }
 #define VUV_REC(pair, a, b)                                                                                            \
-    {#pair, a, b, nullptr, nullptr, &RefrigerantInterface::computeGenValues_##pair,                                   \
-     &RefrigerantInterface::computeSatValues_##pair}
+    {                                                                                                                  \
+#pair, a, b, nullptr, nullptr, &RefrigerantInterface::computeGenValues_##pair,                                 \
+            &RefrigerantInterface::computeSatValues_##pair                                                             \
+    }
 
-std::vector<Pair> pairs(const GridState& g) {
+std::vector<Pair> pairs(const GridState &g) {
     return {
-        VUV_PC(TTs, g.T, g.Ts),      VUV_PC(Th, g.T, g.h),       VUV_PC(TdTsh, g.T, g.dTsh),
-        VUV_PC(Ts, g.T, g.s),        VUV_PC(hs, g.h, g.s),       VUV_PC(hdTsh, g.h, g.dTsh),
-        VUV_PC(sdTsh, g.s, g.dTsh),  VUV_PN(Tv, g.T, g.v),       VUV_PN(Tsh, g.Ts, g.h),
-        VUV_PN(Tsv, g.Ts, g.v),      VUV_PN(Tss, g.Ts, g.s),     VUV_PN(vdTsh, g.v, g.dTsh),
-        VUV_PN(vs, g.v, g.s),        VUV_PN(hv, g.h, g.v),       VUV_REC(ph, g.p, g.h),
-        VUV_REC(pT, g.p, g.T),       VUV_REC(pv, g.p, g.v),      VUV_REC(pdTsh, g.p, g.dTsh),
-        VUV_REC(ps, g.p, g.s),       VUV_REC(Tx, g.T, g.x),      VUV_REC(Tsx, g.Ts, g.x),
-        VUV_REC(hx, g.h, g.x),       VUV_REC(vx, g.v, g.x),      VUV_REC(dTshx, g.dTsh, g.x),
-        VUV_REC(sx, g.s, g.x),       VUV_REC(TsdTsh, g.Ts, g.dTsh),
+        VUV_PC(TTs, g.T, g.Ts),  VUV_PC(Th, g.T, g.h),          VUV_PC(TdTsh, g.T, g.dTsh), VUV_PC(Ts, g.T, g.s),
+        VUV_PC(hs, g.h, g.s),    VUV_PC(hdTsh, g.h, g.dTsh),    VUV_PC(sdTsh, g.s, g.dTsh), VUV_PN(Tv, g.T, g.v),
+        VUV_PN(Tsh, g.Ts, g.h),  VUV_PN(Tsv, g.Ts, g.v),        VUV_PN(Tss, g.Ts, g.s),     VUV_PN(vdTsh, g.v, g.dTsh),
+        VUV_PN(vs, g.v, g.s),    VUV_PN(hv, g.h, g.v),          VUV_REC(ph, g.p, g.h),      VUV_REC(pT, g.p, g.T),
+        VUV_REC(pv, g.p, g.v),   VUV_REC(pdTsh, g.p, g.dTsh),   VUV_REC(ps, g.p, g.s),      VUV_REC(Tx, g.T, g.x),
+        VUV_REC(Tsx, g.Ts, g.x), VUV_REC(hx, g.h, g.x),         VUV_REC(vx, g.v, g.x),      VUV_REC(dTshx, g.dTsh, g.x),
+        VUV_REC(sx, g.s, g.x),   VUV_REC(TsdTsh, g.Ts, g.dTsh),
     };
 }
 #undef VUV_PC
@@ -80,10 +84,10 @@ std::vector<Pair> pairs(const GridState& g) {
 
 TEST_F(SolverTest, HostileInputsToStateSolversAndRecordsGiveAStateAndACode) {
     const GridState g = gridState(engine, 3e5, 1.3);
-    RefrigerantInterface& host = engine;
+    RefrigerantInterface &host = engine;
     double slowest = 0.0;
-    const char* slowestName = "";
-    for (const Pair& pair : pairs(g)) {
+    const char *slowestName = "";
+    for (const Pair &pair : pairs(g)) {
         for (int position = 0; position < 2; ++position) {
             for (double bad : kHostile) {
                 const double a = position == 0 ? bad : pair.a;
@@ -107,7 +111,7 @@ TEST_F(SolverTest, HostileInputsToStateSolversAndRecordsGiveAStateAndACode) {
                 }
 
                 GenRefPropertiesAll record;
-                double* field = reinterpret_cast<double*>(&record);
+                double *field = reinterpret_cast<double *>(&record);
                 for (unsigned i = 0; i < sizeof record / sizeof(double); ++i)
                     field[i] = unwritten();
                 int status = 0;
@@ -124,8 +128,7 @@ TEST_F(SolverTest, HostileInputsToStateSolversAndRecordsGiveAStateAndACode) {
                 (host.*pair.saturated)(a, b, &sat, status);
                 EXPECT_TRUE(isCode(status)) << status;
 
-                const double seconds =
-                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+                const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
                 if (seconds > slowest) {
                     slowest = seconds;
                     slowestName = pair.name;

@@ -15,16 +15,16 @@ using RefrigerantProperties::SatRefProperties;
 class StateRecordTest : public ::testing::Test {
   protected:
     Engine engine;
-    RefrigerantInterface& r = engine;
+    RefrigerantInterface &r = engine;
 
     // The general record the table gives at (p, x), as the state records must fill it.
-    GenRefPropertiesAll tableAt(double p, double x, int& status) {
+    GenRefPropertiesAll tableAt(double p, double x, int &status) {
         GenRefProperties g;
         status = 0;
         r.computeGenValues_px(p, x, &g, status);
         return {p, x, g.T, g.Ts, g.v, g.h, g.s, g.Cp, g.mu, g.lambda, g.CpCv, g.n_is, g.c, g.dTglide};
     }
-    SatRefProperties satTableAt(double p, double x, int& status) {
+    SatRefProperties satTableAt(double p, double x, int &status) {
         SatRefProperties s;
         status = 0;
         r.computeSatValues_px(p, x, &s, status);
@@ -32,7 +32,7 @@ class StateRecordTest : public ::testing::Test {
     }
 };
 
-template <class Record> bool sameBits(const Record& a, const Record& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+template <class Record> bool sameBits(const Record &a, const Record &b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 TEST_F(StateRecordTest, SolverRecordsEvaluateTheTableAtTheSolversState) {
     const GridState g = gridState(r, 3e5, 1.5);
@@ -63,8 +63,8 @@ TEST_F(StateRecordTest, RecordsStoreTheirRequestedInputs) {
     const double T = g.T * (1 + 3e-9), Ts = g.Ts * (1 + 3e-9), h = g.h * (1 + 3e-9), s = g.s * (1 + 3e-9),
                  v = g.v * (1 + 3e-9);
     struct Stored {
-        const char* pair;
-        void (RefrigerantInterface::*op)(double, double, GenRefPropertiesAll*, int&);
+        const char *pair;
+        void (RefrigerantInterface::*op)(double, double, GenRefPropertiesAll *, int &);
         double a, b;
         double GenRefPropertiesAll::*fieldA; // null: the first input is not stored
         double GenRefPropertiesAll::*fieldB;
@@ -80,7 +80,7 @@ TEST_F(StateRecordTest, RecordsStoreTheirRequestedInputs) {
         {"pv", &RefrigerantInterface::computeGenValues_pv, g.p, v, nullptr, &GenRefPropertiesAll::v},
         {"ps", &RefrigerantInterface::computeGenValues_ps, g.p, s, nullptr, &GenRefPropertiesAll::s},
     };
-    for (const Stored& c : cases) {
+    for (const Stored &c : cases) {
         SCOPED_TRACE(c.pair);
         GenRefPropertiesAll record;
         int status = 0;
@@ -121,55 +121,55 @@ TEST_F(StateRecordTest, StateStepCodesOutrankLookupCodes) {
 }
 
 struct ResetCase {
-    const char* what;
-    void (*call)(RefrigerantInterface&, int&);
+    const char *what;
+    void (*call)(RefrigerantInterface &, int &);
     int expectedFromStale; // status after a call with 123 passed in
 };
 const ResetCase kResetCases[] = {
     {"computeGenValues_pT does not reset",
-     [](RefrigerantInterface& r, int& st) {
+     [](RefrigerantInterface &r, int &st) {
          GenRefPropertiesAll rec;
          r.computeGenValues_pT(1e5, 350.0, &rec, st);
      },
      123},
     {"computeGenValues_dTshx does not reset",
-     [](RefrigerantInterface& r, int& st) {
+     [](RefrigerantInterface &r, int &st) {
          GenRefPropertiesAll rec;
          r.computeGenValues_dTshx(20.0, 1.3, &rec, st);
      },
      123},
     {"computeSatValues_sx does not reset",
-     [](RefrigerantInterface& r, int& st) {
+     [](RefrigerantInterface &r, int &st) {
          SatRefProperties rec;
          r.computeSatValues_sx(r.s_px(1e5, 1.3), 1.3, &rec, st);
      },
      123},
     {"computeGenValues_sx resets",
-     [](RefrigerantInterface& r, int& st) {
+     [](RefrigerantInterface &r, int &st) {
          GenRefPropertiesAll rec;
          r.computeGenValues_sx(r.s_px(1e5, 1.3), 1.3, &rec, st);
      },
      0},
     {"computeGenValues_Tx resets",
-     [](RefrigerantInterface& r, int& st) {
+     [](RefrigerantInterface &r, int &st) {
          GenRefPropertiesAll rec;
          r.computeGenValues_Tx(r.T_px(1e5, 1.3), 1.3, &rec, st);
      },
      0},
     {"computeGenValues_TsdTsh resets",
-     [](RefrigerantInterface& r, int& st) {
+     [](RefrigerantInterface &r, int &st) {
          GenRefPropertiesAll rec;
          r.computeGenValues_TsdTsh(300.0, 10.0, &rec, st);
      },
      0},
     {"computeGenValues_ph takes the lookup's code directly",
-     [](RefrigerantInterface& r, int& st) {
+     [](RefrigerantInterface &r, int &st) {
          GenRefPropertiesAll rec;
          r.computeGenValues_ph(1e5, r.h_px(1e5, 1.3), &rec, st);
      },
      0},
     {"computeSatValues_ph takes the lookup's code directly",
-     [](RefrigerantInterface& r, int& st) {
+     [](RefrigerantInterface &r, int &st) {
          SatRefProperties rec;
          r.computeSatValues_ph(1e5, 3e5, &rec, st);
      },
@@ -177,7 +177,7 @@ const ResetCase kResetCases[] = {
 };
 
 TEST_F(StateRecordTest, StatusResetOnEntryOrNot) {
-    for (const ResetCase& c : kResetCases) {
+    for (const ResetCase &c : kResetCases) {
         SCOPED_TRACE(c.what);
         int status = 123;
         c.call(r, status);
@@ -249,8 +249,8 @@ TEST_F(StateRecordTest, SaturationTemperatureSuperheatRecordsAboveTheRange) {
 // ---- records along a line of constant quality ----
 
 struct LineCase {
-    const char* what;
-    void (*run)(RefrigerantInterface&, GenRefPropertiesAll*, int&);
+    const char *what;
+    void (*run)(RefrigerantInterface &, GenRefPropertiesAll *, int &);
     double p;    // NaN: not checked
     double pTol; // relative; 0: exact
     int status;
@@ -259,55 +259,59 @@ struct LineCase {
 
 const LineCase kLineCases[] = {
     {"Tx at x = 1.5 on a temperature met on two branches: the lower branch, 403",
-     [](RefrigerantInterface& r, GenRefPropertiesAll* o, int& st) {
+     [](RefrigerantInterface &r, GenRefPropertiesAll *o, int &st) {
          r.computeGenValues_Tx(r.T_px(3e5, 1.9), 1.9, o, st);
      },
      3e5, 1e-4, 403},
     {"Tx in the dome: the saturation pressure, no multiple-solution code",
-     [](RefrigerantInterface& r, GenRefPropertiesAll* o, int& st) { r.computeGenValues_Tx(r.T_px(3e5, 0.5), 0.5, o, st); },
+     [](RefrigerantInterface &r, GenRefPropertiesAll *o, int &st) {
+         r.computeGenValues_Tx(r.T_px(3e5, 0.5), 0.5, o, st);
+     },
      3e5, 1e-4, 501},
     {"Tx at a temperature neither branch reaches",
-     [](RefrigerantInterface& r, GenRefPropertiesAll* o, int& st) { r.computeGenValues_Tx(1000.0, 0.5, o, st); },
+     [](RefrigerantInterface &r, GenRefPropertiesAll *o, int &st) { r.computeGenValues_Tx(1000.0, 0.5, o, st); },
      kNoState, 0.0, 406},
     {"Tx on the pseudo-critical line",
-     [](RefrigerantInterface& r, GenRefPropertiesAll* o, int& st) {
+     [](RefrigerantInterface &r, GenRefPropertiesAll *o, int &st) {
          r.computeGenValues_Tx(460.0, r.x_pT(Fluid::PSEUDO, 460.0), o, st);
      },
      Fluid::PSEUDO, 0.0, 404},
     {"hx at the enthalpy of PSEUDO on its quality line",
-     [](RefrigerantInterface& r, GenRefPropertiesAll* o, int& st) {
+     [](RefrigerantInterface &r, GenRefPropertiesAll *o, int &st) {
          r.computeGenValues_hx(r.h_px(Fluid::PSEUDO, 1.2), 1.2, o, st);
      },
      Fluid::PSEUDO, 0.0, 404},
     // The searches have no range: a target met only where the lookups extrapolate beyond the table is
     // accepted there, and the lookup's 302 says so.
     {"hx with an enthalpy met only above the table",
-     [](RefrigerantInterface& r, GenRefPropertiesAll* o, int& st) { r.computeGenValues_hx(1e7, 1.2, o, st); }, kNaN,
+     [](RefrigerantInterface &r, GenRefPropertiesAll *o, int &st) { r.computeGenValues_hx(1e7, 1.2, o, st); }, kNaN,
      0.0, 302, true},
     {"vx near the liquid side of the dome always says 402",
-     [](RefrigerantInterface& r, GenRefPropertiesAll* o, int& st) { r.computeGenValues_vx(r.v_px(3e5, 0.1), 0.1, o, st); },
+     [](RefrigerantInterface &r, GenRefPropertiesAll *o, int &st) {
+         r.computeGenValues_vx(r.v_px(3e5, 0.1), 0.1, o, st);
+     },
      3e5, 1e-4, 402},
     {"vx at the volume of PSEUDO on its line: PSEUDO without a code",
-     [](RefrigerantInterface& r, GenRefPropertiesAll* o, int& st) {
+     [](RefrigerantInterface &r, GenRefPropertiesAll *o, int &st) {
          r.computeGenValues_vx(1.0 / r.rho_px(Fluid::PSEUDO, 1.2), 1.2, o, st);
      },
      Fluid::PSEUDO, 0.0, 302},
     {"dTshx with zero superheat in the dome: every saturation pressure fits",
-     [](RefrigerantInterface& r, GenRefPropertiesAll* o, int& st) { r.computeGenValues_dTshx(0.0, 0.5, o, st); },
+     [](RefrigerantInterface &r, GenRefPropertiesAll *o, int &st) { r.computeGenValues_dTshx(0.0, 0.5, o, st); },
      kManyStates, 0.0, 405},
     {"dTshx with a superheat that contradicts a liquid quality",
-     [](RefrigerantInterface& r, GenRefPropertiesAll* o, int& st) { r.computeGenValues_dTshx(5.0, -0.2, o, st); },
+     [](RefrigerantInterface &r, GenRefPropertiesAll *o, int &st) { r.computeGenValues_dTshx(5.0, -0.2, o, st); },
      kContradiction, 0.0, 407},
     {"dTshx with a superheat met only outside the table",
-     [](RefrigerantInterface& r, GenRefPropertiesAll* o, int& st) { r.computeGenValues_dTshx(5000.0, 1.3, o, st); },
+     [](RefrigerantInterface &r, GenRefPropertiesAll *o, int &st) { r.computeGenValues_dTshx(5000.0, 1.3, o, st); },
      kNaN, 0.0, 302, true},
     {"sx with an entropy met only outside the table",
-     [](RefrigerantInterface& r, GenRefPropertiesAll* o, int& st) { r.computeGenValues_sx(1e5, 1.2, o, st); }, kNaN,
+     [](RefrigerantInterface &r, GenRefPropertiesAll *o, int &st) { r.computeGenValues_sx(1e5, 1.2, o, st); }, kNaN,
      0.0, 302, true},
 };
 
 TEST_F(StateRecordTest, QualityLineRecordsReportTheirSelections) {
-    for (const LineCase& c : kLineCases) {
+    for (const LineCase &c : kLineCases) {
         SCOPED_TRACE(c.what);
         GenRefPropertiesAll record;
         int status = 0;

@@ -21,7 +21,7 @@ using RefrigerantProperties::GenRefPropertiesAll;
 // Which grid states the pair fixes well.
 enum class Posed { everywhere, singlePhase, notLiquid, liquidOnly };
 
-bool wellPosed(Posed posed, const GridState& g) {
+bool wellPosed(Posed posed, const GridState &g) {
     switch (posed) {
     case Posed::singlePhase:
         return !twoPhase(g.x);
@@ -35,47 +35,47 @@ bool wellPosed(Posed posed, const GridState& g) {
     return true;
 }
 
-using Solve = void (*)(RefrigerantInterface&, const GridState&, pxProperties*, int&);
+using Solve = void (*)(RefrigerantInterface &, const GridState &, pxProperties *, int &);
 struct SolverCase {
-    const char* name;
+    const char *name;
     Posed posed;
     Solve solve;
 };
 
 const SolverCase kSolvers[] = {
     {"px_TTs", Posed::singlePhase,
-     [](RefrigerantInterface& r, const GridState& g, pxProperties* o, int& st) { r.px_TTs(g.T, g.Ts, o, st); }},
+     [](RefrigerantInterface &r, const GridState &g, pxProperties *o, int &st) { r.px_TTs(g.T, g.Ts, o, st); }},
     {"px_TdTsh", Posed::singlePhase,
-     [](RefrigerantInterface& r, const GridState& g, pxProperties* o, int& st) { r.px_TdTsh(g.T, g.dTsh, o, st); }},
+     [](RefrigerantInterface &r, const GridState &g, pxProperties *o, int &st) { r.px_TdTsh(g.T, g.dTsh, o, st); }},
     {"px_Th", Posed::notLiquid,
-     [](RefrigerantInterface& r, const GridState& g, pxProperties* o, int& st) { r.px_Th(g.T, g.h, o, st); }},
+     [](RefrigerantInterface &r, const GridState &g, pxProperties *o, int &st) { r.px_Th(g.T, g.h, o, st); }},
     {"px_Ts", Posed::notLiquid,
-     [](RefrigerantInterface& r, const GridState& g, pxProperties* o, int& st) { r.px_Ts(g.T, g.s, o, st); }},
+     [](RefrigerantInterface &r, const GridState &g, pxProperties *o, int &st) { r.px_Ts(g.T, g.s, o, st); }},
     {"px_Tv", Posed::notLiquid,
-     [](RefrigerantInterface& r, const GridState& g, pxProperties* o, int& st) { r.px_Tv(g.T, g.v, o, st); }},
+     [](RefrigerantInterface &r, const GridState &g, pxProperties *o, int &st) { r.px_Tv(g.T, g.v, o, st); }},
     {"px_Tsh", Posed::everywhere,
-     [](RefrigerantInterface& r, const GridState& g, pxProperties* o, int& st) { r.px_Tsh(g.Ts, g.h, o, st); }},
+     [](RefrigerantInterface &r, const GridState &g, pxProperties *o, int &st) { r.px_Tsh(g.Ts, g.h, o, st); }},
     {"px_Tsv", Posed::everywhere,
-     [](RefrigerantInterface& r, const GridState& g, pxProperties* o, int& st) { r.px_Tsv(g.Ts, g.v, o, st); }},
+     [](RefrigerantInterface &r, const GridState &g, pxProperties *o, int &st) { r.px_Tsv(g.Ts, g.v, o, st); }},
     {"px_Tss", Posed::everywhere,
-     [](RefrigerantInterface& r, const GridState& g, pxProperties* o, int& st) { r.px_Tss(g.Ts, g.s, o, st); }},
+     [](RefrigerantInterface &r, const GridState &g, pxProperties *o, int &st) { r.px_Tss(g.Ts, g.s, o, st); }},
     {"px_hs", Posed::notLiquid,
-     [](RefrigerantInterface& r, const GridState& g, pxProperties* o, int& st) { r.px_hs(g.h, g.s, o, st); }},
+     [](RefrigerantInterface &r, const GridState &g, pxProperties *o, int &st) { r.px_hs(g.h, g.s, o, st); }},
     {"px_hdTsh", Posed::singlePhase,
-     [](RefrigerantInterface& r, const GridState& g, pxProperties* o, int& st) { r.px_hdTsh(g.h, g.dTsh, o, st); }},
+     [](RefrigerantInterface &r, const GridState &g, pxProperties *o, int &st) { r.px_hdTsh(g.h, g.dTsh, o, st); }},
     {"px_sdTsh", Posed::liquidOnly,
-     [](RefrigerantInterface& r, const GridState& g, pxProperties* o, int& st) { r.px_sdTsh(g.s, g.dTsh, o, st); }},
+     [](RefrigerantInterface &r, const GridState &g, pxProperties *o, int &st) { r.px_sdTsh(g.s, g.dTsh, o, st); }},
     {"px_vdTsh", Posed::singlePhase,
-     [](RefrigerantInterface& r, const GridState& g, pxProperties* o, int& st) { r.px_vdTsh(g.v, g.dTsh, o, st); }},
+     [](RefrigerantInterface &r, const GridState &g, pxProperties *o, int &st) { r.px_vdTsh(g.v, g.dTsh, o, st); }},
     {"px_vs", Posed::notLiquid,
-     [](RefrigerantInterface& r, const GridState& g, pxProperties* o, int& st) { r.px_vs(g.v, g.s, o, st); }},
+     [](RefrigerantInterface &r, const GridState &g, pxProperties *o, int &st) { r.px_vs(g.v, g.s, o, st); }},
     {"px_hv", Posed::notLiquid,
-     [](RefrigerantInterface& r, const GridState& g, pxProperties* o, int& st) { r.px_hv(g.h, g.v, o, st); }},
+     [](RefrigerantInterface &r, const GridState &g, pxProperties *o, int &st) { r.px_hv(g.h, g.v, o, st); }},
 };
 
-using Record = void (*)(RefrigerantInterface&, const GridState&, GenRefPropertiesAll*, int&);
+using Record = void (*)(RefrigerantInterface &, const GridState &, GenRefPropertiesAll *, int &);
 struct RecordCase {
-    const char* name;
+    const char *name;
     Posed posed;
     Record record;
 };
@@ -83,24 +83,24 @@ struct RecordCase {
 #define VUV_RECORD_CASE(pair, a, b, posed)                                                                             \
     {                                                                                                                  \
         "computeGenValues_" #pair, Posed::posed,                                                                       \
-            [](RefrigerantInterface& r, const GridState& g, GenRefPropertiesAll* o, int& st) {                         \
+            [](RefrigerantInterface &r, const GridState &g, GenRefPropertiesAll *o, int &st) {                         \
                 r.computeGenValues_##pair(g.a, g.b, o, st);                                                            \
             }                                                                                                          \
     }
 const RecordCase kRecords[] = {
-    VUV_RECORD_CASE(ph, p, h, everywhere),         VUV_RECORD_CASE(pT, p, T, singlePhase),
-    VUV_RECORD_CASE(pv, p, v, everywhere),         VUV_RECORD_CASE(pdTsh, p, dTsh, singlePhase),
-    VUV_RECORD_CASE(ps, p, s, everywhere),         VUV_RECORD_CASE(Tx, T, x, everywhere),
-    VUV_RECORD_CASE(Tsx, Ts, x, everywhere),       VUV_RECORD_CASE(hx, h, x, everywhere),
-    VUV_RECORD_CASE(vx, v, x, everywhere),         VUV_RECORD_CASE(dTshx, dTsh, x, singlePhase),
-    VUV_RECORD_CASE(sx, s, x, everywhere),         VUV_RECORD_CASE(TTs, T, Ts, singlePhase),
-    VUV_RECORD_CASE(Th, T, h, notLiquid),          VUV_RECORD_CASE(TdTsh, T, dTsh, singlePhase),
-    VUV_RECORD_CASE(Ts, T, s, notLiquid),          VUV_RECORD_CASE(hs, h, s, notLiquid),
-    VUV_RECORD_CASE(hdTsh, h, dTsh, singlePhase),  VUV_RECORD_CASE(sdTsh, s, dTsh, liquidOnly),
-    VUV_RECORD_CASE(Tv, T, v, notLiquid),          VUV_RECORD_CASE(Tsh, Ts, h, everywhere),
-    VUV_RECORD_CASE(Tsv, Ts, v, everywhere),       VUV_RECORD_CASE(Tss, Ts, s, everywhere),
+    VUV_RECORD_CASE(ph, p, h, everywhere),          VUV_RECORD_CASE(pT, p, T, singlePhase),
+    VUV_RECORD_CASE(pv, p, v, everywhere),          VUV_RECORD_CASE(pdTsh, p, dTsh, singlePhase),
+    VUV_RECORD_CASE(ps, p, s, everywhere),          VUV_RECORD_CASE(Tx, T, x, everywhere),
+    VUV_RECORD_CASE(Tsx, Ts, x, everywhere),        VUV_RECORD_CASE(hx, h, x, everywhere),
+    VUV_RECORD_CASE(vx, v, x, everywhere),          VUV_RECORD_CASE(dTshx, dTsh, x, singlePhase),
+    VUV_RECORD_CASE(sx, s, x, everywhere),          VUV_RECORD_CASE(TTs, T, Ts, singlePhase),
+    VUV_RECORD_CASE(Th, T, h, notLiquid),           VUV_RECORD_CASE(TdTsh, T, dTsh, singlePhase),
+    VUV_RECORD_CASE(Ts, T, s, notLiquid),           VUV_RECORD_CASE(hs, h, s, notLiquid),
+    VUV_RECORD_CASE(hdTsh, h, dTsh, singlePhase),   VUV_RECORD_CASE(sdTsh, s, dTsh, liquidOnly),
+    VUV_RECORD_CASE(Tv, T, v, notLiquid),           VUV_RECORD_CASE(Tsh, Ts, h, everywhere),
+    VUV_RECORD_CASE(Tsv, Ts, v, everywhere),        VUV_RECORD_CASE(Tss, Ts, s, everywhere),
     VUV_RECORD_CASE(TsdTsh, Ts, dTsh, singlePhase), VUV_RECORD_CASE(vdTsh, v, dTsh, singlePhase),
-    VUV_RECORD_CASE(vs, v, s, notLiquid),          VUV_RECORD_CASE(hv, h, v, notLiquid),
+    VUV_RECORD_CASE(vs, v, s, notLiquid),           VUV_RECORD_CASE(hv, h, v, notLiquid),
 };
 #undef VUV_RECORD_CASE
 
@@ -108,13 +108,13 @@ const RecordCase kRecords[] = {
 // differences over 20000 Pa, which at the low-pressure end of a liquid line is too wide a step for Newton to
 // settle in 50 steps, and the branch acceptance of 0.1 % of s lets its result (7995 Pa for 8000 Pa) win.
 struct KnownMiss {
-    const char* name;
+    const char *name;
     double p, x;
 };
 constexpr KnownMiss kKnownSilentMisses[] = {{"computeGenValues_sx", 8e3, -0.1}};
 
-bool knownSilentMiss(const char* name, const GridState& g) {
-    for (const KnownMiss& k : kKnownSilentMisses)
+bool knownSilentMiss(const char *name, const GridState &g) {
+    for (const KnownMiss &k : kKnownSilentMisses)
         if (std::string(name) == k.name && g.p == k.p && g.x == k.x)
             return true;
     return false;
@@ -127,7 +127,7 @@ struct Tally {
 };
 
 // Returns false for a well-posed state reported as found (status accepted) but not recovered.
-bool note(const char* name, Tally& t, const GridState& g, bool posed, bool ok, double p, double x, int status,
+bool note(const char *name, Tally &t, const GridState &g, bool posed, bool ok, double p, double x, int status,
           bool acceptedStatus) {
     const bool hit = ok && acceptedStatus;
     ++t.total;
@@ -143,19 +143,19 @@ bool note(const char* name, Tally& t, const GridState& g, bool posed, bool ok, d
     return !(posed && acceptedStatus) || knownSilentMiss(name, g);
 }
 
-void print(const char* name, const Tally& t) {
-    std::printf("%-24s %3d / %3d recovered (%5.1f %%), well-posed %3d / %3d (%5.1f %%)\n%s", name, t.recovered,
-                t.total, 100.0 * t.recovered / t.total, t.posedRecovered, t.posedTotal,
-                100.0 * t.posedRecovered / t.posedTotal, t.misses.c_str());
+void print(const char *name, const Tally &t) {
+    std::printf("%-24s %3d / %3d recovered (%5.1f %%), well-posed %3d / %3d (%5.1f %%)\n%s", name, t.recovered, t.total,
+                100.0 * t.recovered / t.total, t.posedRecovered, t.posedTotal, 100.0 * t.posedRecovered / t.posedTotal,
+                t.misses.c_str());
 }
 
 TEST(StateRoundTrip, SolversRecoverTheStateOrSayWhyNot) {
     Engine engine;
-    RefrigerantInterface& r = engine;
+    RefrigerantInterface &r = engine;
     const std::vector<GridState> grid = stateGrid(r);
-    for (const SolverCase& c : kSolvers) {
+    for (const SolverCase &c : kSolvers) {
         Tally t;
-        for (const GridState& g : grid) {
+        for (const GridState &g : grid) {
             pxProperties found{-1.0, -1.0};
             int status = -77;
             c.solve(r, g, &found, status);
@@ -171,11 +171,11 @@ TEST(StateRoundTrip, SolversRecoverTheStateOrSayWhyNot) {
 // The records add the lookup's code: 501 inside the dome is a found state too.
 TEST(StateRoundTrip, RecordsRecoverTheStateOrSayWhyNot) {
     Engine engine;
-    RefrigerantInterface& r = engine;
+    RefrigerantInterface &r = engine;
     const std::vector<GridState> grid = stateGrid(r);
-    for (const RecordCase& c : kRecords) {
+    for (const RecordCase &c : kRecords) {
         Tally t;
-        for (const GridState& g : grid) {
+        for (const GridState &g : grid) {
             GenRefPropertiesAll found{};
             int status = 0;
             c.record(r, g, &found, status);
