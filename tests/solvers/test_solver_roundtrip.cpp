@@ -62,12 +62,21 @@ bool sameQuality(double expected, double actual) {
 
 enum class Outcome { recovered, otherState, failed };
 
-class RoundTrip : public SolverTest {
+// Measured floor of the recovered fraction and ceiling of the failed one, per interpolation.
+struct Rates {
+    double recoveredFloor, failedCeiling;
+};
+
+// Runs with bilinear (false) and bicubic (true) interpolation: the solvers see the host's choice.
+class RoundTrip : public SolverTest, public ::testing::WithParamInterface<bool> {
   protected:
+    void SetUp() override { Use_bilinear = !GetParam(); }
+    void TearDown() override { Use_bilinear = true; }
+
     // Runs `solve` on every state, prints the rates and the first misses, and checks the floors.
     template <class Solve>
-    void check(const char *solver, const std::vector<State> &grid, double recoveredFloor, double failedCeiling,
-               Solve solve) {
+    void check(const char *solver, const std::vector<State> &grid, Rates bilinear, Rates bicubic, Solve solve) {
+        const Rates rates = GetParam() ? bicubic : bilinear;
         int recovered = 0, other = 0, failed = 0, shownOther = 0, shownFailed = 0;
         std::string otherLines, failedLines;
         for (const State &st : grid) {
@@ -90,10 +99,11 @@ class RoundTrip : public SolverTest {
         }
         const std::string misses = failedLines + otherLines;
         const double n = double(grid.size());
-        std::printf("[ round trip ] %-8s %4zu states: recovered %.4f, other state %.4f, failed %.4f%s\n", solver,
-                    grid.size(), recovered / n, other / n, failed / n, misses.c_str());
-        EXPECT_GE(recovered / n, recoveredFloor) << solver << misses;
-        EXPECT_LE(failed / n, failedCeiling) << solver << misses;
+        std::printf("[ round trip ] %-8s %s %4zu states: recovered %.4f, other state %.4f, failed %.4f%s\n", solver,
+                    GetParam() ? "bicubic " : "bilinear", grid.size(), recovered / n, other / n, failed / n,
+                    misses.c_str());
+        EXPECT_GE(recovered / n, rates.recoveredFloor) << solver << misses;
+        EXPECT_LE(failed / n, rates.failedCeiling) << solver << misses;
     }
 
     static std::string got(double value, int status = 0) {
@@ -131,16 +141,16 @@ class RoundTrip : public SolverTest {
     }
 };
 
-TEST_F(RoundTrip, QualityFromPressureAndEnthalpy) {
-    check("x_ph", states(true, true, true), 1.0, 0.0, [&](const State &st, std::string &why) {
+TEST_P(RoundTrip, QualityFromPressureAndEnthalpy) {
+    check("x_ph", states(true, true, true), {1.0, 0.0}, {1.0, 0.0}, [&](const State &st, std::string &why) {
         const double x = r.x_ph(st.p, r.h_px(st.p, st.x));
         why = got(x);
         return sameQuality(st.x, x) ? Outcome::recovered : Outcome::failed;
     });
 }
 
-TEST_F(RoundTrip, PressureFromTemperatureAndQuality) {
-    check("p_Tx", states(true, true, true), 0.97, 0.0, [&](const State &st, std::string &why) {
+TEST_P(RoundTrip, PressureFromTemperatureAndQuality) {
+    check("p_Tx", states(true, true, true), {0.97, 0.0}, {0.97, 0.0}, [&](const State &st, std::string &why) {
         const double T = r.T_px(st.p, st.x);
         const double p = r.p_Tx(T, st.x);
         why = got(p);
@@ -148,25 +158,25 @@ TEST_F(RoundTrip, PressureFromTemperatureAndQuality) {
     });
 }
 
-TEST_F(RoundTrip, PressureFromSaturationTemperature) {
-    check("p_Tsx", states(true, true, true), 1.0, 0.0, [&](const State &st, std::string &why) {
+TEST_P(RoundTrip, PressureFromSaturationTemperature) {
+    check("p_Tsx", states(true, true, true), {1.0, 0.0}, {1.0, 0.0}, [&](const State &st, std::string &why) {
         const double p = r.p_Tsx(r.Ts_px(st.p, st.x), st.x);
         why = got(p);
         return samePressure(st.p, p) ? Outcome::recovered : Outcome::failed;
     });
 }
 
-TEST_F(RoundTrip, QualityFromPressureAndTemperature) {
+TEST_P(RoundTrip, QualityFromPressureAndTemperature) {
     // Inside the dome T does not fix x.
-    check("x_pT", states(true, false, true), 1.0, 0.0, [&](const State &st, std::string &why) {
+    check("x_pT", states(true, false, true), {1.0, 0.0}, {1.0, 0.0}, [&](const State &st, std::string &why) {
         const double x = r.x_pT(st.p, r.T_px(st.p, st.x));
         why = got(x);
         return sameQuality(st.x, x) ? Outcome::recovered : Outcome::failed;
     });
 }
 
-TEST_F(RoundTrip, EnthalpyFromPressureAndTemperature) {
-    check("h_pT", states(true, false, true), 1.0, 0.0, [&](const State &st, std::string &why) {
+TEST_P(RoundTrip, EnthalpyFromPressureAndTemperature) {
+    check("h_pT", states(true, false, true), {1.0, 0.0}, {1.0, 0.0}, [&](const State &st, std::string &why) {
         const double h = r.h_pT(st.p, r.T_px(st.p, st.x));
         why = got(h);
         const double latent = std::fabs(r.hsv_px(st.p, 1.0) - r.hsl_px(st.p, 0.0));
@@ -174,8 +184,8 @@ TEST_F(RoundTrip, EnthalpyFromPressureAndTemperature) {
     });
 }
 
-TEST_F(RoundTrip, EnthalpyFromPressureAndEntropy) {
-    check("h_ps", states(true, true, true), 1.0, 0.0, [&](const State &st, std::string &why) {
+TEST_P(RoundTrip, EnthalpyFromPressureAndEntropy) {
+    check("h_ps", states(true, true, true), {1.0, 0.0}, {0.99, 0.01}, [&](const State &st, std::string &why) {
         const double h = r.h_ps(st.p, r.s_px(st.p, st.x));
         why = got(h);
         const double latent = std::fabs(r.hsv_px(st.p, 1.0) - r.hsl_px(st.p, 0.0));
@@ -183,8 +193,8 @@ TEST_F(RoundTrip, EnthalpyFromPressureAndEntropy) {
     });
 }
 
-TEST_F(RoundTrip, PressureFromEnthalpyAndQuality) {
-    check("p_hx", states(true, true, true), 0.96, 0.0, [&](const State &st, std::string &why) {
+TEST_P(RoundTrip, PressureFromEnthalpyAndQuality) {
+    check("p_hx", states(true, true, true), {0.96, 0.0}, {0.96, 0.0}, [&](const State &st, std::string &why) {
         const double h = r.h_px(st.p, st.x);
         const double p = r.p_hx(h, st.x);
         why = got(p);
@@ -192,8 +202,8 @@ TEST_F(RoundTrip, PressureFromEnthalpyAndQuality) {
     });
 }
 
-TEST_F(RoundTrip, PressureFromVolumeAndQuality) {
-    check("p_vx", states(true, true, true), 1.0, 0.0, [&](const State &st, std::string &why) {
+TEST_P(RoundTrip, PressureFromVolumeAndQuality) {
+    check("p_vx", states(true, true, true), {1.0, 0.0}, {1.0, 0.0}, [&](const State &st, std::string &why) {
         const double v = Engine::FGenPro_PX(4, st.p, st.x);
         const double p = r.p_vx(v, st.x);
         why = got(p);
@@ -201,9 +211,9 @@ TEST_F(RoundTrip, PressureFromVolumeAndQuality) {
     });
 }
 
-TEST_F(RoundTrip, PressureFromSuperheatAndQuality) {
+TEST_P(RoundTrip, PressureFromSuperheatAndQuality) {
     // Superheat is zero on the dome, so only single-phase qualities are recoverable.
-    check("p_dTshx", states(true, false, true), 1.0, 0.0, [&](const State &st, std::string &why) {
+    check("p_dTshx", states(true, false, true), {1.0, 0.0}, {0.45, 0.55}, [&](const State &st, std::string &why) {
         const double dTsh = r.dTsh_px(st.p, st.x);
         const double p = r.p_dTshx(dTsh, st.x);
         why = got(p);
@@ -211,10 +221,10 @@ TEST_F(RoundTrip, PressureFromSuperheatAndQuality) {
     });
 }
 
-TEST_F(RoundTrip, PressureFromEntropyAndQuality) {
+TEST_P(RoundTrip, PressureFromEntropyAndQuality) {
     // Along the quality lines near the vapour line s(p) has a minimum, so one entropy is met twice. The
     // searches are not clamped, so a second root on the extrapolation below PLGEN also counts as distinct.
-    check("p_sx", states(true, true, true), 0.89, 0.01, [&](const State &st, std::string &why) {
+    check("p_sx", states(true, true, true), {0.89, 0.01}, {0.71, 0.19}, [&](const State &st, std::string &why) {
         const double s = r.s_px(st.p, st.x);
         const double p = r.p_sx(s, st.x);
         why = got(p);
@@ -225,8 +235,8 @@ TEST_F(RoundTrip, PressureFromEntropyAndQuality) {
     });
 }
 
-TEST_F(RoundTrip, QualityFromPressureAndVolume) {
-    check("x_pv", states(true, true, true), 1.0, 0.0, [&](const State &st, std::string &why) {
+TEST_P(RoundTrip, QualityFromPressureAndVolume) {
+    check("x_pv", states(true, true, true), {1.0, 0.0}, {1.0, 0.0}, [&](const State &st, std::string &why) {
         int status = -77;
         const double x = r.x_pv(st.p, Engine::FGenPro_PX(4, st.p, st.x), status);
         why = got(x, status);
@@ -234,8 +244,8 @@ TEST_F(RoundTrip, QualityFromPressureAndVolume) {
     });
 }
 
-TEST_F(RoundTrip, QualityFromPressureAndSuperheat) {
-    check("x_pdTsh", states(true, false, true), 1.0, 0.0, [&](const State &st, std::string &why) {
+TEST_P(RoundTrip, QualityFromPressureAndSuperheat) {
+    check("x_pdTsh", states(true, false, true), {1.0, 0.0}, {1.0, 0.0}, [&](const State &st, std::string &why) {
         int status = -77;
         const double x = r.x_pdTsh(st.p, r.dTsh_px(st.p, st.x), status);
         why = got(x, status);
@@ -243,14 +253,19 @@ TEST_F(RoundTrip, QualityFromPressureAndSuperheat) {
     });
 }
 
-TEST_F(RoundTrip, QualityFromPressureAndEntropy) {
-    check("x_ps", states(true, true, true), 1.0, 0.0, [&](const State &st, std::string &why) {
+TEST_P(RoundTrip, QualityFromPressureAndEntropy) {
+    check("x_ps", states(true, true, true), {1.0, 0.0}, {0.99, 0.01}, [&](const State &st, std::string &why) {
         int status = -77;
         const double x = r.x_ps(st.p, r.s_px(st.p, st.x), status);
         why = got(x, status);
         return status == 0 && sameQuality(st.x, x) ? Outcome::recovered : Outcome::failed;
     });
 }
+
+std::string interpolationName(const ::testing::TestParamInfo<bool> &mode) {
+    return mode.param ? "bicubic" : "bilinear";
+}
+INSTANTIATE_TEST_SUITE_P(Interpolation, RoundTrip, ::testing::Values(false, true), interpolationName);
 
 } // namespace
 } // namespace solvertest
