@@ -3,6 +3,8 @@
 // column of the record is interpolated with them, and the validity of the state goes to the status.
 // General records use p and x unchanged; saturated and concentration records first evaluate p above
 // PSEUDO at PSEUDO, and their record path holds the x fraction to [0, 1].
+#include <cmath>
+
 #include "lookup.h"
 
 namespace RefrigerantProperties {
@@ -115,7 +117,12 @@ int satColumnsWithStatus(SatEval eval, int first, int last, double p, double x, 
     if (p > F::PSEUDO)
         p = F::PSEUDO;
     satColumns<R, F, false>(eval, first, last, p, x, value);
-    return satErrorFlag<F>(p);
+    const int pressureStatus = satErrorFlag<F>(p);
+    // x that is not a number passes the limit of the x fraction and makes every value not a number;
+    // that is not a valid state, whatever the pressure test says.
+    if (pressureStatus == 0 && std::isnan(x))
+        return ErrorFlagNum::outRange::outUpper::xout;
+    return pressureStatus;
 }
 
 inline void copyGeneral(const double *value, GenRefProperties *record) {

@@ -161,6 +161,10 @@ TEST_P(NoAllocation, HostileInputsReturn) {
     int status = 0;
     engine.computeSatValues_px(kNaN, 0.5, &s, status);
     EXPECT_EQ(status, 302);
+    engine.computeSatValues_px(100000.0, kNaN, &s, status);
+    EXPECT_EQ(status, 303);
+    engine.computeSatDpValues_px(100000.0, kNaN, &s, status);
+    EXPECT_EQ(status, 303);
     if (!Use_bilinear)
         return; // the bicubic records judge validity with the bicubic stencil flag
     GenRefProperties g{};
