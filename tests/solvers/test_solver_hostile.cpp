@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <new>
+#include <string>
 #include <vector>
 
 #include "solver_fixture.h"
@@ -88,7 +89,14 @@ TEST(AllocationCounter, SeesAllocations) {
     EXPECT_GE(gAllocations.load(), 2);
 }
 
-TEST_F(SolverTest, HostileArgumentsGiveAValueWithoutAllocating) {
+// In both interpolation modes: the bicubic lookups extrapolate differently outside the table.
+class Hostile : public SolverTest, public ::testing::WithParamInterface<bool> {
+  protected:
+    void SetUp() override { Use_bilinear = !GetParam(); }
+    void TearDown() override { Use_bilinear = true; }
+};
+
+TEST_P(Hostile, ArgumentsGiveAValueWithoutAllocating) {
     for (const ScalarSolver &s : kScalarSolvers) {
         for (int position = 0; position < 2; ++position) {
             for (double bad : kHostile) {
@@ -106,7 +114,7 @@ TEST_F(SolverTest, HostileArgumentsGiveAValueWithoutAllocating) {
     }
 }
 
-TEST_F(SolverTest, HostileArgumentsGiveADefinedStatus) {
+TEST_P(Hostile, ArgumentsGiveADefinedStatus) {
     const StatusSolver solvers[] = {
         {"x_pv", &RefrigerantInterface::x_pv, 2e5, 0.05, {0, 406}},
         {"x_pdTsh", &RefrigerantInterface::x_pdTsh, 2e5, 5.0, {0, 302, 402, 406}},
@@ -134,6 +142,11 @@ TEST_F(SolverTest, HostileArgumentsGiveADefinedStatus) {
         }
     }
 }
+
+std::string interpolationName(const ::testing::TestParamInfo<bool> &mode) {
+    return mode.param ? "bicubic" : "bilinear";
+}
+INSTANTIATE_TEST_SUITE_P(Interpolation, Hostile, ::testing::Values(false, true), interpolationName);
 
 } // namespace
 } // namespace solvertest
