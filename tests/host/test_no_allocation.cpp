@@ -34,8 +34,8 @@ inline void noteAllocation() {
 }
 } // namespace
 
-// The C allocator is replaced too, except under a sanitizer, which owns it.
 #ifndef VUV_SANITIZER_ALLOCATOR
+// The C allocator and operator new are replaced by counting ones.
 extern "C" {
 void* __libc_malloc(std::size_t);
 void* __libc_calloc(std::size_t, std::size_t);
@@ -70,20 +70,10 @@ int posix_memalign(void** out, std::size_t alignment, std::size_t size) {
 }
 void free(void* block) { __libc_free(block); }
 }
-namespace {
-void* rawAllocate(std::size_t size) { return __libc_malloc(size); }
-void rawFree(void* block) { __libc_free(block); }
-} // namespace
-#else
-namespace {
-void* rawAllocate(std::size_t size) { return std::malloc(size); }
-void rawFree(void* block) { std::free(block); }
-} // namespace
-#endif
 
 void* operator new(std::size_t size) {
     noteAllocation();
-    void* block = rawAllocate(size == 0 ? 1 : size);
+    void* block = __libc_malloc(size == 0 ? 1 : size);
     if (block == nullptr)
         throw std::bad_alloc();
     return block;
@@ -91,13 +81,23 @@ void* operator new(std::size_t size) {
 void* operator new[](std::size_t size) { return operator new(size); }
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
     noteAllocation();
-    return rawAllocate(size == 0 ? 1 : size);
+    return __libc_malloc(size == 0 ? 1 : size);
 }
 void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
-void operator delete(void* block) noexcept { rawFree(block); }
-void operator delete[](void* block) noexcept { rawFree(block); }
-void operator delete(void* block, std::size_t) noexcept { rawFree(block); }
-void operator delete[](void* block, std::size_t) noexcept { rawFree(block); }
+void operator delete(void* block) noexcept { __libc_free(block); }
+void operator delete[](void* block) noexcept { __libc_free(block); }
+void operator delete(void* block, std::size_t) noexcept { __libc_free(block); }
+void operator delete[](void* block, std::size_t) noexcept { __libc_free(block); }
+#else
+// A sanitizer owns the allocator; its hook sees every allocation, operator new included.
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, std::size_t),
+                                                         void (*)(const volatile void*));
+namespace {
+void onAllocate(const volatile void*, std::size_t) { noteAllocation(); }
+void onFree(const volatile void*) {}
+[[maybe_unused]] const int gHooksInstalled = __sanitizer_install_malloc_and_free_hooks(onAllocate, onFree);
+} // namespace
+#endif
 
 namespace {
 
