@@ -59,8 +59,8 @@ template <class Fluid> double Refrigerant<Fluid>::p_vx(double v, double x) const
 template <class Fluid> double Refrigerant<Fluid>::p_dTshx(double dTsh, double x) const {
     // The superheat is zero on the whole dome line 0 <= x <= 1: there only dTsh = 0 fits (at every
     // saturation pressure), and any other superheat contradicts the quality, whatever its sign.
-    const bool offDome = x < 0.0 || x > 1.0;
-    if (offDome && x * dTsh > 0.0) {
+    const bool onDome = 0.0 <= x && x <= 1.0;
+    if (!onDome && x * dTsh > 0.0) {
         // The table extrapolates linearly, so the search also "meets" superheats that no state has, at
         // pressures of zero or below; those, like an unconverged search, are no pressure at all.
         const double p = p_dTshxSearch(dTsh, x);
@@ -69,7 +69,7 @@ template <class Fluid> double Refrigerant<Fluid>::p_dTshx(double dTsh, double x)
             return p;
         return solve_detail::kNoState;
     }
-    if (std::fabs(dTsh) <= 1e-6 && !offDome)
+    if (std::fabs(dTsh) <= 1e-6 && onDome)
         return solve_detail::kManyStates; // zero superheat on the dome: every saturation pressure fits
     return solve_detail::kContradiction;
 }

@@ -28,6 +28,7 @@ TEST_F(QualitySolvers, SuperheatPressureMarksDegenerateInputs) {
         {5.0, 0.0, kContradiction},
         {2e-6, 0.0, kContradiction},
         {kNaN, 1.5, kContradiction},
+        {0.0, kNaN, kContradiction},
         {5.0, kNaN, kContradiction},
         // On the dome line the superheat is zero at every pressure: a small positive one is still zero
         // within the tolerance, a large one contradicts the quality (no search runs there).
