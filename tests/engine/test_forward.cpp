@@ -467,6 +467,18 @@ TEST_F(ForwardBicubic, RecordsAndAccessorsAgreeWhereTheStencilsAgree) {
     }
 }
 
+TEST_F(ForwardBicubic, RecordPathAppliesNoSaturationLineRuleToTheSpeedOfSound) {
+    // The single-column stencil of c is one-sided at x = 1, the record's is centred across the kink.
+    GenRefProperties g{};
+    int status = 0;
+    r_.computeGenValues_px(100000.0, 1.01, &g, status);
+    const double single = r_.c_px(100000.0, 1.01);
+    EXPECT_GT(std::fabs(g.c - single), 0.005 * std::fabs(single));
+    // Cp has a rule on both paths, differently placed: the two agree closely but not exactly.
+    r_.computeGenValues_px(100000.0, -0.01, &g, status);
+    EXPECT_REL(r_.Cp_px(100000.0, -0.01), g.Cp, 1e-5);
+}
+
 TEST_F(ForwardBicubic, SlopeColumnsDifferentiateTheInterpolant) {
     EXPECT_EQ(r_.hx_px(123456.0, 1.5), Engine::DxFGenPro_PX(5, 123456.0, 1.5));
     EXPECT_EQ(r_.vp_px(123456.0, 1.5), Engine::DpFGenPro_PX(4, 123456.0, 1.5));

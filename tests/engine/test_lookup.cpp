@@ -198,9 +198,12 @@ struct SatPressureCase {
     double fp, tol;
 };
 constexpr SatPressureCase kSatPressureCases[] = {
-    {2000000.0, 1075, 1.0, 0.0},    {1988894.375, 1074, 1.0, 0.0}, // the stored pressure of row 1075 closes the cell
-                                                                   // below
-    {2500000.0, 1075, 46.02, 1e-4}, {4000.0, 0, -35.82, 1e-3},     {5000.0, 0, 0.0, 0.0},
+    {2000000.0, 1075, 1.0, 0.0},
+    {1988894.375, 1074, 1.0, 0.0}, // the stored pressure of row 1075 closes the cell
+                                   // below
+    {2500000.0, 1075, 46.02, 1e-4},
+    {4000.0, 0, -35.82, 1e-3},
+    {5000.0, 0, 0.0, 0.0},
 };
 
 TEST(SaturationLookup, RowsAndPressureFractions) {
@@ -522,6 +525,20 @@ TEST_F(BicubicLookup, SlopesAgreeWithTheBilinearCellSlopes) {
     Use_bilinear = true;
     EXPECT_REL(Engine::DxFGenPro_PX(5, 100000.0, 0.5), dx, 2.5e-3);
     EXPECT_REL(Engine::DpFGenPro_PX(5, 100000.0, 0.5), dp, 2.5e-3);
+}
+
+TEST_F(BicubicLookup, ExtrapolatedCubicBelowTheTableIsBoundedExactly) {
+    // Below PLGEN the cubic's p slope of h falls below 0.1 % of the slope at 5000 Pa, where the state is
+    // moved; 5000 Pa and x = 0.5 is a two-phase state, so its own slope is not bounded.
+    const double atTableEdge = Engine::DpFGenPro_PX(5, 5000.0, 0.5);
+    ASSERT_GT(atTableEdge, 0.0);
+    EXPECT_EQ(Engine::DpFGenPro_PX(5, 4000.0, 0.5), 0.001 * atTableEdge);
+}
+
+TEST_F(BicubicLookup, TopCellReachesToThePseudoCriticalLimit) {
+    const double bicubic = Engine::FGenPro_PX(5, 1995000.0, 0.5);
+    Use_bilinear = true;
+    EXPECT_REL(Engine::FGenPro_PX(5, 1995000.0, 0.5), bicubic, 1e-6);
 }
 
 TEST_F(BicubicLookup, SaturatedXSlopeOutsideTheTableIsTheSmallPositiveSlope) {
