@@ -27,7 +27,8 @@ configure "$asan_build" "address;undefined;float-cast-overflow"
 cmake --build "$asan_build" -j"$jobs" >"$asan_build.build.log" || { tail -n 40 "$asan_build.build.log"; exit 1; }
 ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    ctest --test-dir "$asan_build" --output-on-failure -j"$jobs" --timeout 900
+    ctest --test-dir "$asan_build" --output-on-failure -j"$jobs" --timeout 900 \
+    -E '^(python_module|install_consumer)$' # hosts not built with the sanitizer cannot load its library
 asan_done=$(date +%s)
 
 echo "== thread: concurrency test"
