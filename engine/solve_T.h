@@ -129,7 +129,7 @@ template <class Fluid> void Refrigerant<Fluid>::px_Th(double T, double h, pxProp
             }
             pn = p - (T1 - T) / slope;
         }
-        p = solve_detail::limit(pn, Fluid::PLGEN, Fluid::PUGEN);
+        p = limit(pn, Fluid::PLGEN, Fluid::PUGEN);
         const double x = this->x_ph(p, h);
         // The negated test also rejects a state that is not a number.
         if (!(std::fabs(this->T_px(p, x) - T) <= 5e-5)) {

@@ -1,9 +1,10 @@
 #pragma once
-// Machinery shared by every state solver: marker values, the clamp, the generic Newton search on p,
+// Machinery shared by every state solver: marker values, the generic Newton search on p,
 // the secant-crossing iteration and its crossing point, and the pressure searches along a quality line.
 #include <cmath>
 
 #include "Refrig.h"
+#include "lookup.h"
 
 namespace RefrigerantProperties {
 namespace solve_detail {
@@ -14,15 +15,6 @@ constexpr double kManyStates = 999999999.0;   // several pressures, or every sat
 constexpr double kContradiction = 88888888.0; // the sign of the superheat contradicts the quality
 constexpr double kXpTStepLimit = -10.0;       // x_pT ran out of steps
 constexpr double kXpTFlatOutside = 10.0;      // x_pT: slope vanished, T outside the saturation band
-
-// v held to [lo, hi]; a value that is not a number passes unchanged.
-inline double limit(double v, double lo, double hi) {
-    if (lo > v)
-        return lo;
-    if (v > hi)
-        return hi;
-    return v;
-}
 
 } // namespace solve_detail
 
@@ -77,7 +69,7 @@ template <class Fluid> double Refrigerant<Fluid>::p_TxLowerSearch(double T, doub
         pLastIterate = pn;
     }
     Tlast = this->T_px(pLastIterate, x);
-    return solve_detail::limit(pn, Fluid::PLGEN, Fluid::PUGEN);
+    return limit(pn, Fluid::PLGEN, Fluid::PUGEN);
 }
 
 template <class Fluid> double Refrigerant<Fluid>::p_TxUpperSearch(double T, double x, double &Tlast) const {
@@ -103,7 +95,7 @@ template <class Fluid> double Refrigerant<Fluid>::p_TxUpperSearch(double T, doub
         pLastIterate = pn;
     }
     Tlast = this->T_px(pLastIterate, x);
-    return solve_detail::limit(pn, Fluid::PLGEN, Fluid::PUGEN);
+    return limit(pn, Fluid::PLGEN, Fluid::PUGEN);
 }
 
 template <class Fluid>

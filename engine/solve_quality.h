@@ -137,7 +137,7 @@ template <class Fluid> double Refrigerant<Fluid>::x_pv(double p, double v, int &
             lo = 0.0;
             hi = 1.0;
         }
-        x0 = solve_detail::limit(x0, lo, hi);
+        x0 = limit(x0, lo, hi);
     }
     // The liquid start lies just below the kink of v at x = 0 (vl is tiny against vv), where a forward
     // difference would take the two-phase slope and creep; difference away from the kink instead.

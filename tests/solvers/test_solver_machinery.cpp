@@ -174,7 +174,7 @@ TEST(CurveCrossing, NotANumberEndsTheIteration) {
 }
 
 TEST(SolverClamp, HoldsToRangeAndPassesNotANumber) {
-    using RefrigerantProperties::solve_detail::limit;
+    using RefrigerantProperties::limit;
     EXPECT_EQ(1.0, limit(1.5, 0.0, 1.0));
     EXPECT_EQ(0.0, limit(-0.2, 0.0, 1.0));
     EXPECT_EQ(0.4, limit(0.4, 0.0, 1.0));
