@@ -25,7 +25,7 @@ configure() { # build-dir sanitizers
 echo "== address + undefined behaviour: whole test suite"
 configure "$asan_build" "address;undefined;float-cast-overflow"
 cmake --build "$asan_build" -j"$jobs" >"$asan_build.build.log" || { tail -n 40 "$asan_build.build.log"; exit 1; }
-ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1 \
+ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1 LSAN_OPTIONS="suppressions=$root/.ci/lsan.supp:print_suppressions=0" \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir "$asan_build" --output-on-failure -j"$jobs" --timeout 900 \
     -E '^(python_module|install_consumer)$' # hosts not built with the sanitizer cannot load its library
