@@ -20,10 +20,12 @@ namespace {
 using vuvo::Field;
 using vuvo::Result;
 
-[[noreturn]] void usageError(const std::string& message) {
-    std::fprintf(stderr, "vuvo: %s\n", message.c_str());
-    std::exit(2);
-}
+// Thrown on a usage error; main prints it as one line and exits with code 2, after releasing what it holds.
+struct UsageError {
+    std::string message;
+};
+
+[[noreturn]] void usageError(const std::string& message) { throw UsageError{message}; }
 
 const char* statusMeaning(int status) {
     switch (status) {
@@ -58,6 +60,7 @@ struct Options {
     std::vector<std::string> positional;
     std::string satT, satP, out;
     bool cycle = false;
+    bool help = false;
 };
 
 Options parseOptions(int argc, char** argv) {
@@ -92,7 +95,7 @@ Options parseOptions(int argc, char** argv) {
                         "       vuvo sat --T from:to:step | --p from:to:step [--units si|ip] [--json]\n"
                         "       vuvo diagram ph|Ts --out FILE.svg [--cycle]\n"
                         "       vuvo list\n");
-            std::exit(0);
+            o.help = true;
         } else if (arg.size() > 2 && arg[0] == '-' && arg[1] == '-')
             usageError("unknown option '" + arg + "'");
         else
@@ -211,11 +214,12 @@ int runSaturationTable(RefrigerantProperties::RefrigerantInterface& r, const Opt
 
 } // namespace
 
-int main(int argc, char** argv) {
+static int run(int argc, char** argv, RefrigerantProperties::RefrigerantInterface* r) {
     Options o = parseOptions(argc, argv);
+    if (o.help)
+        return 0;
     if (o.positional.empty())
         usageError("no operation given (try vuvo --help)");
-    RefrigerantProperties::RefrigerantInterface* r = createRefrigerant();
     vuvo::Units units(o.units);
     const std::string& command = o.positional[0];
     int rc = 0;
@@ -253,6 +257,18 @@ int main(int argc, char** argv) {
         Result result;
         op->call(*r, siArgs.data(), result);
         printResult(op->name, quantities, args, result, o, units);
+    }
+    return rc;
+}
+
+int main(int argc, char** argv) {
+    RefrigerantProperties::RefrigerantInterface* r = createRefrigerant();
+    int rc;
+    try {
+        rc = run(argc, argv, r);
+    } catch (const UsageError& e) {
+        std::fprintf(stderr, "vuvo: %s\n", e.message.c_str());
+        rc = 2;
     }
     destroyRefrigerant(r);
     return rc;
