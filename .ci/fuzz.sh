@@ -34,15 +34,18 @@ cmake -S "$root/fuzz" -B "$build/target" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BU
 cmake --build "$build/target" -j"$(nproc)" >>"$build.build.log"
 
 mkdir -p "$build/corpus" "$build/artifacts"
+workers=$(nproc)
+[ "$workers" -gt 8 ] && workers=8
 set +e
 # The fuzzer leaves the run's statistics on stderr; the run's verdict is its exit code.
 LD_PRELOAD="$runtime" ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1 \
-    "$build/target/fuzz_operations" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 -max_len=2048 \
-    -print_final_stats=1 -artifact_prefix="$build/artifacts/" "$build/corpus" "$root/fuzz/corpus-regressions" \
-    2>"$build/fuzz.log"
+    "$build/target/fuzz_operations" -fork="$workers" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 \
+    -max_len=2048 -artifact_prefix="$build/artifacts/" "$build/corpus" "$root/fuzz/corpus-regressions" \
+    >"$build/fuzz.log" 2>&1
 status=$?
 set -e
-grep -E '^stat::(number_of_executed_units|average_exec_per_sec|new_units_added|peak_rss_mb)' "$build/fuzz.log" || true
+# the last progress line of the fork-mode driver: executions, coverage, corpus size
+grep -E '^#[0-9]+: cov' "$build/fuzz.log" | tail -n 1 | sed "s/^#\([0-9]*\):/executions: \1,/; s/\$/ ($workers workers)/" || true
 found=0
 for artifact in "$build"/artifacts/*; do
     [ -f "$artifact" ] || continue
