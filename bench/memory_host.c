@@ -207,13 +207,20 @@ static int by_value(const void* a, const void* b) {
     return (x > y) - (x < y);
 }
 
-static void load_times(const char* key, const char* path, int initialise, int loads) {
-    double* t = malloc(sizeof(double) * loads);
-    for (int i = 0; i < loads; ++i)
-        t[i] = load_once(path, initialise);
-    qsort(t, loads, sizeof(double), by_value);
-    printf("%s_load_us_min: %.1f\n%s_load_us_median: %.1f\n", key, t[0] * 1e6, key, t[loads / 2] * 1e6);
-    free(t);
+/* Library and baseline loads alternate, so that drift in the machine's load affects both alike. */
+static void load_times(const char* library, const char* baseline, int loads) {
+    double* lib = malloc(sizeof(double) * loads);
+    double* base = malloc(sizeof(double) * loads);
+    for (int i = 0; i < loads; ++i) {
+        lib[i] = load_once(library, 1);
+        base[i] = load_once(baseline, 0);
+    }
+    qsort(lib, loads, sizeof(double), by_value);
+    qsort(base, loads, sizeof(double), by_value);
+    printf("library_load_us_min: %.1f\nlibrary_load_us_median: %.1f\n", lib[0] * 1e6, lib[loads / 2] * 1e6);
+    printf("baseline_load_us_min: %.1f\nbaseline_load_us_median: %.1f\n", base[0] * 1e6, base[loads / 2] * 1e6);
+    free(lib);
+    free(base);
 }
 
 int main(int argc, char** argv) {
@@ -223,8 +230,7 @@ int main(int argc, char** argv) {
     }
     const int loads = argc > 3 ? atoi(argv[3]) : 200;
     fflush(stdout);
-    load_times("library", argv[1], 1, loads);
-    load_times("baseline", argv[2], 0, loads);
+    load_times(argv[1], argv[2], loads);
     fflush(stdout);
     return memory_report(argv[1]);
 }
