@@ -20,7 +20,8 @@ struct Hostile {
 };
 
 // Non-numbers, infinities, signed zeros, denormals, huge values and values just outside every
-// bound of the tables (pressure 5000..2e6 Pa, x -2.12..2.12, temperature 195.15..550 K).
+// bound of the tables (pressure 5000..2e6 Pa, x -2.12..2.12 and the valid x of the lowest row,
+// the saturation lines, temperature 195.15..550 K).
 inline const Hostile kHostile[] = {
     {Limits::quiet_NaN(), "NaN"},
     {-Limits::quiet_NaN(), "-NaN"},
@@ -43,6 +44,9 @@ inline const Hostile kHostile[] = {
     {-2.12 - 1e-9, "just below x -2.12"},
     {2.12 + 1e-9, "just above x 2.12"},
     {2.1199999999999997, "just below x 2.12"},
+    {-0.2 - 1e-9, "just below the lowest valid x at 5000 Pa"},
+    {-1e-12, "just below x 0"},
+    {1.0 + 1e-12, "just above x 1"},
     {195.15 - 1e-6, "just below 195.15 K"},
     {550.0 + 1e-6, "just above 550 K"},
     {1e-300, "1e-300"},
