@@ -157,7 +157,8 @@ TEST_F(HostileOperations, EveryOperationReturnsWithADocumentedStatus) {
 }
 
 // The fixed answers to hostile input: a pressure or quality that is not a number selects the edge
-// cell and yields a non-number; a pressure below the tables is reported as 302 by every record.
+// cell and yields a non-number; a pressure below the tables, or not a number, is reported as 302 by
+// every record.
 TEST_F(HostileOperations, NonNumbersPropagateAndLowPressuresReport302) {
     const double nan = Limits::quiet_NaN();
     const char* const generalValues[] = {"T_px",  "Ts_px",   "dTsh_px", "h_px", "rho_px", "s_px", "Cp_px", "lambda_px",
@@ -181,8 +182,6 @@ TEST_F(HostileOperations, NonNumbersPropagateAndLowPressuresReport302) {
         callSlot(object_, slotOf("computeGenValues_px"), nan, 1.2, r, 0.0, 0);
         for (int i = 0; i < kGenRefProperties; ++i)
             EXPECT_TRUE(std::isnan(r.values[i]) || i == 11) << "computeGenValues_px(NaN, 1.2) field " << i;
-        std::printf("computeGenValues_px(NaN, 1.2) reports status %d (%s)\n", r.status,
-                    bilinear ? "bilinear" : "bicubic");
 
         const char* const records[] = {"computeGenValuesPipePH_px", "computeGenValuesPipePX_px",
                                        "computeGenValuesPipev2_px", "computeSatValuesPipe_px",
@@ -192,7 +191,8 @@ TEST_F(HostileOperations, NonNumbersPropagateAndLowPressuresReport302) {
                                        "computeSatDpValues_px",      "computeGenThermalValues_px",
                                        "computeGenTransportValues_px", "computeSatThermalValues_px",
                                        "computeSatTransportValues_px"};
-        for (double p : {4999.0, 1.0, 0.0, -1e300}) {
+        // a pressure that is not a number is no valid state either
+        for (double p : {4999.0, 1.0, 0.0, -1e300, nan}) {
             for (const char* name : records) {
                 callSlot(object_, slotOf(name), p, 0.5, r, 0.0, -1);
                 EXPECT_EQ(302, r.status) << name << "(" << p << ", 0.5)";
