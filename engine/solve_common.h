@@ -47,16 +47,20 @@ template <class Fluid> double Refrigerant<Fluid>::p_Tx_InitialV(double pref, dou
     return pn;
 }
 
-template <class Fluid> double Refrigerant<Fluid>::p_TxLowerSearch(double T, double x, double &Tlast) const {
-    double p = Fluid::PUGEN > Fluid::PSEUDO ? Fluid::PSEUDO - Fluid::DELTAP : Fluid::PLGEN;
+// Newton on p at constant x for T, with a forward difference over DELTAP. An iterate outside
+// [PLGEN, restartCeiling] restarts the search at restartBase + n * restartStep for the n-th restart.
+template <class Fluid>
+double Refrigerant<Fluid>::p_TxSearch(double T, double x, double &Tlast, double start, double restartCeiling,
+                                      double restartBase, double restartStep) const {
+    double p = start;
     double pn = 0.0;
     // T is wanted at the last Newton iterate only, so remember where that is instead of evaluating it
     // every step (a restart may move pn afterwards).
     double pLastIterate = p;
     int restarts = 0;
     for (int step = 0; std::fabs(pn - p) > 1e-6 * p && step < iterationTol::iterNumber; ++step) {
-        if (pn < Fluid::PLGEN || pn > Fluid::PUGEN) {
-            pn = Fluid::PLGEN + restarts * Fluid::DELTAP;
+        if (pn < Fluid::PLGEN || pn > restartCeiling) {
+            pn = restartBase + restarts * restartStep;
             ++restarts;
         }
         if (step > 0)
@@ -72,30 +76,17 @@ template <class Fluid> double Refrigerant<Fluid>::p_TxLowerSearch(double T, doub
     return limit(pn, Fluid::PLGEN, Fluid::PUGEN);
 }
 
+// Upward from the bottom of the table, restarting one DELTAP higher each time.
+template <class Fluid> double Refrigerant<Fluid>::p_TxLowerSearch(double T, double x, double &Tlast) const {
+    const double start = Fluid::PUGEN > Fluid::PSEUDO ? Fluid::PSEUDO - Fluid::DELTAP : Fluid::PLGEN;
+    return p_TxSearch(T, x, Tlast, start, Fluid::PUGEN, Fluid::PLGEN, Fluid::DELTAP);
+}
+
+// Downward from the top, restarting one DELTAP lower each time; iterates between PUGEN and PSEUDO are
+// extrapolated, not restarted.
 template <class Fluid> double Refrigerant<Fluid>::p_TxUpperSearch(double T, double x, double &Tlast) const {
-    double p = Fluid::PUGEN > Fluid::PSEUDO ? Fluid::PSEUDO + Fluid::DELTAP : Fluid::PUGEN - Fluid::DELTAP;
-    double pn = 0.0;
-    // T is wanted at the last Newton iterate only, so remember where that is instead of evaluating it
-    // every step (a restart may move pn afterwards).
-    double pLastIterate = p;
-    int restarts = 0;
-    for (int step = 0; std::fabs(pn - p) > 1e-6 * p && step < iterationTol::iterNumber; ++step) {
-        // Iterates between PUGEN and PSEUDO are extrapolated, not restarted.
-        if (pn < Fluid::PLGEN || pn > Fluid::PSEUDO) {
-            pn = Fluid::PUGEN - restarts * Fluid::DELTAP;
-            ++restarts;
-        }
-        if (step > 0)
-            p = pn;
-        const double T1 = this->T_px(p, x);
-        const double slope = (this->T_px(p + Fluid::DELTAP, x) - T1) / Fluid::DELTAP;
-        if (slope == 0.0)
-            break;
-        pn = p - (T1 - T) / slope;
-        pLastIterate = pn;
-    }
-    Tlast = this->T_px(pLastIterate, x);
-    return limit(pn, Fluid::PLGEN, Fluid::PUGEN);
+    const double start = Fluid::PUGEN > Fluid::PSEUDO ? Fluid::PSEUDO + Fluid::DELTAP : Fluid::PUGEN - Fluid::DELTAP;
+    return p_TxSearch(T, x, Tlast, start, Fluid::PSEUDO, Fluid::PUGEN, -Fluid::DELTAP);
 }
 
 template <class Fluid>
