@@ -76,18 +76,22 @@ void scatterSaturated(const SatRefProperties &r, double *rhosl, double *rhosv, d
 
 } // namespace
 
+// The body shared by the general list and its superheat variant: read the inputs, solve, scatter.
+#define VUV_GENERAL_STATE_BODY(name, first, second, slot6)                                                             \
+    if (pgRefrigerant == nullptr)                                                                                      \
+        return;                                                                                                        \
+    GenRefPropertiesAll record;                                                                                        \
+    const double a = *first;                                                                                           \
+    const double b = *second;                                                                                          \
+    pgRefrigerant->name(a, b, &record, *status);                                                                       \
+    scatterGeneral(record, slot6, p, x, T, Ts, h, d6, s, Cp, mu, lambda, CpCv, n_is, c, dTglide);
+
 // The general list; first and second name the positions the inputs are read from.
 #define VUV_GENERAL_STATE_EXPORT(name, first, second, slot6)                                                           \
     VUV_EXPORT void name(double *p, double *x, double *T, double *Ts, double *h, double *d6, double *s, double *Cp,    \
                          double *mu, double *lambda, double *CpCv, double *n_is, double *c, double *dTglide,           \
                          int *status) {                                                                                \
-        if (pgRefrigerant == nullptr)                                                                                  \
-            return;                                                                                                    \
-        GenRefPropertiesAll record;                                                                                    \
-        const double a = *first;                                                                                       \
-        const double b = *second;                                                                                      \
-        pgRefrigerant->name(a, b, &record, *status);                                                                   \
-        scatterGeneral(record, slot6, p, x, T, Ts, h, d6, s, Cp, mu, lambda, CpCv, n_is, c, dTglide);                  \
+        VUV_GENERAL_STATE_BODY(name, first, second, slot6)                                                             \
     }
 
 // The general list with the superheat input at position 15.
@@ -95,13 +99,7 @@ void scatterSaturated(const SatRefProperties &r, double *rhosl, double *rhosv, d
     VUV_EXPORT void name(double *p, double *x, double *T, double *Ts, double *h, double *d6, double *s, double *Cp,    \
                          double *mu, double *lambda, double *CpCv, double *n_is, double *c, double *dTglide,           \
                          double *dTsh, int *status) {                                                                  \
-        if (pgRefrigerant == nullptr)                                                                                  \
-            return;                                                                                                    \
-        GenRefPropertiesAll record;                                                                                    \
-        const double a = *first;                                                                                       \
-        const double b = *second;                                                                                      \
-        pgRefrigerant->name(a, b, &record, *status);                                                                   \
-        scatterGeneral(record, slot6, p, x, T, Ts, h, d6, s, Cp, mu, lambda, CpCv, n_is, c, dTglide);                  \
+        VUV_GENERAL_STATE_BODY(name, first, second, slot6)                                                             \
     }
 
 // The short list (superheat input at position 14); calls the operation without the trailing 2.
