@@ -1,0 +1,150 @@
+// Compares two builds of the library bit for bit, operation by operation, at many more states than the
+// golden sample holds: the proof that an optimisation of a hot path leaves every result unchanged.
+// Both builds are loaded into the same process in separate link namespaces and asked the same questions
+// in both interpolation modes: states drawn over and beyond the table for the operations at (p, x), and
+// input pairs taken from the first build's bilinear state quantities for every other operation.
+//
+// Usage: vuv_compare_builds <before/vuvO1233di.so> <after/vuvO1233di.so> [states per operation]
+// Exit status 0 when every result is identical, 1 otherwise.
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "operations.h"
+
+namespace {
+
+using namespace vuvgolden;
+
+struct Build {
+    RefrigerantInterface* instance;
+    bool* useBilinear;
+};
+
+Build load(const char* path) {
+    void* lib = dlmopen(LM_ID_NEWLM, path, RTLD_NOW | RTLD_LOCAL);
+    if (lib == nullptr) {
+        std::fprintf(stderr, "vuv_compare_builds: %s\n", dlerror());
+        std::exit(2);
+    }
+    void* create = dlsym(lib, "createRefrigerant");
+    void* flag = dlsym(lib, "Use_bilinear");
+    if (create == nullptr || flag == nullptr) {
+        std::fprintf(stderr, "vuv_compare_builds: %s lacks createRefrigerant or Use_bilinear\n", path);
+        std::exit(2);
+    }
+    RefrigerantInterface* (*make)();
+    std::memcpy(&make, &create, sizeof make);
+    return Build{make(), static_cast<bool*>(flag)};
+}
+
+std::uint64_t bitsOf(double v) {
+    std::uint64_t u;
+    std::memcpy(&u, &v, sizeof u);
+    return u;
+}
+
+class Random {
+  public:
+    double uniform() {
+        s_ ^= s_ << 13;
+        s_ ^= s_ >> 7;
+        s_ ^= s_ << 17;
+        return static_cast<double>(s_ >> 11) * 0x1.0p-53;
+    }
+
+  private:
+    std::uint64_t s_ = 0x9e3779b97f4a7c15ULL;
+};
+
+// p log-uniform from 3 kPa to 3 MPa and x from -2.6 to 2.6: valid states, the edges and extrapolation.
+void drawState(Random& rng, double& p, double& x) {
+    p = std::exp(std::log(3000.0) + (std::log(3e6) - std::log(3000.0)) * rng.uniform());
+    x = -2.6 + 5.2 * rng.uniform();
+}
+
+double quantity(const GenRefProperties& r, double p, double x, const std::string& stem) {
+    if (stem == "p")
+        return p;
+    if (stem == "x")
+        return x;
+    if (stem == "T")
+        return r.T;
+    if (stem == "Ts")
+        return r.Ts;
+    if (stem == "h")
+        return r.h;
+    if (stem == "s")
+        return r.s;
+    if (stem == "v")
+        return r.v;
+    return r.T - r.Ts; // dTsh
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: vuv_compare_builds <before.so> <after.so> [states per operation]\n");
+        return 2;
+    }
+    const Build before = load(argv[1]), after = load(argv[2]);
+    const long states = argc > 3 ? std::atol(argv[3]) : 20000;
+    long compared = 0, differing = 0;
+    for (const Operation& op : operations()) {
+        const bool atPx = op.pair == "px" || op.pair == "p";
+        std::string first, second;
+        if (!atPx && !splitPair(op.pair, first, second)) {
+            std::fprintf(stderr, "input pair of %s not understood\n", op.name.c_str());
+            return 2;
+        }
+        // Solvers cost up to a millisecond in bicubic mode: fewer states.
+        const long n = atPx ? states : std::max(200L, states / 50);
+        long opDiffering = 0;
+        for (bool bilinear : {true, false}) {
+            Random rng;
+            for (long i = 0; i < n; ++i) {
+                double p = 0.0, x = 0.0, a = 0.0, b = 0.0;
+                drawState(rng, p, x);
+                if (atPx) {
+                    a = p;
+                    b = x;
+                } else {
+                    *before.useBilinear = true;
+                    GenRefProperties q{};
+                    int status = 0;
+                    before.instance->computeGenValues_px(p, x, &q, status);
+                    a = quantity(q, p, x, first);
+                    b = quantity(q, p, x, second);
+                }
+                double outBefore[kMaxOutputs] = {}, outAfter[kMaxOutputs] = {};
+                int statusBefore = 0, statusAfter = 0;
+                *before.useBilinear = bilinear;
+                *after.useBilinear = bilinear;
+                op.run(*before.instance, a, b, outBefore, statusBefore);
+                op.run(*after.instance, a, b, outAfter, statusAfter);
+                bool same = statusBefore == statusAfter;
+                for (int k = 0; same && k < op.outputs; ++k)
+                    same = bitsOf(outBefore[k]) == bitsOf(outAfter[k]);
+                ++compared;
+                if (same)
+                    continue;
+                if (opDiffering++ < 3)
+                    std::printf("%s %s at (%.17g, %.17g): status %d -> %d, first output %.17g -> %.17g\n",
+                                op.name.c_str(), bilinear ? "bilinear" : "bicubic", a, b, statusBefore, statusAfter,
+                                outBefore[0], outAfter[0]);
+            }
+        }
+        if (opDiffering > 0)
+            std::printf("%s: %ld of %ld calls differ\n", op.name.c_str(), opDiffering, 2 * n);
+        differing += opDiffering;
+    }
+    std::printf("%ld calls compared, %ld differ\n", compared, differing);
+    return differing == 0 ? 0 : 1;
+}
