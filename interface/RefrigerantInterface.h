@@ -12,6 +12,9 @@ namespace RefrigerantProperties {
 #pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
 class VUV_EXPORT RefrigerantInterface {
   public:
+    // Defined in the library, so that the interface's own dispatch table is emitted and exported there.
+    RefrigerantInterface();
+
 #define VUV_SLOT_A(name) virtual double name(double, double) const = 0;
 #define VUV_SLOT_B(name) virtual double name(double) const = 0;
 #define VUV_SLOT_C(name) virtual double name() const = 0;

@@ -6,6 +6,8 @@
 
 namespace ozr {
 
+unitInterface::unitInterface() = default;
+
 double Constant::F_to_K(double t) { return (t - 32.0) * conversion::R_to_K + 273.15; }
 double Constant::K_to_F(double t) { return (t - 273.15) * conversion::K_to_R + 32.0; }
 double Constant::F_to_C(double t) { return (t - 32.0) * conversion::R_to_K; }

@@ -10,6 +10,9 @@ namespace ozr {
 #pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
 class VUV_EXPORT unitInterface {
   public:
+    // Defined in the library, so that the interface's own dispatch table is emitted and exported there.
+    unitInterface();
+
     // Slot order is binary interface: append nothing, move nothing.
     virtual double F_to_K(double t) = 0;
     virtual double K_to_F(double t) = 0;
