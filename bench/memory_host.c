@@ -223,6 +223,26 @@ static void load_times(const char* library, const char* baseline, int loads) {
     free(base);
 }
 
+/* What dlopen of the baseline object adds, in a fresh child: the share of the loader and the shared
+   dependencies in the library's figures. */
+static void baseline_growth(const char* path) {
+    fflush(stdout);
+    pid_t child = fork();
+    if (child == 0) {
+        const struct resident before = resident_now();
+        const size_t heap_before = heap_in_use();
+        if (!dlopen(path, RTLD_NOW | RTLD_LOCAL))
+            _exit(1);
+        const struct resident after = resident_now();
+        printf("baseline_dlopen_rss_growth_kB: %ld\nbaseline_dlopen_rss_anon_growth_kB: %ld\n"
+               "baseline_dlopen_heap_growth_bytes: %zu\n",
+               after.rss - before.rss, after.anon - before.anon, heap_in_use() - heap_before);
+        fflush(stdout);
+        _exit(0);
+    }
+    waitpid(child, NULL, 0);
+}
+
 int main(int argc, char** argv) {
     if (argc < 3) {
         fprintf(stderr, "usage: memory_host <vuvO1233di.so> <baseline.so> [loads]\n");
@@ -231,6 +251,7 @@ int main(int argc, char** argv) {
     const int loads = argc > 3 ? atoi(argv[3]) : 200;
     fflush(stdout);
     load_times(argv[1], argv[2], loads);
+    baseline_growth(argv[2]);
     fflush(stdout);
     return memory_report(argv[1]);
 }

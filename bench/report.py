@@ -311,6 +311,10 @@ def main():
             for when in ("before_dlopen", "after_dlopen", "after_InitialDll", "after_calls", "after_touching_tables"):
                 w("%-26s %9d %9d %9d" % (when, kb("rss_%s_kB" % when), kb("rss_anon_%s_kB" % when),
                                          kb("rss_file_%s_kB" % when)))
+            if "baseline_dlopen_rss_growth_kB" in m:
+                w("dlopen of the loader baseline alone adds %s kB resident (%s kB anonymous) and %s B of heap"
+                  % (m["baseline_dlopen_rss_growth_kB"], m["baseline_dlopen_rss_anon_growth_kB"],
+                     m["baseline_dlopen_heap_growth_bytes"]))
             w("heap in use: before dlopen %s B, after dlopen %s B, after InitialDll %s B, after 200k calls %s B"
               % (m["heap_before_dlopen_bytes"], m["heap_after_dlopen_bytes"], m["heap_after_InitialDll_bytes"],
                  m["heap_after_calls_bytes"]))
