@@ -118,8 +118,11 @@ def fmt_mult(m):
 
 
 def fmt_eos(lib, eos):
+    """lib/EOS as 1/N while the library is faster; as a plain multiple (e.g. 1.6) where it is slower."""
     if lib is None or eos is None:
         return "-"
+    if lib >= eos:
+        return "%.1f" % (lib / eos)
     return "1/%.0f" % (eos / lib)
 
 
