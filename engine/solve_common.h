@@ -2,6 +2,7 @@
 // Machinery shared by every state solver: marker values, the generic Newton search on p,
 // the secant-crossing iteration and its crossing point, and the pressure searches along a quality line.
 #include <cmath>
+#include <cstring>
 
 #include "Refrig.h"
 #include "lookup.h"
@@ -15,6 +16,9 @@ constexpr double kManyStates = 999999999.0;   // several pressures, or every sat
 constexpr double kContradiction = 88888888.0; // the sign of the superheat contradicts the quality
 constexpr double kXpTStepLimit = -10.0;       // x_pT ran out of steps
 constexpr double kXpTFlatOutside = 10.0;      // x_pT: slope vanished, T outside the saturation band
+
+// Identity of two doubles, as a search that repeats a state sees it (NaN payloads and signed zeros count).
+inline bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 } // namespace solve_detail
 
@@ -121,9 +125,11 @@ template <class CurveA, class CurveB, class Accept>
 int Refrigerant<Fluid>::crossCurves(CrossingPoints &pts, int maxSteps, CurveA curveA, CurveB curveB, Accept accept,
                                     bool &stagnationFailed) {
     stagnationFailed = false;
+    auto goesOn = [&pts] { return std::fabs(pts.P2.p - pts.P1.p) > 1e-6 * pts.P1.p; };
     int steps = 0;
-    while (std::fabs(pts.P2.p - pts.P1.p) > 1e-6 * pts.P1.p && steps < maxSteps) {
+    while (goesOn() && steps < maxSteps) {
         ++steps;
+        const double pStart = pts.P1.p;
         pts.P1.x = curveA(pts.P1.p);
         pts.P2.p = curveB(pts.P1.x);
         pts.P2.x = pts.P1.x;
@@ -140,6 +146,14 @@ int Refrigerant<Fluid>::crossCurves(CrossingPoints &pts, int maxSteps, CurveA cu
             break;
         }
         px_4px(&pts.P1, pts.P1, pts.P2, pts.P3, pts.P4);
+        // A step depends on P1.p alone (the curves only write the status). A step that hands back its own
+        // P1.p bit for bit (parallel secants, or a curve that is not a number) repeats itself with the same
+        // points and status writes until the step limit, so take the limit's outcome at once.
+        if (solve_detail::sameBits(pts.P1.p, pStart)) {
+            if (goesOn())
+                steps = maxSteps;
+            break;
+        }
     }
     return steps;
 }
