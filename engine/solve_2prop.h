@@ -71,6 +71,19 @@ void Refrigerant<Fluid>::solveSuperheatAlongLine(double y, double dTsh, Superhea
         double pn = pnStart;
         dLast = superheat(p);
         int restarts = 0;
+        // The whole state of the search just after a jump. The jump target is fixed, so a search that
+        // misses the superheat again can return to a state it has left before; from there every step
+        // repeats, with the same lookups and status writes, until the step limit.
+        struct AfterJump {
+            int step;
+            double p, pn, dLast;
+            int restarts, status;
+        };
+        AfterJump lastJump{-1, 0.0, 0.0, 0.0, 0, 0};
+        auto sameState = [](const AfterJump &a, const AfterJump &b) {
+            return solve_detail::sameBits(a.p, b.p) && solve_detail::sameBits(a.pn, b.pn) &&
+                   solve_detail::sameBits(a.dLast, b.dLast) && a.restarts == b.restarts && a.status == b.status;
+        };
         for (int step = 0; std::fabs(pn - p) > std::fabs(1e-6 * p) && step < maxSteps; ++step) {
             if (ladder && (pn < Fluid::PLGEN || pn > Fluid::PSEUDO)) {
                 pn = Fluid::PSEUDO - restarts * 1000.0;
@@ -89,6 +102,13 @@ void Refrigerant<Fluid>::solveSuperheatAlongLine(double y, double dTsh, Superhea
                     break;
                 }
                 pn = jump();
+                const AfterJump now{step, p, pn, dLast, restarts, status};
+                if (lastJump.step >= 0 && sameState(now, lastJump)) {
+                    // Skip whole periods of the cycle; the remaining steps run as usual.
+                    const int period = step - lastJump.step;
+                    step += (maxSteps - 1 - step) / period * period;
+                }
+                lastJump = now;
                 continue;
             }
             pn = p - (d1 - dTsh) / slope;
