@@ -13,6 +13,7 @@
 //   dstate_px, dall_px, dsat_state_p, dsat_p
 //                the derivative of that answer by a forward difference: the answer at two states
 //   sat_T        saturation at T (the pressure from a saturation temperature)
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -121,8 +122,8 @@ template <Answer (*road)(const Question&)> Answer difference(const Question& q) 
     Question next = q;
     next.p *= 1.0 + 1e-6;
     const Answer a = road(q), b = road(next);
-    return Answer{b.T - a.T, b.rho - a.rho, b.h - a.h,     b.s - a.s,          b.cp - a.cp,
-                  b.cv - a.cv, b.w - a.w,   b.eta - a.eta, b.lambda - a.lambda};
+    return Answer{b.T - a.T,   b.rho - a.rho, b.h - a.h,     b.s - a.s,          b.cp - a.cp,
+                  b.cv - a.cv, b.w - a.w,     b.eta - a.eta, b.lambda - a.lambda};
 }
 
 using Road = Answer (*)(const Question&);
@@ -169,18 +170,27 @@ bool registerAll() {
         Road road;
         bool singlePhase;
     };
-    const Entry entries[] = {{"sat_state_p", satState, false}, {"sat_p", satAll, false},
-                             {"state_px", statePx, false},     {"all_px", allPx, false},
-                             {"state_ph", statePh, false},     {"all_ph", allPh, false},
-                             {"state_pT", statePT, true},      {"all_pT", allPT, true},
-                             {"dstate_px", difference<statePx>, false}, {"dall_px", difference<allPx>, false},
-                             {"dsat_state_p", difference<satState>, false}, {"dsat_p", difference<satAll>, false},
+    const Entry entries[] = {{"sat_state_p", satState, false},
+                             {"sat_p", satAll, false},
+                             {"state_px", statePx, false},
+                             {"all_px", allPx, false},
+                             {"state_ph", statePh, false},
+                             {"all_ph", allPh, false},
+                             {"state_pT", statePT, true},
+                             {"all_pT", allPT, true},
+                             {"dstate_px", difference<statePx>, false},
+                             {"dall_px", difference<allPx>, false},
+                             {"dsat_state_p", difference<satState>, false},
+                             {"dsat_p", difference<satAll>, false},
                              {"sat_T", satT, false}};
     for (const Entry& e : entries)
         for (Access access : {Access::random, Access::march}) {
             const std::string row = std::string("EOS/") + e.name + "/" + vuvbench::accessName(access);
             benchmark::RegisterBenchmark(row.c_str(), BM_EOS, access, e.road, e.singlePhase)
-                ->MinTime(vuvbench::kMinTime * 2);
+                ->MinTime(vuvbench::kMinTime * 2)
+                ->ComputeStatistics("min", [](const std::vector<double>& v) {
+                    return v.empty() ? 0.0 : *std::min_element(v.begin(), v.end());
+                });
         }
     return true;
 }

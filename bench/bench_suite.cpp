@@ -4,6 +4,7 @@
 // the family the report groups them by (forward, derivative, ph, solver, record, pipe, state).
 // Each row also measures the floor (bench_floor.h) at its own states, as the counter floor_ns; bench/report.py
 // sets every row against that floor and against the equation of state (bench_eos.cpp) of the same run.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -59,17 +60,24 @@ void runOver(benchmark::State& state, Access access, const std::vector<Pair>& in
     state.SetItemsProcessed(state.iterations());
 }
 
+// With --benchmark_repetitions the report takes the fastest repetition: interference from other work on
+// the machine only ever adds time.
+double fastest(const std::vector<double>& v) { return v.empty() ? 0.0 : *std::min_element(v.begin(), v.end()); }
+
 // Registers one operation in the four combinations of mode and access.
 template <class Call> void registerOp(const char* name, const std::string& pair, const char* family, Call call) {
     for (bool bilinear : {true, false})
         for (Access access : {Access::random, Access::march}) {
             const std::string row =
                 std::string("Lib/") + name + (bilinear ? "/bilinear/" : "/bicubic/") + vuvbench::accessName(access);
-            benchmark::RegisterBenchmark(row.c_str(), [=](benchmark::State& state) {
-                state.SetLabel(family);
-                const std::vector<Pair> in = vuvbench::inputsFor(pair, access);
-                runOver(state, access, in, bilinear, call);
-            })->MinTime(vuvbench::kMinTime);
+            benchmark::RegisterBenchmark(row.c_str(),
+                                         [=](benchmark::State& state) {
+                                             state.SetLabel(family);
+                                             const std::vector<Pair> in = vuvbench::inputsFor(pair, access);
+                                             runOver(state, access, in, bilinear, call);
+                                         })
+                ->MinTime(vuvbench::kMinTime)
+                ->ComputeStatistics("min", fastest);
         }
 }
 
@@ -78,13 +86,16 @@ template <class Call> void registerOp(const char* name, const std::string& pair,
 template <class Call> void registerExport(const char* name, const std::string& pair, const char* family, Call call) {
     for (Access access : {Access::random, Access::march}) {
         const std::string row = std::string("C/") + name + "/bilinear/" + vuvbench::accessName(access);
-        benchmark::RegisterBenchmark(row.c_str(), [=](benchmark::State& state) {
-            state.SetLabel(family);
-            if (pgRefrigerant == nullptr)
-                InitialDll();
-            const std::vector<Pair> in = vuvbench::inputsFor(pair, access);
-            runOver(state, access, in, true, call);
-        })->MinTime(vuvbench::kMinTime);
+        benchmark::RegisterBenchmark(row.c_str(),
+                                     [=](benchmark::State& state) {
+                                         state.SetLabel(family);
+                                         if (pgRefrigerant == nullptr)
+                                             InitialDll();
+                                         const std::vector<Pair> in = vuvbench::inputsFor(pair, access);
+                                         runOver(state, access, in, true, call);
+                                     })
+            ->MinTime(vuvbench::kMinTime)
+            ->ComputeStatistics("min", fastest);
     }
 }
 

@@ -71,17 +71,21 @@ def eos_question(op, family):
 def load_rows(path):
     with open(path) as f:
         data = json.load(f)
-    rows = {}
+    # With repetitions: the fastest repetition where a row computes it, else the median, else the first run.
+    rank = {"min": 3, "median": 2}
+    rows, best = {}, {}
     for b in data["benchmarks"]:
         if b.get("error_occurred"):
             continue
-        if b.get("run_type") == "aggregate" and b.get("aggregate_name") != "median":
+        kind = b.get("aggregate_name", "") if b.get("run_type") == "aggregate" else "run"
+        if kind not in rank and kind != "run":
             continue
         name = re.sub(r"/min_time:[0-9.]+", "", b.get("run_name", b["name"]))
         scale = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}[b.get("time_unit", "ns")]
-        # A median aggregate, when repetitions were asked for, replaces the single runs.
-        if name in rows and b.get("run_type") != "aggregate":
+        level = rank.get(kind, 1)
+        if best.get(name, 0) >= level:
             continue
+        best[name] = level
         rows[name] = (b["cpu_time"] * scale, b.get("label", ""), b.get("floor_ns"))
     return data["context"], rows
 
