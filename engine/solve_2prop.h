@@ -71,19 +71,13 @@ void Refrigerant<Fluid>::solveSuperheatAlongLine(double y, double dTsh, Superhea
         double pn = pnStart;
         dLast = superheat(p);
         int restarts = 0;
-        // The whole state of the search just after a jump. The jump target is fixed, so a search that
-        // misses the superheat again can return to a state it has left before; from there every step
-        // repeats, with the same lookups and status writes, until the step limit.
-        struct AfterJump {
-            int step;
-            double p, pn, dLast;
-            int restarts, status;
-        };
-        AfterJump lastJump{-1, 0.0, 0.0, 0.0, 0, 0};
-        auto sameState = [](const AfterJump &a, const AfterJump &b) {
-            return solve_detail::sameBits(a.p, b.p) && solve_detail::sameBits(a.pn, b.pn) &&
-                   solve_detail::sameBits(a.dLast, b.dLast) && a.restarts == b.restarts && a.status == b.status;
-        };
+        // The steps after a jump depend only on the jump target and the restart count (the pressure before
+        // the jump enters nothing but the loop test). The target is fixed, so a search that keeps missing the
+        // superheat comes back to the same pair, and from there its steps, lookups and status writes repeat
+        // with the same period until the step limit.
+        int lastJumpStep = -1;
+        double lastJumpTarget = 0.0;
+        int lastJumpRestarts = 0;
         for (int step = 0; std::fabs(pn - p) > std::fabs(1e-6 * p) && step < maxSteps; ++step) {
             if (ladder && (pn < Fluid::PLGEN || pn > Fluid::PSEUDO)) {
                 pn = Fluid::PSEUDO - restarts * 1000.0;
@@ -102,13 +96,14 @@ void Refrigerant<Fluid>::solveSuperheatAlongLine(double y, double dTsh, Superhea
                     break;
                 }
                 pn = jump();
-                const AfterJump now{step, p, pn, dLast, restarts, status};
-                if (lastJump.step >= 0 && sameState(now, lastJump)) {
+                if (lastJumpStep >= 0 && solve_detail::sameBits(pn, lastJumpTarget) && restarts == lastJumpRestarts) {
                     // Skip whole periods of the cycle; the remaining steps run as usual.
-                    const int period = step - lastJump.step;
+                    const int period = step - lastJumpStep;
                     step += (maxSteps - 1 - step) / period * period;
                 }
-                lastJump = now;
+                lastJumpStep = step;
+                lastJumpTarget = pn;
+                lastJumpRestarts = restarts;
                 continue;
             }
             pn = p - (d1 - dTsh) / slope;
