@@ -1,5 +1,7 @@
 // The shared solver pieces on analytic curves, where the exact answer is known without any table.
 #include <cmath>
+#include <cstring>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -171,6 +173,34 @@ TEST(CurveCrossing, NotANumberEndsTheIteration) {
     pts.P2.p = 1.0;
     bool failed = false;
     EXPECT_EQ(1, Engine::crossCurves(pts, 200, curveA, curveB, accept, failed));
+}
+
+TEST(CurveCrossing, AStepThatReturnsItsStartEndsWithTheStepLimit) {
+    // Curve A is not a number beyond 1e5 Pa, so the secant through P1 and P3 has no slope and the crossing
+    // hands P1 back unchanged: every further step would repeat the first one.
+    int evaluations = 0;
+    auto curveA = [&evaluations](double p) {
+        ++evaluations;
+        return p < 1.0e5 ? -10.0 : std::nan("");
+    };
+    auto curveB = [](double x) { return x < 0.0 ? 777777777.0 : 5000.0; };
+    auto accept = [](double, double) { return false; };
+    Engine::CrossingPoints oneStep;
+    oneStep.P1.p = 5000.0;
+    oneStep.P2.p = 1.0;
+    Engine::CrossingPoints pts = oneStep;
+    bool failed = true;
+    EXPECT_EQ(1, Engine::crossCurves(oneStep, 1, curveA, curveB, accept, failed));
+    evaluations = 0;
+    EXPECT_EQ(200, Engine::crossCurves(pts, 200, curveA, curveB, accept, failed));
+    EXPECT_FALSE(failed);
+    EXPECT_EQ(2, evaluations) << "the repeated steps are not evaluated";
+    for (const auto &[got, want] : {std::pair{pts.P1, oneStep.P1}, std::pair{pts.P2, oneStep.P2},
+                                    std::pair{pts.P3, oneStep.P3}, std::pair{pts.P4, oneStep.P4}}) {
+        EXPECT_EQ(0, std::memcmp(&got, &want, sizeof got));
+    }
+    EXPECT_EQ(5000.0, pts.P1.p);
+    EXPECT_EQ(-10.0, pts.P1.x);
 }
 
 TEST(SolverClamp, HoldsToRangeAndPassesNotANumber) {
