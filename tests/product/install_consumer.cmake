@@ -52,7 +52,8 @@ if(PKG_CONFIG AND CC)
 endif()
 
 # The Python module lands beside the interpreter's packages and records where the library went.
-file(GLOB_RECURSE modules "${WORK}/stage/*/vuvo/__init__.py")
+file(GLOB_RECURSE modules "${WORK}/stage/__init__.py")
+list(FILTER modules INCLUDE REGEX "/vuvo/__init__.py$")
 find_program(PYTHON NAMES python3)
 if(modules AND PYTHON)
     list(GET modules 0 module)
