@@ -291,13 +291,22 @@ void Refrigerant<Fluid>::solveAlongSaturationTemperature(double Ts, double y, Sa
     const double pl = this->p_Tx(Ts, 0.0);
     double p = y >= satVapourValue(pv) ? pv : pl;
     double x = qualityBeforeLoop ? quality(p, y) : std::numeric_limits<double>::quiet_NaN();
+    // p_Tsx takes a quality beyond the saturated line as the line itself, so off the dome it gives the
+    // pressure just found for that line again: no need to search for it a second time.
+    auto saturationPressure = [this, Ts, pv, pl](double xq) {
+        if (xq > 1.0)
+            return pv;
+        if (xq < 0.0)
+            return pl;
+        return this->p_Tsx(Ts, xq);
+    };
     double pn = 1.0;
     int step = 0;
     for (; std::fabs(pn - p) > 1e-6 * p && step < iterationTol::iterNumber; ++step) {
         if (step > 0)
             p = pn;
         x = quality(p, y);
-        pn = this->p_Tsx(Ts, x);
+        pn = saturationPressure(x);
     }
     if (step == iterationTol::iterNumber)
         status = ErrorFlagNum::NonConvergence::maximumIterations;
