@@ -150,6 +150,20 @@ inline double bilinearValue(const double *v, double fx, double fp) {
     return v[0] * ((1.0 - fp) * (1.0 - fx)) + ((1.0 - fp) * fx) * v[1] + ((1.0 - fx) * fp) * v[2] + (fx * fp) * v[3];
 }
 
+// The axis values of cell (row, col): the two row pressures and the south-west x in whole hundredths,
+// so that the x fraction is measured from the decimal grid x rather than from its float image. The
+// stored x of every regular column rounds to exactly off + 2 col hundredths (a test of the embedded
+// tables checks it at every grid point), so the hundredths need no load and no branch.
+template <class F> __attribute__((always_inline)) inline void genCellAxes(int row, int col, double *buf) {
+    const float *sw = &F::GEN[(row * F::NXGEN + col) * F::NGENCOL];
+    buf[4] = sw[0];
+    buf[6] = sw[F::NXGEN * F::NGENCOL];
+    constexpr double off =
+        (F::XLGEN < 0.0 ? -1.0 : 1.0) * static_cast<int>((F::XLGEN < 0.0 ? -F::XLGEN : F::XLGEN) * 100.0 + 0.5);
+    constexpr int step = static_cast<int>(F::XINCGEN * 100.0 + 0.5);
+    buf[5] = off + static_cast<double>(step * col);
+}
+
 // The cell buffer of the single-column lookup.
 template <class F>
 __attribute__((always_inline)) inline void genCellBuffer(int k, double p, double x, double *buf, double &xre) {
@@ -157,19 +171,7 @@ __attribute__((always_inline)) inline void genCellBuffer(int k, double p, double
     int col = 0;
     locateGenCell<F>(p, x, F::XUGEN, row, col, xre);
     genCornerValues<F>(k, row, col, buf);
-    const float *sw = &F::GEN[(row * F::NXGEN + col) * F::NGENCOL];
-    buf[4] = sw[0];
-    buf[6] = sw[F::NXGEN * F::NGENCOL];
-    // The south-west x in whole hundredths, so that the x fraction is measured from the decimal grid x
-    // rather than from its float image; the product is formed in single precision as the tables were.
-    // xs / |xs| * n is exactly n with the sign of xs, so copysign gives the same float without a division.
-    const float xs = sw[1];
-    if (xs == 0.0f) {
-        buf[5] = 0.0;
-    } else {
-        const int hundredths = static_cast<int>(static_cast<double>(std::fabs(xs) * 100.0f) + 0.5);
-        buf[5] = static_cast<double>(std::copysign(static_cast<float>(hundredths), xs));
-    }
+    genCellAxes<F>(row, col, buf);
 }
 
 template <class F> __attribute__((always_inline)) inline double genBilinearValue(int k, double p, double x) {
@@ -179,6 +181,44 @@ template <class F> __attribute__((always_inline)) inline double genBilinearValue
     const double fp = (p - buf[4]) / (buf[6] - buf[4]);
     const double fx = ((100.0 * x - buf[5]) * xre) * 0.01;
     return bilinearValue(buf, fx, fp);
+}
+
+// several columns on one cell location; each value equals the single-column lookup's bit for bit.
+template <class F, int N>
+__attribute__((always_inline)) inline void genBilinearValues(const int (&k)[N], double p, double x, double (&out)[N]) {
+    int row = 0, col = 0;
+    double xre = 0.0;
+    locateGenCell<F>(p, x, F::XUGEN, row, col, xre);
+    double buf[7];
+    genCellAxes<F>(row, col, buf);
+    const double fp = (p - buf[4]) / (buf[6] - buf[4]);
+    const double fx = ((100.0 * x - buf[5]) * xre) * 0.01;
+    for (int i = 0; i < N; ++i) {
+        genCornerValues<F>(k[i], row, col, buf);
+        out[i] = bilinearValue(buf, fx, fp);
+    }
+}
+
+// GEN columns k at (p, x) with the logarithm lp of p given (PLGEN <= p < PUGEN <= PSEUDO): the row of the
+// first pressure segment, the column of locateGenCell; each value equals the single-column lookup's.
+template <class F, int N>
+__attribute__((always_inline)) inline void genBilinearValuesLog(const int (&k)[N], double p, double lp, double x,
+                                                                double (&out)[N]) {
+    int row = static_cast<int>((lp - F::logPLGEN) * F::logP_RE);
+    if (row > F::NPGEN - 2)
+        row = F::NPGEN - 2;
+    int col = 0, rowOfLowP = 0;
+    double xre = 0.0;
+    // The x part of locateGenCell: a pressure below the table takes row 0 without a logarithm.
+    locateGenCell<F>(F::PLGEN * 0.5, x, F::XUGEN, rowOfLowP, col, xre);
+    double buf[7];
+    genCellAxes<F>(row, col, buf);
+    const double fp = (p - buf[4]) / (buf[6] - buf[4]);
+    const double fx = ((100.0 * x - buf[5]) * xre) * 0.01;
+    for (int i = 0; i < N; ++i) {
+        genCornerValues<F>(k[i], row, col, buf);
+        out[i] = bilinearValue(buf, fx, fp);
+    }
 }
 
 // Kept out of line so that the bilinear path of the lookup stays small enough to inline into its callers.
@@ -473,6 +513,80 @@ template <class R, class F> double genSlope(Along along, int k, double p, double
                              : R::bcubicDpResults(P[0], X[0], dp, dx, c, p, x);
 }
 
+// the bilinear slope on a located cell (the cell of computeGenIndex equals the single-column one here).
+template <class F> inline double genSlopeAt(Along along, int k, int row, int col, double xre, double p, double x) {
+    double buf[7];
+    genCellAxes<F>(row, col, buf);
+    genCornerValues<F>(k, row, col, buf);
+    if (along == Along::x) {
+        const double fp = (p - buf[4]) / (buf[6] - buf[4]);
+        return ((1.0 - fp) * buf[1] - (1.0 - fp) * buf[0] - fp * buf[2] + fp * buf[3]) * xre;
+    }
+    const double fx = ((100.0 * x - buf[5]) * xre) * 0.01;
+    return ((1.0 - fx) * (-buf[0]) - fx * buf[1] + (1.0 - fx) * buf[2] + fx * buf[3]) / (buf[6] - buf[4]);
+}
+
+// slopes of the GEN columns ks[0..n) at (p, x), bilinear: one location and one validity update for
+// all columns; out[i] equals genDerivative(along, ks[i], p, x) bit for bit.
+template <class F> inline void genSlopesList(Along along, const int *ks, int n, double p, double x, double *out) {
+    if (std::isnan(p) || std::isnan(x)) {
+        for (int i = 0; i < n; ++i)
+            out[i] = std::numeric_limits<double>::quiet_NaN();
+        return;
+    }
+    int row = 0, col = 0;
+    double xre = 0.0;
+    locateGenCell<F>(p, x, F::XUGEN - F::XINCGEN, row, col, xre);
+    for (int i = 0; i < n; ++i)
+        out[i] = genSlopeAt<F>(along, ks[i], row, col, xre, p, x);
+    double pValid = p, xValid = x;
+    if (isOutOfRangeStatus(genErrorFlagUpdate<F>(pValid, xValid, row, col))) {
+        int vrow = 0, vcol = 0;
+        double vxre = 0.0;
+        locateGenCell<F>(pValid, xValid, F::XUGEN, vrow, vcol, vxre);
+        for (int i = 0; i < n; ++i)
+            out[i] = boundedSlope(out[i], genSlopeAt<F>(along, ks[i], vrow, vcol, vxre, pValid, xValid));
+    }
+}
+
+template <class F> inline void genSlopesBilinear(Along along, int first, int last, double p, double x, double *value) {
+    int ks[F::NGENCOL];
+    for (int k = first; k <= last; ++k)
+        ks[k - first] = k;
+    genSlopesList<F>(along, ks, last - first + 1, p, x, value + first);
+}
+
+// the bilinear SAT slope of column k on row (x slopes are 0: the lookup runs along p only).
+template <class F> inline double satSlopeOnRow(Along along, int k, int row) {
+    if (along == Along::x)
+        return 0.0;
+    const float *s = &F::SAT[row * F::NXSAT * F::NSATCOL];
+    const float *nn = s + F::NXSAT * F::NSATCOL;
+    const double s0 = s[0], n0 = nn[0], sk = s[k], nk = nn[k];
+    return (nk - sk) / (n0 - s0);
+}
+
+// slopes of the SAT columns ks[0..n), bilinear, with one location; equals satDerivative bit for bit.
+template <class F> inline void satSlopesList(Along along, const int *ks, int n, double p, double x, double *out) {
+    if (std::isnan(p) || std::isnan(x)) {
+        for (int i = 0; i < n; ++i)
+            out[i] = std::numeric_limits<double>::quiet_NaN();
+        return;
+    }
+    if (p > F::PSEUDO)
+        p = F::PSEUDO;
+    int row = 0, col = 0;
+    locateSatCell<F>(p, x, row, col);
+    for (int i = 0; i < n; ++i)
+        out[i] = satSlopeOnRow<F>(along, ks[i], row);
+    double pValid = p, xValid = x;
+    if (isOutOfRangeStatus(genErrorFlagUpdate<F>(pValid, xValid, row, col))) {
+        const int vrow = satRow<F>(pValid);
+        for (int i = 0; i < n; ++i)
+            out[i] = boundedSlope(out[i], satSlopeOnRow<F>(along, ks[i], vrow));
+    }
+}
+
 // The slope of SAT column k at (p, x), p already limited to PSEUDO.
 template <class R, class F> double satSlope(Along along, int k, double p, double x) {
     if (Use_bilinear) {
@@ -501,7 +615,7 @@ template <class R, class F> double genDerivative(Along along, int k, double p, d
     int row = 0, col = 0;
     double xre = 0.0;
     locateGenCell<F>(p, x, F::XUGEN - F::XINCGEN, row, col, xre);
-    double d = genSlope<R, F>(along, k, p, x);
+    double d = Use_bilinear ? genSlopeAt<F>(along, k, row, col, xre, p, x) : genSlope<R, F>(along, k, p, x);
     double pValid = p, xValid = x;
     if (isOutOfRangeStatus(genErrorFlagUpdate<F>(pValid, xValid, row, col)))
         d = boundedSlope(d, genSlope<R, F>(along, k, pValid, xValid));

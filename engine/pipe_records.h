@@ -70,10 +70,21 @@ void Refrigerant<Fluid>::computeGenValuesPipePH_px(double p, double x, GenRefPro
         hp = value[6];
         vp = value[7];
     } else {
-        vx = DxFGenPro_PX(kV, p, x);
-        hx = DxFGenPro_PX(kH, p, x);
-        vp = DpFGenPro_PX(kV, p, x);
-        hp = DpFGenPro_PX(kH, p, x);
+        if (Use_bilinear) {
+            const int vh[2] = {kV, kH};
+            double dx2[2], dp2[2];
+            genSlopesList<Fluid>(Along::x, vh, 2, p, x, dx2);
+            genSlopesList<Fluid>(Along::p, vh, 2, p, x, dp2);
+            vx = dx2[0];
+            hx = dx2[1];
+            vp = dp2[0];
+            hp = dp2[1];
+        } else {
+            vx = DxFGenPro_PX(kV, p, x);
+            hx = DxFGenPro_PX(kH, p, x);
+            vp = DpFGenPro_PX(kV, p, x);
+            hp = DpFGenPro_PX(kH, p, x);
+        }
     }
     record->drhodh = ((-rho) * rho * vx) / hx;
     record->drhodp = (vp - (vx / hx) * hp) * (rho * (-rho));
@@ -165,8 +176,11 @@ void Refrigerant<Fluid>::fillGenPipeDerivatives(double p, double x, bool alongP,
     using namespace pipe_detail;
     constexpr int columns[6] = {kT, kTs, kV, kCp, kMu, kLambda};
     double d[6];
-    for (int n = 0; n < 6; ++n)
-        d[n] = alongP ? DpFGenPro_PX(columns[n], p, x) : DxFGenPro_PX(columns[n], p, x);
+    if (Use_bilinear)
+        genSlopesList<Fluid>(alongP ? Along::p : Along::x, columns, 6, p, x, d);
+    else
+        for (int n = 0; n < 6; ++n)
+            d[n] = alongP ? DpFGenPro_PX(columns[n], p, x) : DxFGenPro_PX(columns[n], p, x);
     // Hosts read this record's status as "derivatives delivered", never as a validity code.
     status = 1;
     const double v = FGenPro_PX(kV, p, x);
@@ -182,8 +196,11 @@ template <class Fluid>
 void Refrigerant<Fluid>::fillSatPipeDerivatives(double p, double x, bool alongP, SatRefPropertiesPipe* record) {
     using namespace pipe_detail;
     double d[11];
-    for (int n = 0; n < 11; ++n)
-        d[n] = alongP ? DpFSatPro_PX(kSatColumns[n], p, x) : DxFSatPro_PX(kSatColumns[n], p, x);
+    if (Use_bilinear)
+        satSlopesList<Fluid>(alongP ? Along::p : Along::x, kSatColumns, 11, p, x, d);
+    else
+        for (int n = 0; n < 11; ++n)
+            d[n] = alongP ? DpFSatPro_PX(kSatColumns[n], p, x) : DxFSatPro_PX(kSatColumns[n], p, x);
     const double vsl = FSatPro_PX(kVsl, p, x);
     const double rhosl = (-d[0]) / (vsl * vsl);
     const double vsv = FSatPro_PX(kVsv, p, x);

@@ -47,8 +47,7 @@ template <class R, class F> int genColumnSlopes(Slope along, double p, double x,
     double xre = 0.0;
     locateGenCell<F>(p, x, F::XUGEN - F::XINCGEN, row, col, xre);
     if (Use_bilinear) {
-        for (int k = 2; k <= 13; ++k)
-            value[k] = genDerivative<R, F>(along == Slope::x ? Along::x : Along::p, k, p, x);
+        genSlopesBilinear<F>(along == Slope::x ? Along::x : Along::p, 2, 13, p, x, value);
         return genErrorFlag<F>(p, x, row, col);
     }
     double P[16], X[16], V[16], y1[4], y2[4], y12[4], c[16];
@@ -85,8 +84,10 @@ void satColumns(SatEval eval, int first, int last, double p, double x, double *v
                 value[k] = bilinearValue(v, fx, fp);
             }
         } else {
+            int ks[F::NSATCOL];
             for (int k = first; k <= last; ++k)
-                value[k] = satDerivative<R, F>(eval == SatEval::slopeX ? Along::x : Along::p, k, p, x);
+                ks[k - first] = k;
+            satSlopesList<F>(eval == SatEval::slopeX ? Along::x : Along::p, ks, last - first + 1, p, x, value + first);
         }
         return;
     }

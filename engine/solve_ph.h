@@ -11,59 +11,138 @@ template <class Fluid> double Refrigerant<Fluid>::x_ph(double p, double h) const
 
 template <class Fluid> double Refrigerant<Fluid>::x_ph(double p, double h, Int2Type<1>) const {
     // No guard: every row of the saturated-phase table has a positive latent enthalpy.
+    if (Use_bilinear) {
+        // hl and hv share the row and the pressure fraction
+        double pS = p;
+        if (pS > Fluid::PSEUDO)
+            pS = Fluid::PSEUDO;
+        const float *s = &Fluid::SAT[satRow<Fluid>(pS) * Fluid::NXSAT * Fluid::NSATCOL];
+        const float *n = s + Fluid::NXSAT * Fluid::NSATCOL;
+        const double p0 = s[0], p1 = n[0];
+        const double fp = (pS - p0) / (p1 - p0);
+        const double hl = static_cast<double>(n[4]) * fp + static_cast<double>(s[4]) * (1.0 - fp);
+        const double hv = static_cast<double>(n[5]) * fp + static_cast<double>(s[5]) * (1.0 - fp);
+        return (h - hl) / (hv - hl);
+    }
     const double hl = this->hsl_px(p, 0.0);
     return (h - hl) / (this->hsv_px(p, 1.0) - hl);
 }
 
+namespace {
+
+// The SAT row of x_ph and the GEN row of the lookup at (p, x) come from the same logarithm when the two
+// tables share their pressure axis over the general table's range.
+template <class F>
+constexpr bool kSharedPressureAxis = F::PLSAT == F::PLGEN && F::logPLSAT == F::logPLGEN &&
+                                     F::logPsat_RE == F::logP_RE && F::PUGEN <= F::PSEUDO;
+
+// GEN columns k at (p, x_ph(p, h)), bilinear, with one logarithm of p for both tables; false (nothing
+// written) where that road does not apply. Each value equals the single-column lookup's at x_ph's x.
+template <class F, int N> inline bool valuesAtPh(double p, double h, const int (&k)[N], double (&out)[N]) {
+    if (!(kSharedPressureAxis<F> && Use_bilinear && F::PLGEN <= p && p < F::PUGEN))
+        return false;
+    const double lp = std::log(p);
+    const int srow = F::PINCSAT * p < F::PUSAT ? static_cast<int>((lp - F::logPLSAT) * F::logPsat_RE) : F::NPSAT - 2;
+    const float *s = &F::SAT[srow * F::NXSAT * F::NSATCOL];
+    const float *n = s + F::NXSAT * F::NSATCOL;
+    const double p0 = s[0], p1 = n[0];
+    const double fp = (p - p0) / (p1 - p0);
+    const double hl = static_cast<double>(n[4]) * fp + static_cast<double>(s[4]) * (1.0 - fp);
+    const double hv = static_cast<double>(n[5]) * fp + static_cast<double>(s[5]) * (1.0 - fp);
+    genBilinearValuesLog<F>(k, p, lp, (h - hl) / (hv - hl), out);
+    return true;
+}
+
+} // namespace
+
 template <class Fluid> double Refrigerant<Fluid>::T_ph(double p, double h) const {
+    double v[1];
+    if (valuesAtPh<Fluid>(p, h, {2}, v))
+        return v[0];
     return this->T_px(p, this->x_ph(p, h));
 }
 
 template <class Fluid> double Refrigerant<Fluid>::Ts_ph(double p, double h) const {
+    double v[1];
+    if (valuesAtPh<Fluid>(p, h, {3}, v))
+        return v[0];
     return this->Ts_px(p, this->x_ph(p, h));
 }
 
 template <class Fluid> double Refrigerant<Fluid>::dTsh_ph(double p, double h) const {
+    double v[2];
+    if (valuesAtPh<Fluid>(p, h, {2, 3}, v))
+        return v[0] - v[1];
     return this->dTsh_px(p, this->x_ph(p, h));
 }
 
 template <class Fluid> double Refrigerant<Fluid>::rho_ph(double p, double h) const {
+    double v[1];
+    if (valuesAtPh<Fluid>(p, h, {4}, v))
+        return 1.0 / v[0];
     return this->rho_px(p, this->x_ph(p, h));
 }
 
 template <class Fluid> double Refrigerant<Fluid>::s_ph(double p, double h) const {
+    double v[1];
+    if (valuesAtPh<Fluid>(p, h, {6}, v))
+        return v[0];
     return this->s_px(p, this->x_ph(p, h));
 }
 
 template <class Fluid> double Refrigerant<Fluid>::Cp_ph(double p, double h) const {
+    double v[1];
+    if (valuesAtPh<Fluid>(p, h, {8}, v))
+        return v[0];
     return this->Cp_px(p, this->x_ph(p, h));
 }
 
 template <class Fluid> double Refrigerant<Fluid>::lambda_ph(double p, double h) const {
+    double v[1];
+    if (valuesAtPh<Fluid>(p, h, {10}, v))
+        return v[0];
     return this->lambda_px(p, this->x_ph(p, h));
 }
 
 template <class Fluid> double Refrigerant<Fluid>::mu_ph(double p, double h) const {
+    double v[1];
+    if (valuesAtPh<Fluid>(p, h, {9}, v))
+        return v[0];
     return this->mu_px(p, this->x_ph(p, h));
 }
 
 template <class Fluid> double Refrigerant<Fluid>::nu_ph(double p, double h) const {
+    double v[2];
+    if (valuesAtPh<Fluid>(p, h, {9, 4}, v))
+        return v[0] * v[1];
     return this->nu_px(p, this->x_ph(p, h));
 }
 
 template <class Fluid> double Refrigerant<Fluid>::Pr_ph(double p, double h) const {
+    double v[3];
+    if (valuesAtPh<Fluid>(p, h, {8, 9, 10}, v))
+        return (v[0] * v[1]) / v[2];
     return this->Pr_px(p, this->x_ph(p, h));
 }
 
 template <class Fluid> double Refrigerant<Fluid>::CpCv_ph(double p, double h) const {
+    double v[1];
+    if (valuesAtPh<Fluid>(p, h, {11}, v))
+        return v[0];
     return this->CpCv_px(p, this->x_ph(p, h));
 }
 
 template <class Fluid> double Refrigerant<Fluid>::n_is_ph(double p, double h) const {
+    double v[1];
+    if (valuesAtPh<Fluid>(p, h, {12}, v))
+        return v[0];
     return this->n_is_px(p, this->x_ph(p, h));
 }
 
 template <class Fluid> double Refrigerant<Fluid>::c_ph(double p, double h) const {
+    double v[1];
+    if (valuesAtPh<Fluid>(p, h, {13}, v))
+        return v[0];
     return this->c_px(p, this->x_ph(p, h));
 }
 

@@ -110,3 +110,23 @@ TEST_F(EmbeddedTables, RowsAndValidityBoundsAsLaidOut) {
     for (std::size_t i = 0; i < std::size(R1233zd::CON); i += R1233zd::NCONCOL)
         ASSERT_TRUE(con[i + 2] == 1.0f && con[i + 3] == 1.0f) << "pure fluid: every concentration is 1";
 }
+
+// The lookup takes the south-west x of a cell in whole hundredths as -212 + 2 col instead of rounding
+// the stored float: that holds only while every stored x rounds (|x| * 100 in single precision, + 0.5,
+// truncated, with the sign of x) to exactly those hundredths.
+TEST_F(EmbeddedTables, StoredGridXRoundsToTheDecimalHundredthsOfItsColumn) {
+    const float* gen = table(kTables[0].symbol);
+    ASSERT_NE(gen, nullptr);
+    int mismatches = 0;
+    for (int r = 0; r < R1233zd::NPGEN; ++r)
+        for (int c = 0; c < R1233zd::NXGEN; ++c) {
+            const float xs = gen[(r * R1233zd::NXGEN + c) * R1233zd::NGENCOL + 1];
+            double hundredths = 0.0;
+            if (xs != 0.0f) {
+                const int n = static_cast<int>(static_cast<double>(std::fabs(xs) * 100.0f) + 0.5);
+                hundredths = static_cast<double>(std::copysign(static_cast<float>(n), xs));
+            }
+            mismatches += hundredths != -212.0 + 2.0 * c;
+        }
+    EXPECT_EQ(mismatches, 0);
+}
