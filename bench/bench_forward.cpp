@@ -15,6 +15,7 @@
 
 #include "Refrig.h"
 #include "vuvO1233di.h"
+#include "bench_floor.h"
 
 namespace {
 
@@ -76,18 +77,7 @@ const std::vector<float> &floorTable() {
     return table;
 }
 
-inline double floorLookup(const float *table, int k, double p, double x) {
-    using F = R1233zd;
-    const int row = std::clamp(static_cast<int>((std::log(p) - F::logPLGEN) * F::logP_RE), 0, F::NPGEN - 2);
-    const int col = std::clamp(static_cast<int>((x - F::XLGEN) * F::XINCGEN_RE), 0, F::NXGEN - 2);
-    const float *sw = table + (row * F::NXGEN + col) * F::NGENCOL;
-    const float *nw = sw + F::NXGEN * F::NGENCOL;
-    const double p0 = sw[0];
-    const double fp = (p - p0) / (nw[0] - p0);
-    const double fx = (x - sw[1]) * F::XINCGEN_RE;
-    return sw[k] * ((1.0 - fp) * (1.0 - fx)) + ((1.0 - fp) * fx) * sw[k + F::NGENCOL] + ((1.0 - fx) * fp) * nw[k] +
-           (fx * fp) * nw[k + F::NGENCOL];
-}
+using vuvbench::floorLookup;
 
 template <class Call> void overStates(benchmark::State &state, bool cold, Call call) {
     const std::vector<PX> &in = statesFor(cold);
