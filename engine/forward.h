@@ -17,12 +17,9 @@ template <class Fluid> inline double Refrigerant<Fluid>::Ts_px(double p, double 
 }
 
 template <class Fluid> inline double Refrigerant<Fluid>::dTsh_px(double p, double x) const {
-    if (Use_bilinear) {
-        double v[2];
-        genBilinearValues<Fluid>({2, 3}, p, x, v);
-        return v[0] - v[1];
-    }
-    return genValue<Refrigerant, Fluid>(2, p, x) - genValue<Refrigerant, Fluid>(3, p, x);
+    double v[2];
+    genValues<Refrigerant, Fluid>({2, 3}, p, x, v);
+    return v[0] - v[1];
 }
 
 template <class Fluid> inline double Refrigerant<Fluid>::h_px(double p, double x) const {
@@ -50,22 +47,15 @@ template <class Fluid> inline double Refrigerant<Fluid>::mu_px(double p, double 
 }
 
 template <class Fluid> inline double Refrigerant<Fluid>::nu_px(double p, double x) const {
-    if (Use_bilinear) {
-        double v[2];
-        genBilinearValues<Fluid>({9, 4}, p, x, v);
-        return v[0] * v[1];
-    }
-    return genValue<Refrigerant, Fluid>(9, p, x) * genValue<Refrigerant, Fluid>(4, p, x);
+    double v[2];
+    genValues<Refrigerant, Fluid>({9, 4}, p, x, v);
+    return v[0] * v[1];
 }
 
 template <class Fluid> inline double Refrigerant<Fluid>::Pr_px(double p, double x) const {
-    if (Use_bilinear) {
-        double v[3];
-        genBilinearValues<Fluid>({8, 9, 10}, p, x, v);
-        return (v[0] * v[1]) / v[2];
-    }
-    return (genValue<Refrigerant, Fluid>(8, p, x) * genValue<Refrigerant, Fluid>(9, p, x)) /
-           genValue<Refrigerant, Fluid>(10, p, x);
+    double v[3];
+    genValues<Refrigerant, Fluid>({8, 9, 10}, p, x, v);
+    return (v[0] * v[1]) / v[2];
 }
 
 template <class Fluid> inline double Refrigerant<Fluid>::CpCv_px(double p, double x) const {

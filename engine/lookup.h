@@ -239,6 +239,17 @@ template <class R, class F> __attribute__((always_inline)) inline double genValu
     return genBilinearValue<F>(k, p, x);
 }
 
+// Several columns at (p, x), each equal to genValue's: bilinear shares one cell location among them.
+template <class R, class F, int N>
+__attribute__((always_inline)) inline void genValues(const int (&k)[N], double p, double x, double (&out)[N]) {
+    if (Use_bilinear) {
+        genBilinearValues<F>(k, p, x, out);
+        return;
+    }
+    for (int i = 0; i < N; ++i)
+        out[i] = genBicubicValue<R>(k[i], p, x);
+}
+
 } // namespace
 
 template <class Fluid> inline void Refrigerant<Fluid>::getGenGridPointValues(int k, int row, int col, double *v) {
