@@ -1,27 +1,44 @@
 #ifndef VUVO1233DI_H
 #define VUVO1233DI_H
-/* vuvO1233di: properties of the refrigerant R1233zd(E) from built-in tables, flat C interface.
-
-   Units: SI throughout (Pa, K, m3/kg, kg/m3, J/kg, J/(kg K), Pa s, W/(m K), m/s, N/m, kg/mol).
-   x is the normalised enthalpy quality (h - hl(p)) / (hv(p) - hl(p)): below 0 subcooled liquid,
-   0..1 two-phase, above 1 superheated vapour. Tables cover 5000..2000000 Pa and x -2.12..2.12.
-
-   Every argument is passed by pointer and is not tested: each pointer that an export reads or
-   writes must be valid. Call InitialDll() once before use and ReleaseDll() at the end. While no
-   instance is installed every export returns 0 and reads and writes none of its pointers.
-
-   Status codes (last argument of the record exports):
-     0    valid single-phase state            501  inside the two-phase region (mixture values)
-     302  pressure outside the tables         303  x outside the valid range of its pressure row
-     304  saturation temperature out of range
-     401..405  several solutions (liquid, two-phase, vapour, superheated, different phases)
-     406  iteration limit reached             407  no solution
-   Marker values returned in place of a pressure or quality: 777777777.0 (no state found),
-   999999999.0 (several pressures or every saturation pressure fit), 88888888.0 (superheat and
-   quality contradict each other), -10.0 / 10.0 (quality from (p, T) outside the table).
-
-   Thread safety: once InitialDll() has returned, any number of threads may call the property
-   exports at once. InitialDll, ReleaseDll and writes to Use_bilinear must not overlap any call. */
+/**
+ * @file vuvO1233di.h
+ * @brief Flat C interface of vuvO1233di: properties of the refrigerant R1233zd(E) from built-in tables.
+ *
+ * Units are SI throughout: pressure p [Pa], temperature T [K], specific volume v [m3/kg], density
+ * rho [kg/m3], enthalpy h [J/kg], entropy s and heat capacity Cp [J/(kg K)], dynamic viscosity mu
+ * [Pa s], thermal conductivity lambda [W/(m K)], speed of sound c [m/s], surface tension sigma [N/m],
+ * molar mass [kg/mol]. x is the normalised enthalpy quality (h - hl(p)) / (hv(p) - hl(p)) [-]: below 0
+ * subcooled liquid, 0..1 two-phase, above 1 superheated vapour. The tables cover 5000..2000000 Pa and
+ * x -2.12..2.12. The reference state is h = 0 and s = 0 for saturated liquid at 233.15 K.
+ *
+ * Every argument is passed by pointer and is not tested: each pointer that an export reads or writes
+ * must be valid. Call InitialDll() once before use and ReleaseDll() at the end. While no instance is
+ * installed every property export returns 0 and reads and writes none of its pointers.
+ *
+ * Status codes (last argument of the record exports):
+ * | code | meaning |
+ * |---|---|
+ * | 0 | valid single-phase state |
+ * | 302 | pressure outside the tables |
+ * | 303 | x outside the valid range of its pressure row |
+ * | 304 | saturation temperature out of range |
+ * | 401..405 | several solutions (liquid, two-phase, vapour, superheated, different phases) |
+ * | 406 | iteration limit reached |
+ * | 407 | no solution |
+ * | 501 | inside the two-phase region: the record holds mixture values (see below) |
+ *
+ * Mixture values: inside the dome every general property, the speed of sound, Cp, CpCv and n_is
+ * included, is the straight blend by quality of its saturated-liquid and saturated-vapour values at
+ * p. For T, h, s and v that is the two-phase value; for the others it is not a physical property of
+ * the mixture. Use the saturated-phase exports (computeSatValues_px and the like) for the phases.
+ *
+ * Marker values returned in place of a pressure or quality: 777777777.0 (no state found), 999999999.0
+ * (several pressures or every saturation pressure fit), 88888888.0 (superheat and quality contradict
+ * each other), -10.0 / 10.0 (quality from (p, T) outside the table).
+ *
+ * Thread safety: once InitialDll() has returned, any number of threads may call the property exports
+ * at once. InitialDll, ReleaseDll and writes to Use_bilinear must not overlap any call.
+ */
 #ifdef __cplusplus
 #include <cstdbool>
 namespace RefrigerantProperties { class RefrigerantInterface; }
@@ -29,246 +46,400 @@ typedef RefrigerantProperties::RefrigerantInterface* vuv_refrigerant_handle;
 extern "C" {
 #else
 #include <stdbool.h>
+/** A property instance: a RefrigerantProperties::RefrigerantInterface pointer (void* in C). */
 typedef void* vuv_refrigerant_handle;
 #endif
 
-/* ---- globals and lifecycle ---- */
-/* The instance used by every property export; null at load and after ReleaseDll. */
+/** @defgroup lifecycle Globals and lifecycle
+ * @{ */
+/** The instance used by every property export; null at load and after ReleaseDll. */
 extern vuv_refrigerant_handle pgRefrigerant;
-/* true (default): bilinear interpolation; false: bicubic. Takes effect from the next call. */
+/** true (default): bilinear interpolation; false: bicubic. Takes effect from the next call. */
 extern bool Use_bilinear;
 
-/* A new instance owned by the caller (object interface); free it with destroyRefrigerant. */
+/** A new instance owned by the caller (object interface); free it with destroyRefrigerant. */
 vuv_refrigerant_handle createRefrigerant(void);
-/* Frees an instance from createRefrigerant; null is harmless. */
+/** Frees an instance from createRefrigerant; null is harmless. */
 void destroyRefrigerant(vuv_refrigerant_handle instance);
-/* Same as destroyRefrigerant; the caller's pointer variable keeps its value. */
+/** Same as destroyRefrigerant; the caller's pointer variable keeps its value. */
 void deleteRefrigerant(vuv_refrigerant_handle instance);
-/* Installs a new global instance. A previous one is not freed (a host may still hold it). */
+/** Installs a new global instance. A previous one is not freed (a host may still hold it). */
 void InitialDll(void);
-/* Frees the global instance and sets pgRefrigerant to null; harmless when there is none. */
+/** Frees the global instance and sets pgRefrigerant to null; harmless when there is none. */
 void ReleaseDll(void);
+/** @} */
 
-/* ---- scalar exports: the operation of the same name at (*a, *b), no unit conversion ---- */
-double T_px(double* a, double* b);
-double Ts_px(double* a, double* b);
-double dTsh_px(double* a, double* b);
-double h_px(double* a, double* b);
-double rho_px(double* a, double* b);
-double s_px(double* a, double* b);
-double Cp_px(double* a, double* b);
-double lambda_px(double* a, double* b);
-double mu_px(double* a, double* b);
-double nu_px(double* a, double* b);
-double Pr_px(double* a, double* b);
-double CpCv_px(double* a, double* b);
-double n_is_px(double* a, double* b);
-double c_px(double* a, double* b);
-double x_ph(double* a, double* b);
-double T_ph(double* a, double* b);
-double Ts_ph(double* a, double* b);
-double dTsh_ph(double* a, double* b);
-double rho_ph(double* a, double* b);
-double s_ph(double* a, double* b);
-double Cp_ph(double* a, double* b);
-double lambda_ph(double* a, double* b);
-double mu_ph(double* a, double* b);
-double nu_ph(double* a, double* b);
-double Pr_ph(double* a, double* b);
-double CpCv_ph(double* a, double* b);
-double n_is_ph(double* a, double* b);
-double c_ph(double* a, double* b);
-double drhodp_ph(double* a, double* b);
-double drhodh_ph(double* a, double* b);
-double hsl_px(double* a, double* b);
-double hsv_px(double* a, double* b);
-double rhosl_px(double* a, double* b);
-double rhosv_px(double* a, double* b);
-double ssl_px(double* a, double* b);
-double ssv_px(double* a, double* b);
-double Cpsl_px(double* a, double* b);
-double Cpsv_px(double* a, double* b);
-double musl_px(double* a, double* b);
-double musv_px(double* a, double* b);
-double csl_px(double* a, double* b);
-double csv_px(double* a, double* b);
-double lambdasl_px(double* a, double* b);
-double lambdasv_px(double* a, double* b);
-double sigma_px(double* a, double* b);
-double cliq_px(double* a, double* b);
-double p_Tx(double* a, double* b);
-double p_Tsx(double* a, double* b);
-double h_pT(double* a, double* b);
-double h_ps(double* a, double* b);
-/* Temperature glide at *p; the second pointer is never read. */
+/** @defgroup scalar Scalar exports
+ * Each reads its two inputs, in the order of its name's suffix, through the pointers and returns
+ * the property; no unit conversion. With no instance installed each returns 0.0 without reading.
+ * @{ */
+/** Temperature [K] at pressure p [Pa] and quality x [-]. */
+double T_px(double* p, double* x);
+/** Saturation temperature [K] at pressure p [Pa] and quality x [-]. */
+double Ts_px(double* p, double* x);
+/** Superheat T - Ts [K] at pressure p [Pa] and quality x [-]. */
+double dTsh_px(double* p, double* x);
+/** Specific enthalpy [J/kg] at pressure p [Pa] and quality x [-]. */
+double h_px(double* p, double* x);
+/** Density [kg/m3] at pressure p [Pa] and quality x [-]. */
+double rho_px(double* p, double* x);
+/** Specific entropy [J/(kg K)] at pressure p [Pa] and quality x [-]. */
+double s_px(double* p, double* x);
+/** Isobaric heat capacity [J/(kg K)] at pressure p [Pa] and quality x [-]. */
+double Cp_px(double* p, double* x);
+/** Thermal conductivity [W/(m K)] at pressure p [Pa] and quality x [-]. */
+double lambda_px(double* p, double* x);
+/** Dynamic viscosity [Pa s] at pressure p [Pa] and quality x [-]. */
+double mu_px(double* p, double* x);
+/** Kinematic viscosity [m2/s] at pressure p [Pa] and quality x [-]. */
+double nu_px(double* p, double* x);
+/** Prandtl number [-] at pressure p [Pa] and quality x [-]. */
+double Pr_px(double* p, double* x);
+/** Heat capacity ratio Cp/Cv [-] at pressure p [Pa] and quality x [-]. */
+double CpCv_px(double* p, double* x);
+/** Isentropic exponent [-] at pressure p [Pa] and quality x [-]. */
+double n_is_px(double* p, double* x);
+/** Speed of sound [m/s] at pressure p [Pa] and quality x [-]. */
+double c_px(double* p, double* x);
+/** Quality x [-] at pressure p [Pa] and enthalpy h [J/kg]. */
+double x_ph(double* p, double* h);
+/** Temperature [K] at pressure p [Pa] and enthalpy h [J/kg]. */
+double T_ph(double* p, double* h);
+/** Saturation temperature [K] at pressure p [Pa] and enthalpy h [J/kg]. */
+double Ts_ph(double* p, double* h);
+/** Superheat T - Ts [K] at pressure p [Pa] and enthalpy h [J/kg]. */
+double dTsh_ph(double* p, double* h);
+/** Density [kg/m3] at pressure p [Pa] and enthalpy h [J/kg]. */
+double rho_ph(double* p, double* h);
+/** Specific entropy [J/(kg K)] at pressure p [Pa] and enthalpy h [J/kg]. */
+double s_ph(double* p, double* h);
+/** Isobaric heat capacity [J/(kg K)] at pressure p [Pa] and enthalpy h [J/kg]. */
+double Cp_ph(double* p, double* h);
+/** Thermal conductivity [W/(m K)] at pressure p [Pa] and enthalpy h [J/kg]. */
+double lambda_ph(double* p, double* h);
+/** Dynamic viscosity [Pa s] at pressure p [Pa] and enthalpy h [J/kg]. */
+double mu_ph(double* p, double* h);
+/** Kinematic viscosity [m2/s] at pressure p [Pa] and enthalpy h [J/kg]. */
+double nu_ph(double* p, double* h);
+/** Prandtl number [-] at pressure p [Pa] and enthalpy h [J/kg]. */
+double Pr_ph(double* p, double* h);
+/** Heat capacity ratio Cp/Cv [-] at pressure p [Pa] and enthalpy h [J/kg]. */
+double CpCv_ph(double* p, double* h);
+/** Isentropic exponent [-] at pressure p [Pa] and enthalpy h [J/kg]. */
+double n_is_ph(double* p, double* h);
+/** Speed of sound [m/s] at pressure p [Pa] and enthalpy h [J/kg]. */
+double c_ph(double* p, double* h);
+/** Density derivative along p at constant h [(kg/m3)/Pa] at pressure p [Pa] and enthalpy h [J/kg]. */
+double drhodp_ph(double* p, double* h);
+/** Density derivative along h at constant p [(kg/m3)/(J/kg)] at pressure p [Pa] and enthalpy h [J/kg]. */
+double drhodh_ph(double* p, double* h);
+/** Saturated-liquid enthalpy [J/kg] at pressure p [Pa] and quality x [-]. */
+double hsl_px(double* p, double* x);
+/** Saturated-vapour enthalpy [J/kg] at pressure p [Pa] and quality x [-]. */
+double hsv_px(double* p, double* x);
+/** Saturated-liquid density [kg/m3] at pressure p [Pa] and quality x [-]. */
+double rhosl_px(double* p, double* x);
+/** Saturated-vapour density [kg/m3] at pressure p [Pa] and quality x [-]. */
+double rhosv_px(double* p, double* x);
+/** Saturated-liquid entropy [J/(kg K)] at pressure p [Pa] and quality x [-]. */
+double ssl_px(double* p, double* x);
+/** Saturated-vapour entropy [J/(kg K)] at pressure p [Pa] and quality x [-]. */
+double ssv_px(double* p, double* x);
+/** Saturated-liquid Cp [J/(kg K)] at pressure p [Pa] and quality x [-]. */
+double Cpsl_px(double* p, double* x);
+/** Saturated-vapour Cp [J/(kg K)] at pressure p [Pa] and quality x [-]. */
+double Cpsv_px(double* p, double* x);
+/** Saturated-liquid viscosity [Pa s] at pressure p [Pa] and quality x [-]. */
+double musl_px(double* p, double* x);
+/** Saturated-vapour viscosity [Pa s] at pressure p [Pa] and quality x [-]. */
+double musv_px(double* p, double* x);
+/** Saturated-liquid speed of sound [m/s] at pressure p [Pa] and quality x [-]. */
+double csl_px(double* p, double* x);
+/** Saturated-vapour speed of sound [m/s] at pressure p [Pa] and quality x [-]. */
+double csv_px(double* p, double* x);
+/** Saturated-liquid thermal conductivity [W/(m K)] at pressure p [Pa] and quality x [-]. */
+double lambdasl_px(double* p, double* x);
+/** Saturated-vapour thermal conductivity [W/(m K)] at pressure p [Pa] and quality x [-]. */
+double lambdasv_px(double* p, double* x);
+/** Surface tension [N/m] at pressure p [Pa] and quality x [-]. */
+double sigma_px(double* p, double* x);
+/** Liquid-phase concentration of the fluid's main component [-] at pressure p [Pa] and quality x [-]. */
+double cliq_px(double* p, double* x);
+/** Pressure [Pa] at temperature T [K] and quality x [-]. */
+double p_Tx(double* T, double* x);
+/** Pressure [Pa] at saturation temperature Ts [K] and quality x [-]. */
+double p_Tsx(double* Ts, double* x);
+/** Specific enthalpy [J/kg] at pressure p [Pa] and temperature T [K]. */
+double h_pT(double* p, double* T);
+/** Specific enthalpy [J/kg] at pressure p [Pa] and entropy s [J/(kg K)]. */
+double h_ps(double* p, double* s);
+/** Temperature glide [K] at pressure p [Pa]; the second pointer is never read and may be null. */
 double dTglide_p(double* p, double* unused);
+/** @} */
 
-/* ---- record exports ----
-   Outputs are written even when the status is not 0. Position 6 of the general lists is the
-   density 1/v, except in the exports whose inputs contain v, where it is v itself (in and out). */
-/* at (p, x); p and x are read, not written */
+/** @defgroup records Record exports
+ * One record per call, its fields written through the pointers in list order; the status goes to the
+ * last pointer (a state record may keep a code passed in, so start it from 0). Outputs are written
+ * even when the status is not 0.
+ *
+ * The general list, in order: p [Pa], x [-], T [K], Ts [K], h [J/kg], rho [kg/m3], s [J/(kg K)],
+ * Cp [J/(kg K)], mu [Pa s], lambda [W/(m K)], CpCv [-], n_is [-], c [m/s], dTglide [K], then status.
+ * The exports at (p, x) read p and x and never write them. Where an input is v the sixth pointer is
+ * v [m3/kg] itself (in and out), not the density. State records (other input pairs) read their two
+ * inputs through the pointers of those names (superheat dTsh [K] through its own pointer, never
+ * written) and then overwrite p to dTglide with the state (p, x) found and every property there. The
+ * short list of the exports ending in 2 has no Ts (the one from (Ts, dTsh) has Ts in T's place).
+ *
+ * The saturated list: two inputs (read, never written), then rhosl, rhosv [kg/m3], hsl, hsv [J/kg],
+ * ssl, ssv, Cpsl, Cpsv [J/(kg K)], musl, musv [Pa s], lambdasl, lambdasv [W/(m K)], sigma [N/m],
+ * csl, csv [m/s], then status.
+ *
+ * Derivative records hold the derivative of each field per unit x (Dx) or per Pa (Dp); the density
+ * positions receive the reciprocal of the derivative of v, not the derivative of the density.
+ * @{ */
+/** General properties at pressure p [Pa] and quality x [-] (read, not written). */
 void computeGenValues_px(double* p, double* x, double* T, double* Ts, double* h, double* rho, double* s, double* Cp, double* mu, double* lambda, double* CpCv, double* n_is, double* c, double* dTglide, int* status);
+/** x-derivatives at constant p of the general properties at (p, x), per unit x; rho receives 1/(dv/dx). */
 void computeGenDxValues_px(double* p, double* x, double* T, double* Ts, double* h, double* rho, double* s, double* Cp, double* mu, double* lambda, double* CpCv, double* n_is, double* c, double* dTglide, int* status);
+/** p-derivatives at constant x of the general properties at (p, x), per Pa; rho receives 1/(dv/dp). */
 void computeGenDpValues_px(double* p, double* x, double* T, double* Ts, double* h, double* rho, double* s, double* Cp, double* mu, double* lambda, double* CpCv, double* n_is, double* c, double* dTglide, int* status);
-/* saturated phases; the first two pointers are the inputs in the order of the suffix */
+/** Saturated-phase properties at pressure p [Pa] (x is read but does not matter inside the dome). */
 void computeSatValues_px(double* p, double* x, double* rhosl, double* rhosv, double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl, double* Cpsv, double* musl, double* musv, double* lambdasl, double* lambdasv, double* sigma, double* csl, double* csv, int* status);
+/** x-derivatives at constant p of the saturated-phase properties at (p, x), per unit x. */
 void computeSatDxValues_px(double* p, double* x, double* rhosl, double* rhosv, double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl, double* Cpsv, double* musl, double* musv, double* lambdasl, double* lambdasv, double* sigma, double* csl, double* csv, int* status);
+/** p-derivatives at constant x of the saturated-phase properties at (p, x), per Pa. */
 void computeSatDpValues_px(double* p, double* x, double* rhosl, double* rhosv, double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl, double* Cpsv, double* musl, double* musv, double* lambdasl, double* lambdasv, double* sigma, double* csl, double* csv, int* status);
-void computeSatValues_pT(double* a, double* b, double* rhosl, double* rhosv, double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl, double* Cpsv, double* musl, double* musv, double* lambdasl, double* lambdasv, double* sigma, double* csl, double* csv, int* status);
-void computeSatValues_ph(double* a, double* b, double* rhosl, double* rhosv, double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl, double* Cpsv, double* musl, double* musv, double* lambdasl, double* lambdasv, double* sigma, double* csl, double* csv, int* status);
-void computeSatValues_pv(double* a, double* b, double* rhosl, double* rhosv, double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl, double* Cpsv, double* musl, double* musv, double* lambdasl, double* lambdasv, double* sigma, double* csl, double* csv, int* status);
-void computeSatValues_pdTsh(double* a, double* b, double* rhosl, double* rhosv, double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl, double* Cpsv, double* musl, double* musv, double* lambdasl, double* lambdasv, double* sigma, double* csl, double* csv, int* status);
-void computeSatValues_ps(double* a, double* b, double* rhosl, double* rhosv, double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl, double* Cpsv, double* musl, double* musv, double* lambdasl, double* lambdasv, double* sigma, double* csl, double* csv, int* status);
-void computeSatValues_Tx(double* a, double* b, double* rhosl, double* rhosv, double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl, double* Cpsv, double* musl, double* musv, double* lambdasl, double* lambdasv, double* sigma, double* csl, double* csv, int* status);
-void computeSatValues_Tsx(double* a, double* b, double* rhosl, double* rhosv, double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl, double* Cpsv, double* musl, double* musv, double* lambdasl, double* lambdasv, double* sigma, double* csl, double* csv, int* status);
-void computeSatValues_hx(double* a, double* b, double* rhosl, double* rhosv, double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl, double* Cpsv, double* musl, double* musv, double* lambdasl, double* lambdasv, double* sigma, double* csl, double* csv, int* status);
-void computeSatValues_vx(double* a, double* b, double* rhosl, double* rhosv, double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl, double* Cpsv, double* musl, double* musv, double* lambdasl, double* lambdasv, double* sigma, double* csl, double* csv, int* status);
-void computeSatValues_dTshx(double* a, double* b, double* rhosl, double* rhosv, double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl, double* Cpsv, double* musl, double* musv, double* lambdasl, double* lambdasv, double* sigma, double* csl, double* csv, int* status);
-void computeSatValues_sx(double* a, double* b, double* rhosl, double* rhosv, double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl, double* Cpsv, double* musl, double* musv, double* lambdasl, double* lambdasv, double* sigma, double* csl, double* csv, int* status);
-void computeSatValues_TTs(double* a, double* b, double* rhosl, double* rhosv, double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl, double* Cpsv, double* musl, double* musv, double* lambdasl, double* lambdasv, double* sigma, double* csl, double* csv, int* status);
-void computeSatValues_Th(double* a, double* b, double* rhosl, double* rhosv, double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl, double* Cpsv, double* musl, double* musv, double* lambdasl, double* lambdasv, double* sigma, double* csl, double* csv, int* status);
-void computeSatValues_TdTsh(double* a, double* b, double* rhosl, double* rhosv, double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl, double* Cpsv, double* musl, double* musv, double* lambdasl, double* lambdasv, double* sigma, double* csl, double* csv, int* status);
-void computeSatValues_Ts(double* a, double* b, double* rhosl, double* rhosv, double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl, double* Cpsv, double* musl, double* musv, double* lambdasl, double* lambdasv, double* sigma, double* csl, double* csv, int* status);
-void computeSatValues_Tsh(double* a, double* b, double* rhosl, double* rhosv, double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl, double* Cpsv, double* musl, double* musv, double* lambdasl, double* lambdasv, double* sigma, double* csl, double* csv, int* status);
-void computeSatValues_Tsv(double* a, double* b, double* rhosl, double* rhosv, double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl, double* Cpsv, double* musl, double* musv, double* lambdasl, double* lambdasv, double* sigma, double* csl, double* csv, int* status);
-void computeSatValues_Tv(double* a, double* b, double* rhosl, double* rhosv, double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl, double* Cpsv, double* musl, double* musv, double* lambdasl, double* lambdasv, double* sigma, double* csl, double* csv, int* status);
-void computeSatValues_TsdTsh(double* a, double* b, double* rhosl, double* rhosv, double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl, double* Cpsv, double* musl, double* musv, double* lambdasl, double* lambdasv, double* sigma, double* csl, double* csv, int* status);
-void computeSatValues_Tss(double* a, double* b, double* rhosl, double* rhosv, double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl, double* Cpsv, double* musl, double* musv, double* lambdasl, double* lambdasv, double* sigma, double* csl, double* csv, int* status);
-void computeSatValues_hv(double* a, double* b, double* rhosl, double* rhosv, double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl, double* Cpsv, double* musl, double* musv, double* lambdasl, double* lambdasv, double* sigma, double* csl, double* csv, int* status);
-void computeSatValues_hdTsh(double* a, double* b, double* rhosl, double* rhosv, double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl, double* Cpsv, double* musl, double* musv, double* lambdasl, double* lambdasv, double* sigma, double* csl, double* csv, int* status);
-void computeSatValues_hs(double* a, double* b, double* rhosl, double* rhosv, double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl, double* Cpsv, double* musl, double* musv, double* lambdasl, double* lambdasv, double* sigma, double* csl, double* csv, int* status);
-void computeSatValues_vdTsh(double* a, double* b, double* rhosl, double* rhosv, double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl, double* Cpsv, double* musl, double* musv, double* lambdasl, double* lambdasv, double* sigma, double* csl, double* csv, int* status);
-void computeSatValues_vs(double* a, double* b, double* rhosl, double* rhosv, double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl, double* Cpsv, double* musl, double* musv, double* lambdasl, double* lambdasv, double* sigma, double* csl, double* csv, int* status);
-void computeSatValues_sdTsh(double* a, double* b, double* rhosl, double* rhosv, double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl, double* Cpsv, double* musl, double* musv, double* lambdasl, double* lambdasv, double* sigma, double* csl, double* csv, int* status);
-/* thermal and transport subsets at (p, x) */
+/** Saturated-phase record at the state of pressure p [Pa] and temperature T [K]. */
+void computeSatValues_pT(double* p, double* T, double* rhosl, double* rhosv, double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl, double* Cpsv, double* musl, double* musv, double* lambdasl, double* lambdasv, double* sigma, double* csl, double* csv, int* status);
+/** Saturated-phase record at the state of pressure p [Pa] and enthalpy h [J/kg]. */
+void computeSatValues_ph(double* p, double* h, double* rhosl, double* rhosv, double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl, double* Cpsv, double* musl, double* musv, double* lambdasl, double* lambdasv, double* sigma, double* csl, double* csv, int* status);
+/** Saturated-phase record at the state of pressure p [Pa] and specific volume v [m3/kg]. */
+void computeSatValues_pv(double* p, double* v, double* rhosl, double* rhosv, double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl, double* Cpsv, double* musl, double* musv, double* lambdasl, double* lambdasv, double* sigma, double* csl, double* csv, int* status);
+/** Saturated-phase record at the state of pressure p [Pa] and superheat dTsh [K]. */
+void computeSatValues_pdTsh(double* p, double* dTsh, double* rhosl, double* rhosv, double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl, double* Cpsv, double* musl, double* musv, double* lambdasl, double* lambdasv, double* sigma, double* csl, double* csv, int* status);
+/** Saturated-phase record at the state of pressure p [Pa] and entropy s [J/(kg K)]. */
+void computeSatValues_ps(double* p, double* s, double* rhosl, double* rhosv, double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl, double* Cpsv, double* musl, double* musv, double* lambdasl, double* lambdasv, double* sigma, double* csl, double* csv, int* status);
+/** Saturated-phase record at the state of temperature T [K] and quality x [-]. */
+void computeSatValues_Tx(double* T, double* x, double* rhosl, double* rhosv, double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl, double* Cpsv, double* musl, double* musv, double* lambdasl, double* lambdasv, double* sigma, double* csl, double* csv, int* status);
+/** Saturated-phase record at the state of saturation temperature Ts [K] and quality x [-]. */
+void computeSatValues_Tsx(double* Ts, double* x, double* rhosl, double* rhosv, double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl, double* Cpsv, double* musl, double* musv, double* lambdasl, double* lambdasv, double* sigma, double* csl, double* csv, int* status);
+/** Saturated-phase record at the state of enthalpy h [J/kg] and quality x [-]. */
+void computeSatValues_hx(double* h, double* x, double* rhosl, double* rhosv, double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl, double* Cpsv, double* musl, double* musv, double* lambdasl, double* lambdasv, double* sigma, double* csl, double* csv, int* status);
+/** Saturated-phase record at the state of specific volume v [m3/kg] and quality x [-]. */
+void computeSatValues_vx(double* v, double* x, double* rhosl, double* rhosv, double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl, double* Cpsv, double* musl, double* musv, double* lambdasl, double* lambdasv, double* sigma, double* csl, double* csv, int* status);
+/** Saturated-phase record at the state of superheat dTsh [K] and quality x [-]. */
+void computeSatValues_dTshx(double* dTsh, double* x, double* rhosl, double* rhosv, double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl, double* Cpsv, double* musl, double* musv, double* lambdasl, double* lambdasv, double* sigma, double* csl, double* csv, int* status);
+/** Saturated-phase record at the state of entropy s [J/(kg K)] and quality x [-]. */
+void computeSatValues_sx(double* s, double* x, double* rhosl, double* rhosv, double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl, double* Cpsv, double* musl, double* musv, double* lambdasl, double* lambdasv, double* sigma, double* csl, double* csv, int* status);
+/** Saturated-phase record at the state of temperature T [K] and saturation temperature Ts [K]. */
+void computeSatValues_TTs(double* T, double* Ts, double* rhosl, double* rhosv, double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl, double* Cpsv, double* musl, double* musv, double* lambdasl, double* lambdasv, double* sigma, double* csl, double* csv, int* status);
+/** Saturated-phase record at the state of temperature T [K] and enthalpy h [J/kg]. */
+void computeSatValues_Th(double* T, double* h, double* rhosl, double* rhosv, double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl, double* Cpsv, double* musl, double* musv, double* lambdasl, double* lambdasv, double* sigma, double* csl, double* csv, int* status);
+/** Saturated-phase record at the state of temperature T [K] and superheat dTsh [K]. */
+void computeSatValues_TdTsh(double* T, double* dTsh, double* rhosl, double* rhosv, double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl, double* Cpsv, double* musl, double* musv, double* lambdasl, double* lambdasv, double* sigma, double* csl, double* csv, int* status);
+/** Saturated-phase record at the state of temperature T [K] and entropy s [J/(kg K)]. */
+void computeSatValues_Ts(double* T, double* s, double* rhosl, double* rhosv, double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl, double* Cpsv, double* musl, double* musv, double* lambdasl, double* lambdasv, double* sigma, double* csl, double* csv, int* status);
+/** Saturated-phase record at the state of saturation temperature Ts [K] and enthalpy h [J/kg]. */
+void computeSatValues_Tsh(double* Ts, double* h, double* rhosl, double* rhosv, double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl, double* Cpsv, double* musl, double* musv, double* lambdasl, double* lambdasv, double* sigma, double* csl, double* csv, int* status);
+/** Saturated-phase record at the state of saturation temperature Ts [K] and specific volume v [m3/kg]. */
+void computeSatValues_Tsv(double* Ts, double* v, double* rhosl, double* rhosv, double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl, double* Cpsv, double* musl, double* musv, double* lambdasl, double* lambdasv, double* sigma, double* csl, double* csv, int* status);
+/** Saturated-phase record at the state of temperature T [K] and specific volume v [m3/kg]. */
+void computeSatValues_Tv(double* T, double* v, double* rhosl, double* rhosv, double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl, double* Cpsv, double* musl, double* musv, double* lambdasl, double* lambdasv, double* sigma, double* csl, double* csv, int* status);
+/** Saturated-phase record at the state of saturation temperature Ts [K] and superheat dTsh [K]. */
+void computeSatValues_TsdTsh(double* Ts, double* dTsh, double* rhosl, double* rhosv, double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl, double* Cpsv, double* musl, double* musv, double* lambdasl, double* lambdasv, double* sigma, double* csl, double* csv, int* status);
+/** Saturated-phase record at the state of saturation temperature Ts [K] and entropy s [J/(kg K)]. */
+void computeSatValues_Tss(double* Ts, double* s, double* rhosl, double* rhosv, double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl, double* Cpsv, double* musl, double* musv, double* lambdasl, double* lambdasv, double* sigma, double* csl, double* csv, int* status);
+/** Saturated-phase record at the state of enthalpy h [J/kg] and specific volume v [m3/kg]. */
+void computeSatValues_hv(double* h, double* v, double* rhosl, double* rhosv, double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl, double* Cpsv, double* musl, double* musv, double* lambdasl, double* lambdasv, double* sigma, double* csl, double* csv, int* status);
+/** Saturated-phase record at the state of enthalpy h [J/kg] and superheat dTsh [K]. */
+void computeSatValues_hdTsh(double* h, double* dTsh, double* rhosl, double* rhosv, double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl, double* Cpsv, double* musl, double* musv, double* lambdasl, double* lambdasv, double* sigma, double* csl, double* csv, int* status);
+/** Saturated-phase record at the state of enthalpy h [J/kg] and entropy s [J/(kg K)]. */
+void computeSatValues_hs(double* h, double* s, double* rhosl, double* rhosv, double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl, double* Cpsv, double* musl, double* musv, double* lambdasl, double* lambdasv, double* sigma, double* csl, double* csv, int* status);
+/** Saturated-phase record at the state of specific volume v [m3/kg] and superheat dTsh [K]. */
+void computeSatValues_vdTsh(double* v, double* dTsh, double* rhosl, double* rhosv, double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl, double* Cpsv, double* musl, double* musv, double* lambdasl, double* lambdasv, double* sigma, double* csl, double* csv, int* status);
+/** Saturated-phase record at the state of specific volume v [m3/kg] and entropy s [J/(kg K)]. */
+void computeSatValues_vs(double* v, double* s, double* rhosl, double* rhosv, double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl, double* Cpsv, double* musl, double* musv, double* lambdasl, double* lambdasv, double* sigma, double* csl, double* csv, int* status);
+/** Saturated-phase record at the state of entropy s [J/(kg K)] and superheat dTsh [K]. */
+void computeSatValues_sdTsh(double* s, double* dTsh, double* rhosl, double* rhosv, double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl, double* Cpsv, double* musl, double* musv, double* lambdasl, double* lambdasv, double* sigma, double* csl, double* csv, int* status);
+/** Thermal subset at (p, x): T [K], Ts [K], h [J/kg], rho [kg/m3], s [J/(kg K)], dTsh = T - Ts [K]. */
 void computeGenThermalValues_px(double* p, double* x, double* T, double* Ts, double* h, double* rho, double* s, double* dTsh, int* status);
+/** Transport subset at (p, x): Cp, mu, lambda, CpCv, n_is, c, dTglide (units as in the general list). */
 void computeGenTransportValues_px(double* p, double* x, double* Cp, double* mu, double* lambda, double* CpCv, double* n_is, double* c, double* dTglide, int* status);
+/** Saturated-phase thermal subset at (p, x): rhosl, rhosv [kg/m3], hsl, hsv [J/kg], ssl, ssv [J/(kg K)]. */
 void computeSatThermalValues_px(double* p, double* x, double* rhosl, double* rhosv, double* hsl, double* hsv, double* ssl, double* ssv, int* status);
-/* positions 3 to 8 are neither read nor written */
+/** Saturated-phase transport subset at (p, x): writes Cpsl to csv; rhosl to ssv are neither read nor written. */
 void computeSatTransportValues_px(double* p, double* x, double* rhosl, double* rhosv, double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl, double* Cpsv, double* musl, double* musv, double* lambdasl, double* lambdasv, double* sigma, double* csl, double* csv, int* status);
-/* short record, no status: v is the specific volume, dTsh = T - Ts */
+/** Short record at (p, x), no status: T, Ts [K], h [J/kg], v [m3/kg] (not rho), dTsh = T - Ts [K], s [J/(kg K)]. */
 void computeGenValues2_px(double* p, double* x, double* T, double* Ts, double* h, double* v, double* dTsh, double* s);
-/* state records: the inputs are read from their positions, then positions 1 to 14 are overwritten */
+/** State record from pressure p [Pa] and temperature T [K]. */
 void computeGenValues_pT(double* p, double* x, double* T, double* Ts, double* h, double* rho, double* s, double* Cp, double* mu, double* lambda, double* CpCv, double* n_is, double* c, double* dTglide, int* status);
+/** State record from pressure p [Pa] and enthalpy h [J/kg]. */
 void computeGenValues_ph(double* p, double* x, double* T, double* Ts, double* h, double* rho, double* s, double* Cp, double* mu, double* lambda, double* CpCv, double* n_is, double* c, double* dTglide, int* status);
+/** State record from pressure p [Pa] and specific volume v [m3/kg]. */
 void computeGenValues_pv(double* p, double* x, double* T, double* Ts, double* h, double* v, double* s, double* Cp, double* mu, double* lambda, double* CpCv, double* n_is, double* c, double* dTglide, int* status);
+/** State record from pressure p [Pa] and entropy s [J/(kg K)]. */
 void computeGenValues_ps(double* p, double* x, double* T, double* Ts, double* h, double* rho, double* s, double* Cp, double* mu, double* lambda, double* CpCv, double* n_is, double* c, double* dTglide, int* status);
+/** State record from temperature T [K] and quality x [-]. */
 void computeGenValues_Tx(double* p, double* x, double* T, double* Ts, double* h, double* rho, double* s, double* Cp, double* mu, double* lambda, double* CpCv, double* n_is, double* c, double* dTglide, int* status);
+/** State record from saturation temperature Ts [K] and quality x [-]. */
 void computeGenValues_Tsx(double* p, double* x, double* T, double* Ts, double* h, double* rho, double* s, double* Cp, double* mu, double* lambda, double* CpCv, double* n_is, double* c, double* dTglide, int* status);
+/** State record from enthalpy h [J/kg] and quality x [-]. */
 void computeGenValues_hx(double* p, double* x, double* T, double* Ts, double* h, double* rho, double* s, double* Cp, double* mu, double* lambda, double* CpCv, double* n_is, double* c, double* dTglide, int* status);
+/** State record from specific volume v [m3/kg] and quality x [-]. */
 void computeGenValues_vx(double* p, double* x, double* T, double* Ts, double* h, double* v, double* s, double* Cp, double* mu, double* lambda, double* CpCv, double* n_is, double* c, double* dTglide, int* status);
+/** State record from entropy s [J/(kg K)] and quality x [-]. */
 void computeGenValues_sx(double* p, double* x, double* T, double* Ts, double* h, double* rho, double* s, double* Cp, double* mu, double* lambda, double* CpCv, double* n_is, double* c, double* dTglide, int* status);
+/** State record from temperature T [K] and saturation temperature Ts [K]. */
 void computeGenValues_TTs(double* p, double* x, double* T, double* Ts, double* h, double* rho, double* s, double* Cp, double* mu, double* lambda, double* CpCv, double* n_is, double* c, double* dTglide, int* status);
+/** State record from temperature T [K] and enthalpy h [J/kg]. */
 void computeGenValues_Th(double* p, double* x, double* T, double* Ts, double* h, double* rho, double* s, double* Cp, double* mu, double* lambda, double* CpCv, double* n_is, double* c, double* dTglide, int* status);
+/** State record from temperature T [K] and entropy s [J/(kg K)]. */
 void computeGenValues_Ts(double* p, double* x, double* T, double* Ts, double* h, double* rho, double* s, double* Cp, double* mu, double* lambda, double* CpCv, double* n_is, double* c, double* dTglide, int* status);
+/** State record from saturation temperature Ts [K] and enthalpy h [J/kg]. */
 void computeGenValues_Tsh(double* p, double* x, double* T, double* Ts, double* h, double* rho, double* s, double* Cp, double* mu, double* lambda, double* CpCv, double* n_is, double* c, double* dTglide, int* status);
+/** State record from saturation temperature Ts [K] and specific volume v [m3/kg]. */
 void computeGenValues_Tsv(double* p, double* x, double* T, double* Ts, double* h, double* v, double* s, double* Cp, double* mu, double* lambda, double* CpCv, double* n_is, double* c, double* dTglide, int* status);
+/** State record from temperature T [K] and specific volume v [m3/kg]. */
 void computeGenValues_Tv(double* p, double* x, double* T, double* Ts, double* h, double* v, double* s, double* Cp, double* mu, double* lambda, double* CpCv, double* n_is, double* c, double* dTglide, int* status);
+/** State record from saturation temperature Ts [K] and entropy s [J/(kg K)]. */
 void computeGenValues_Tss(double* p, double* x, double* T, double* Ts, double* h, double* rho, double* s, double* Cp, double* mu, double* lambda, double* CpCv, double* n_is, double* c, double* dTglide, int* status);
+/** State record from enthalpy h [J/kg] and specific volume v [m3/kg]. */
 void computeGenValues_hv(double* p, double* x, double* T, double* Ts, double* h, double* v, double* s, double* Cp, double* mu, double* lambda, double* CpCv, double* n_is, double* c, double* dTglide, int* status);
+/** State record from enthalpy h [J/kg] and entropy s [J/(kg K)]. */
 void computeGenValues_hs(double* p, double* x, double* T, double* Ts, double* h, double* rho, double* s, double* Cp, double* mu, double* lambda, double* CpCv, double* n_is, double* c, double* dTglide, int* status);
+/** State record from specific volume v [m3/kg] and entropy s [J/(kg K)]. */
 void computeGenValues_vs(double* p, double* x, double* T, double* Ts, double* h, double* v, double* s, double* Cp, double* mu, double* lambda, double* CpCv, double* n_is, double* c, double* dTglide, int* status);
-/* superheat as an input (position 15, never written) */
+/** State record from pressure p [Pa] and superheat dTsh [K]. */
 void computeGenValues_pdTsh(double* p, double* x, double* T, double* Ts, double* h, double* rho, double* s, double* Cp, double* mu, double* lambda, double* CpCv, double* n_is, double* c, double* dTglide, double* dTsh, int* status);
+/** State record from superheat dTsh [K] and quality x [-]. */
 void computeGenValues_dTshx(double* p, double* x, double* T, double* Ts, double* h, double* rho, double* s, double* Cp, double* mu, double* lambda, double* CpCv, double* n_is, double* c, double* dTglide, double* dTsh, int* status);
+/** State record from temperature T [K] and superheat dTsh [K]. */
 void computeGenValues_TdTsh(double* p, double* x, double* T, double* Ts, double* h, double* rho, double* s, double* Cp, double* mu, double* lambda, double* CpCv, double* n_is, double* c, double* dTglide, double* dTsh, int* status);
+/** State record from saturation temperature Ts [K] and superheat dTsh [K]. */
 void computeGenValues_TsdTsh(double* p, double* x, double* T, double* Ts, double* h, double* rho, double* s, double* Cp, double* mu, double* lambda, double* CpCv, double* n_is, double* c, double* dTglide, double* dTsh, int* status);
+/** State record from enthalpy h [J/kg] and superheat dTsh [K]. */
 void computeGenValues_hdTsh(double* p, double* x, double* T, double* Ts, double* h, double* rho, double* s, double* Cp, double* mu, double* lambda, double* CpCv, double* n_is, double* c, double* dTglide, double* dTsh, int* status);
+/** State record from specific volume v [m3/kg] and superheat dTsh [K]. */
 void computeGenValues_vdTsh(double* p, double* x, double* T, double* Ts, double* h, double* v, double* s, double* Cp, double* mu, double* lambda, double* CpCv, double* n_is, double* c, double* dTglide, double* dTsh, int* status);
+/** State record from entropy s [J/(kg K)] and superheat dTsh [K]. */
 void computeGenValues_sdTsh(double* p, double* x, double* T, double* Ts, double* h, double* rho, double* s, double* Cp, double* mu, double* lambda, double* CpCv, double* n_is, double* c, double* dTglide, double* dTsh, int* status);
-/* the same with the short list (no Ts; dTsh input at position 14, never written) */
+/** State record from pressure p [Pa] and superheat dTsh [K] (short list). */
 void computeGenValues_pdTsh2(double* p, double* x, double* T, double* h, double* rho, double* s, double* Cp, double* mu, double* lambda, double* CpCv, double* n_is, double* c, double* dTglide, double* dTsh, int* status);
+/** State record from superheat dTsh [K] and quality x [-] (short list). */
 void computeGenValues_dTshx2(double* p, double* x, double* T, double* h, double* rho, double* s, double* Cp, double* mu, double* lambda, double* CpCv, double* n_is, double* c, double* dTglide, double* dTsh, int* status);
+/** State record from temperature T [K] and superheat dTsh [K] (short list). */
 void computeGenValues_TdTsh2(double* p, double* x, double* T, double* h, double* rho, double* s, double* Cp, double* mu, double* lambda, double* CpCv, double* n_is, double* c, double* dTglide, double* dTsh, int* status);
+/** State record from saturation temperature Ts [K] and superheat dTsh [K] (short list). */
 void computeGenValues_TsdTsh2(double* p, double* x, double* Ts, double* h, double* rho, double* s, double* Cp, double* mu, double* lambda, double* CpCv, double* n_is, double* c, double* dTglide, double* dTsh, int* status);
+/** State record from enthalpy h [J/kg] and superheat dTsh [K] (short list). */
 void computeGenValues_hdTsh2(double* p, double* x, double* T, double* h, double* rho, double* s, double* Cp, double* mu, double* lambda, double* CpCv, double* n_is, double* c, double* dTglide, double* dTsh, int* status);
+/** State record from specific volume v [m3/kg] and superheat dTsh [K] (short list). */
 void computeGenValues_vdTsh2(double* p, double* x, double* T, double* h, double* v, double* s, double* Cp, double* mu, double* lambda, double* CpCv, double* n_is, double* c, double* dTglide, double* dTsh, int* status);
+/** State record from entropy s [J/(kg K)] and superheat dTsh [K] (short list). */
 void computeGenValues_sdTsh2(double* p, double* x, double* T, double* h, double* rho, double* s, double* Cp, double* mu, double* lambda, double* CpCv, double* n_is, double* c, double* dTglide, double* dTsh, int* status);
-/* liquid and vapour concentrations of the NC components (NC = 1) */
+/** Liquid- and vapour-phase concentrations [-] of the fluid's single component at (p, x): one value each. */
 void computeConcentration_px(double* p, double* x, double* cliq, double* cvap);
+/** @} */
 
-/* ---- metadata and fluid constants ---- */
-/* Copy the text into buf (terminator included): at least 8, 11, 3 and 14 characters. */
+/** @defgroup metadata Metadata and fluid constants
+ * With no instance installed each returns 0 (0.0) and writes nothing.
+ * @{ */
+/** Fluid name ("R1233zd") into buf, terminator included; buf holds at least 8 characters. */
 void getName(char* buf);
+/** Data-set version text into buf, terminator included; buf holds at least 11 characters. */
 void getVersionInfo(char* buf);
+/** Unit system ("SI") into buf, terminator included; buf holds at least 3 characters. */
 void getUnitInfo(char* buf);
+/** Fluid-file version text into buf, terminator included; buf holds at least 14 characters. */
 void getFldFileInfo(char* buf);
-/* Seven buffers of 200 characters: Refprop, fluid file, reserved (empty), reserved (empty),
-   compiler tool, compiler configuration, unit system. */
+/** Version texts of the data set into seven buffers of 200 characters each; the two reserved
+    buffers receive empty strings. */
 void getVersion(char* refprop, char* fluid_file, char* reserved1, char* reserved2, char* compiler_tool,
                 char* compiler_configuration, char* unit_system);
+/** Number of components of the fluid (1). */
 int getRefComNum(void);
-/* Component name i at offset 100 * i of buf (NC x 100 characters). */
+/** Component name i at offset 100 * i of buf (number of components x 100 characters). */
 void getRefComposition(char* buf);
-/* Latent heat at the pseudo-critical pressure over that at the lowest table pressure (a fraction). */
+/** Latent heat at the pseudo-critical pressure over that at the lowest table pressure (a fraction). */
 double FPercentPseudo(void);
-double pc(void); /* critical pressure [Pa] */
-double pcPseudo(void); /* pseudo-critical pressure [Pa] */
-double pchlPseudo(void); /* saturated-liquid enthalpy at the pseudo-critical pressure [J/kg] */
-double pchvPseudo(void); /* saturated-vapour enthalpy at the pseudo-critical pressure [J/kg] */
-double Tc(void); /* critical temperature [K] */
-double xilMax(void); /* largest liquid-phase fraction */
-double MolarMass(void); /* molar mass [kg/mol] */
-double qbegin(void); /* first x of the table */
-double qend(void); /* last x of the table */
-double pbegin(void); /* first pressure of the tables [Pa] */
-double pend(void); /* last pressure of the tables [Pa] */
-double qinc(void); /* x step */
-double deltap(void); /* pressure step of finite differences [Pa] */
-double Tlow(void); /* lower temperature limit [K] */
-double Thigh(void); /* upper temperature limit [K] */
-double Tbeg(void); /* stated range, lower temperature [K] */
-double Tend(void); /* stated range, upper temperature [K] */
-double Tinc(void); /* temperature increment [K] */
+double pc(void);         /**< critical pressure [Pa] */
+double pcPseudo(void);   /**< pseudo-critical pressure [Pa] */
+double pchlPseudo(void); /**< saturated-liquid enthalpy at the pseudo-critical pressure [J/kg] */
+double pchvPseudo(void); /**< saturated-vapour enthalpy at the pseudo-critical pressure [J/kg] */
+double Tc(void);         /**< critical temperature [K] */
+double xilMax(void);     /**< largest liquid-phase fraction [-] */
+double MolarMass(void);  /**< molar mass [kg/mol] */
+double qbegin(void);     /**< first x of the table [-] */
+double qend(void);       /**< last x of the table [-] */
+double pbegin(void);     /**< first pressure of the tables [Pa] */
+double pend(void);       /**< last pressure of the tables [Pa] */
+double qinc(void);       /**< x step of the table [-] */
+double deltap(void);     /**< pressure step of finite differences [Pa] */
+double Tlow(void);       /**< lower temperature limit [K] */
+double Thigh(void);      /**< upper temperature limit [K] */
+double Tbeg(void);       /**< stated range, lower temperature [K] */
+double Tend(void);       /**< stated range, upper temperature [K] */
+double Tinc(void);       /**< temperature increment [K] */
+/** @} */
 
-/* ---- unit conversion service ---- */
-/* VUV_UNITS_BEGIN (declarations of the unit-conversion exports) */
-/* A second, independent instance serves the conversions: InitialDll2() before use, ReleaseDll2()
-   at the end. While unitRefrigerant is null every conversion returns 0.0 and reads none of its
-   pointers. Same thread-safety rule as the property service. Temperatures: K, degC, degF, degR. */
+/** @defgroup version Library version
+ * @{ */
+/** The version of this library, "major.minor.patch" (the same number as its CMake package, its
+    pkg-config file, the vuvo tool and the Python module). A static text, never null; needs no
+    instance. The data set's own version texts are those of getVersionInfo and getVersion. */
+const char* vuvLibraryVersion(void);
+/** @} */
+
+/** @defgroup units Unit conversion service
+ * A second, independent instance serves the conversions: InitialDll2() before use, ReleaseDll2()
+ * at the end. While unitRefrigerant is null every conversion returns 0.0 and reads none of its
+ * pointers. Same thread-safety rule as the property service. Temperatures: K, degC, degF, degR.
+ * @{ */
 #ifdef __cplusplus
 namespace ozr { class unitInterface; class Constant; }
 typedef ozr::unitInterface* vuv_unit_handle;
 typedef ozr::Constant* vuv_unit_instance;
 #else
+/** The global conversion instance: an ozr::unitInterface pointer (void* in C). */
 typedef void* vuv_unit_handle;
+/** A conversion instance from createUnit: an ozr::Constant pointer (void* in C). */
 typedef void* vuv_unit_instance;
 #endif
-/* The instance used by every conversion export; null at load and after ReleaseDll2. */
+/** The instance used by every conversion export; null at load and after ReleaseDll2. */
 extern vuv_unit_handle unitRefrigerant;
-/* A new conversion instance owned by the caller (object interface); free it with deleteUnit. */
+/** A new conversion instance owned by the caller (object interface); free it with deleteUnit. */
 vuv_unit_instance createUnit(void);
-/* Frees an instance from createUnit; null is harmless. The caller's pointer keeps its value. */
+/** Frees an instance from createUnit; null is harmless. The caller's pointer keeps its value. */
 void deleteUnit(vuv_unit_handle instance);
-/* Installs a new global conversion instance. A previous one is not freed. */
+/** Installs a new global conversion instance. A previous one is not freed. */
 void InitialDll2(void);
-/* Frees the global conversion instance and sets unitRefrigerant to null; harmless when there is none. */
+/** Frees the global conversion instance and sets unitRefrigerant to null; harmless when there is none. */
 void ReleaseDll2(void);
 
-double F_to_K(double* t);                 /* degF -> K */
-double K_to_F(double* t);                 /* K -> degF */
-double F_to_C(double* t);                 /* degF -> degC */
-double C_to_F(double* t);                 /* degC -> degF */
-double K_to_C(double* t);                 /* K -> degC */
-double C_to_K(double* t);                 /* degC -> K */
-double FK_to_R(double* t);                /* K -> degR (also a temperature difference K -> degF) */
-double FkPa_to_Pa(double* p);             /* kPa -> Pa */
-double FPa_to_kPa(double* p);             /* Pa -> kPa */
-double FuPas_to_Pas(double* mu);          /* micro-Pa s -> Pa s */
-double kPa_to_psi(double* p);             /* kPa -> psi */
-double psi_to_kPa(double* p);             /* psi -> kPa */
-double FWPermK_to_BtuPerhrftR(double* lambda); /* W/(m K) -> Btu/(hr ft degR) */
-double FkgPerms_to_lbmPerfthr(double* mu);     /* kg/(m s) -> lbm/(ft hr) */
-double NPerm_to_lbfPerft(double* sigma);  /* N/m -> lbf/ft */
-double FNPerm_to_dynPercm(double* sigma); /* N/m -> dyn/cm */
-double mPers_to_ftPers(double* c);        /* m/s -> ft/s */
-/* Molar quantities; molar_mass in g/mol. A zero molar mass gives an IEEE infinity or NaN. */
-double Mol_to_kg(double* per_mol, double* molar_mass);              /* per mol -> per kg */
-double Rho_Mol_to_kg(double* rho_mol, double* molar_mass);          /* mol/dm3 with g/mol -> kg/m3 */
-double JPerMol_to_BtuPerlbm(double* h, double* molar_mass);         /* J/mol -> Btu/lbm */
-double Rho_Mol_to_Btu(double* rho_mol, double* molar_mass);         /* Rho_Mol_to_kg -> lbm/ft3 */
-double JPerMolK_to_BtuPerlbmK(double* s, double* molar_mass);       /* J/(mol K) -> Btu/(lbm degR) */
-/* VUV_UNITS_END */
+double F_to_K(double* t);                 /**< degF -> K */
+double K_to_F(double* t);                 /**< K -> degF */
+double F_to_C(double* t);                 /**< degF -> degC */
+double C_to_F(double* t);                 /**< degC -> degF */
+double K_to_C(double* t);                 /**< K -> degC */
+double C_to_K(double* t);                 /**< degC -> K */
+double FK_to_R(double* t);                /**< K -> degR (also a temperature difference K -> degF) */
+double FkPa_to_Pa(double* p);             /**< kPa -> Pa */
+double FPa_to_kPa(double* p);             /**< Pa -> kPa */
+double FuPas_to_Pas(double* mu);          /**< micro-Pa s -> Pa s */
+double kPa_to_psi(double* p);             /**< kPa -> psi */
+double psi_to_kPa(double* p);             /**< psi -> kPa */
+double FWPermK_to_BtuPerhrftR(double* lambda); /**< W/(m K) -> Btu/(hr ft degR) */
+double FkgPerms_to_lbmPerfthr(double* mu);     /**< kg/(m s) -> lbm/(ft hr) */
+double NPerm_to_lbfPerft(double* sigma);  /**< N/m -> lbf/ft */
+double FNPerm_to_dynPercm(double* sigma); /**< N/m -> dyn/cm */
+double mPers_to_ftPers(double* c);        /**< m/s -> ft/s */
+/* Molar quantities: molar_mass in g/mol; a zero molar mass gives an IEEE infinity or NaN. */
+double Mol_to_kg(double* per_mol, double* molar_mass);              /**< per mol -> per kg */
+double Rho_Mol_to_kg(double* rho_mol, double* molar_mass);          /**< mol/dm3 with g/mol -> kg/m3 */
+double JPerMol_to_BtuPerlbm(double* h, double* molar_mass);         /**< J/mol -> Btu/lbm */
+double Rho_Mol_to_Btu(double* rho_mol, double* molar_mass);         /**< Rho_Mol_to_kg -> lbm/ft3 */
+double JPerMolK_to_BtuPerlbmK(double* s, double* molar_mass);       /**< J/(mol K) -> Btu/(lbm degR) */
+/** @} */
 
 #ifdef __cplusplus
 }

@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <initializer_list>
 #include <string>
@@ -348,3 +349,22 @@ TEST_F(Metadata, ExportsDoNothingWithoutAnInstance) {
 }
 
 } // namespace
+
+// The library's own version is the build's project version, needs no instance, and is not the data
+// set's version text.
+TEST(LibraryVersion, IsTheProjectVersionWithoutAnInstance) {
+    ASSERT_EQ(nullptr, pgRefrigerant);
+    const char* version = vuvLibraryVersion();
+    ASSERT_NE(nullptr, version);
+    EXPECT_STREQ(VUV_EXPECTED_VERSION, version);
+    EXPECT_EQ(version, vuvLibraryVersion()) << "a static text, the same pointer on every call";
+    unsigned major = 0, minor = 0, patch = 0;
+    char rest = 0;
+    EXPECT_EQ(3, std::sscanf(version, "%u.%u.%u%c", &major, &minor, &patch, &rest)) << version;
+    InitialDll();
+    char dataSetVersion[64] = {};
+    getVersionInfo(dataSetVersion);
+    EXPECT_STRNE(dataSetVersion, version);
+    EXPECT_STREQ(VUV_EXPECTED_VERSION, vuvLibraryVersion());
+    ReleaseDll();
+}
