@@ -134,6 +134,11 @@ inline void Refrigerant<Fluid>::computeGenFrac(const double *buf, double p, doub
     genFrac(buf, p, x, xre, fx, fp);
 }
 
+template <class Fluid>
+inline void Refrigerant<Fluid>::computeGenFrac(double *buf, double p, double x, double xre, double &fx, double &fp) {
+    genFrac(buf, p, x, xre, fx, fp);
+}
+
 namespace {
 
 // GEN column k at the corners sw, se, nw, ne of cell (row, col).
@@ -260,6 +265,10 @@ template <class Fluid> inline double Refrigerant<Fluid>::bilinear(const double *
     return bilinearValue(v, fx, fp);
 }
 
+template <class Fluid> inline double Refrigerant<Fluid>::bilinear(double *v, double fx, double fp) {
+    return bilinearValue(v, fx, fp);
+}
+
 template <class Fluid>
 inline void Refrigerant<Fluid>::FGenIndex_PX(int k, double p, double x, double *buf, double &xre) {
     genCellBuffer<Fluid>(k, p, x, buf, xre);
@@ -335,6 +344,11 @@ template <class Fluid> inline void Refrigerant<Fluid>::getSatSWCornerPXValue(int
 
 template <class Fluid>
 inline void Refrigerant<Fluid>::computeSatFrac(const double *buf, double p, double x, double &fx, double &fp) {
+    satFrac<Fluid>(buf, p, x, fx, fp);
+}
+
+template <class Fluid>
+inline void Refrigerant<Fluid>::computeSatFrac(double *buf, double p, double x, double &fx, double &fp) {
     satFrac<Fluid>(buf, p, x, fx, fp);
 }
 

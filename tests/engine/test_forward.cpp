@@ -305,8 +305,8 @@ TEST_F(Forward, RecordPathMeasuresXFromTheStoredFloat) {
     int row = 0, col = 0;
     double xre = 0.0, buf[7], fx = 0.0, fp = 0.0;
     Engine::computeGenIndex(250000.0, 0.73, row, col, xre);
-    Engine::getGenSWCornerPXValue(row, col, buf);
-    Engine::computeGenFrac(buf, 250000.0, 0.73, xre, fx, fp);
+    engine_.getGenSWCornerPXValue(row, col, buf);
+    engine_.computeGenFrac(buf, 250000.0, 0.73, xre, fx, fp);
     EXPECT_EQ(buf[5], static_cast<double>(0.72f));
     EXPECT_EQ(fx, (0.73 - static_cast<double>(0.72f)) * 50.0);
     GenRefProperties g{};

@@ -267,9 +267,10 @@ TEST(SaturationLookup, RecordPathColumnsAndLimitedFractions) {
         EXPECT_EQ(row, 538);
         EXPECT_EQ(col, c.col);
         double buf[7], fx = -7.0, fp = -7.0;
-        Engine::getSatSWCornerPXValue(row, col, buf);
+        Engine engine;
+        engine.getSatSWCornerPXValue(row, col, buf);
         EXPECT_EQ(buf[5], sat(538, c.col, 1));
-        Engine::computeSatFrac(buf, 100000.0, c.x, fx, fp);
+        engine.computeSatFrac(buf, 100000.0, c.x, fx, fp);
         EXPECT_EQ(fp, 0.0);
         if (c.tol == 0.0)
             EXPECT_EQ(fx, c.fx);
@@ -280,11 +281,12 @@ TEST(SaturationLookup, RecordPathColumnsAndLimitedFractions) {
 
 TEST(SaturationLookup, RecordPathFractionLimitsPressureToPseudoCritical) {
     double buf[7], fx = 0.0, fp = 0.0, fpPseudo = 0.0;
-    Engine::getSatSWCornerPXValue(1075, 0, buf);
-    Engine::computeSatFrac(buf, 5000000.0, 0.0, fx, fp);
-    Engine::computeSatFrac(buf, R1233zd::PSEUDO, 0.0, fx, fpPseudo);
+    Engine engine;
+    engine.getSatSWCornerPXValue(1075, 0, buf);
+    engine.computeSatFrac(buf, 5000000.0, 0.0, fx, fp);
+    engine.computeSatFrac(buf, R1233zd::PSEUDO, 0.0, fx, fpPseudo);
     EXPECT_EQ(fp, fpPseudo);
-    Engine::computeSatFrac(buf, 0.0, kNaN, fx, fp);
+    engine.computeSatFrac(buf, 0.0, kNaN, fx, fp);
     EXPECT_TRUE(std::isnan(fx)); // not a number passes the limit unchanged
 }
 
