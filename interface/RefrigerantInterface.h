@@ -1,7 +1,7 @@
 #pragma once
-// The object interface of the property service: 240 pure virtual operations in a fixed order.
+/// @file
+/// The object interface of the property service: 240 pure virtual operations in a fixed order.
 // There is deliberately no virtual destructor: it would take a vtable entry and shift every slot.
-// Free instances with destroyRefrigerant() or deleteRefrigerant().
 #include "records.h"
 #include "status.h"
 #include "vuv_export.h"
@@ -10,9 +10,18 @@ namespace RefrigerantProperties {
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
+/// The property service as a host of the object interface sees it.
+///
+/// Get an instance from createRefrigerant() and free it with destroyRefrigerant() or
+/// deleteRefrigerant(): the interface has no virtual destructor, since one would take a dispatch
+/// entry and shift every slot. Operation n is entry n of the dispatch table; the order, signatures
+/// and constness are the binary interface. Every operation takes SI values and returns a number;
+/// out-of-range inputs are extrapolated or clamped and reported through the status of the record
+/// and solver operations. Instances carry no state, so any number of threads may call them.
 class VUV_EXPORT RefrigerantInterface {
   public:
-    // Defined in the library, so that the interface's own dispatch table is emitted and exported there.
+    /// Sets up dispatch only. Defined in the library, so that the interface's own dispatch table
+    /// is emitted and exported there.
     RefrigerantInterface();
 
 #define VUV_SLOT_A(name) virtual double name(double, double) const = 0;
@@ -27,7 +36,7 @@ class VUV_EXPORT RefrigerantInterface {
 };
 #pragma GCC diagnostic pop
 
-// Number of operations in the dispatch table.
+/// Number of operations in the dispatch table.
 constexpr int kRefrigerantSlotCount = 240;
 
 } // namespace RefrigerantProperties
