@@ -8,13 +8,14 @@
 namespace RefrigerantProperties {
 namespace solve_detail {
 
-// Newton search on x at constant p with a one-sided difference of iteration::xstep (backward when
-// backward is set). Counts each step before making it and gives up with status 406 once the count
-// reaches maxCount, so it makes maxCount - 1 steps. A slope of exactly 0 ends it with the current new
-// value. Iterates are held to [lo, hi].
+// Newton search on x at constant p with a forward difference of iteration::xstep. With
+// liquidSide set, a step whose forward difference would reach past x = 0 into the two-phase band
+// differences backward instead. Counts each step before making it and gives up with status 406 once the
+// count reaches maxCount, so it makes maxCount - 1 steps. A slope of exactly 0 ends it with the current
+// new value. Iterates are held to [lo, hi].
 template <class G>
 double newtonQuality(G g, double target, double x0, double lo, double hi, int maxCount, int &status,
-                     bool backward = false) {
+                     bool liquidSide = false) {
     double x = x0;
     double xn = x0 + iteration::xstep; // makes the first loop test pass
     int count = 0;
@@ -27,6 +28,7 @@ double newtonQuality(G g, double target, double x0, double lo, double hi, int ma
         if (count > 1)
             x = xn;
         const double g1 = g(x);
+        const bool backward = liquidSide && x + iteration::xstep > 0.0;
         const double slope = backward ? (g1 - g(x - iteration::xstep)) * iteration::xstep_re
                                       : (g(x + iteration::xstep) - g1) * iteration::xstep_re;
         if (slope == 0.0)
@@ -139,8 +141,8 @@ template <class Fluid> double Refrigerant<Fluid>::x_pv(double p, double v, int &
         }
         x0 = limit(x0, lo, hi);
     }
-    // The liquid start lies just below the kink of v at x = 0 (vl is tiny against vv), where a forward
-    // difference would take the two-phase slope and creep; difference away from the kink instead.
+    // The liquid start often lies just below the kink of v at x = 0 (vl is tiny against vv), where a
+    // forward difference would take the two-phase slope and creep; such steps difference away from it.
     return solve_detail::newtonQuality(volume, v, x0, lo, hi, iterationTol::iterNumber, status, liquidSide);
 }
 
