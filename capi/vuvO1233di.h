@@ -39,6 +39,7 @@
  * Thread safety: once InitialDll() has returned, any number of threads may call the property exports
  * at once. InitialDll, ReleaseDll and writes to Use_bilinear must not overlap any call.
  */
+#include <stddef.h>
 #ifdef __cplusplus
 #include <cstdbool>
 namespace RefrigerantProperties { class RefrigerantInterface; }
@@ -388,6 +389,65 @@ double Tinc(void);       /**< temperature increment [K] */
     pkg-config file, the vuvo tool and the Python module). A static text, never null; needs no
     instance. The data set's own version texts are those of getVersionInfo and getVersion. */
 const char* vuvLibraryVersion(void);
+/** @} */
+
+/** @defgroup batch Batch evaluation over arrays
+ * One operation over n states: inputs read from arrays, results written to arrays, the same bits as
+ * n calls of the operation through the object interface, in either interpolation mode.
+ *
+ * The operations are every numeric operation of the object interface (values, derivatives, fluid
+ * constants, solvers and records), in dispatch-table order and under the same names; look one up once
+ * with vuvBatchFind and describe it with vuvBatchInputs / vuvBatchOutputs and their names.
+ *   - value operations (T_px, x_ph, p_Tx, dTdx_px, ...): 1 output named by the stem ("T", "x", "p")
+ *   - dTglide_p: 1 input ("p"); the fluid constants (pc, Tc, ...): no input, the value at every state
+ *   - solvers returning a state (px_Th, ...): 2 outputs "p", "x", and a status
+ *   - solvers returning a quality (x_pv, x_pdTsh, x_ps): 1 output "x", and a status
+ *   - records (computeGenValues_ph, ...): one output per field the operation writes, named as the field
+ *     of the record (computeGenValues_ph: "p", "x", "T", "Ts", "v", "h", "s", ...; computeGenValues2_px
+ *     writes only "T", "Ts", "v", "h", "s"), and a status unless the operation has none
+ *   - computeConcentration_px: "cliq", "cvap" (the fluid has one component), no status
+ * Inputs are named by the suffix of the operation, in order: "p", "x", "T", "Ts", "h", "s", "v", "dTsh".
+ *
+ * Arrays are given by a base pointer and a stride in bytes, so numpy arrays of any stride and columns
+ * of a caller's array of structures both work; a stride of 0 repeats one value for every state.
+ * Element i of an array is at base + i * stride bytes; alignment is not required. Each state's status
+ * starts at 0, as in a fresh scalar call. Nothing is allocated. Any number of threads may evaluate at
+ * once on disjoint output arrays (the same rule as for the scalar calls applies to InitialDll,
+ * ReleaseDll and Use_bilinear).
+ * @{ */
+#define VUV_BATCH_EOP (-1)       /**< operation index out of range */
+#define VUV_BATCH_ENOINSTANCE (-2) /**< no instance given and no global instance installed */
+#define VUV_BATCH_EEMPTY (-3)    /**< n is 0 */
+#define VUV_BATCH_ENULL (-4)     /**< a null array that the operation needs (input, outputs, an output, its
+                                      strides, or the status array of an operation with a status) */
+
+/** Number of batch operations; their indices run from 0 to vuvBatchCount() - 1. Needs no instance. */
+int vuvBatchCount(void);
+/** Index of the operation named name (e.g. "T_ph"), -1 for an unknown or null name. */
+int vuvBatchFind(const char* name);
+/** Name of operation op, NULL when op is out of range. */
+const char* vuvBatchName(int op);
+/** Number of double inputs of op (0, 1 or 2), -1 out of range. */
+int vuvBatchInputs(int op);
+/** Number of double outputs of op (1 for values, 2 for (p, x) solvers, the fields of a record), -1 out of range. */
+int vuvBatchOutputs(int op);
+/** Name of input k of op ("p", "x", "T", "h", "dTsh", ...), NULL when op or k is out of range. */
+const char* vuvBatchInputName(int op, int k);
+/** Name of output k of op (the stem of a value, "p"/"x" of a solver, a record's field), NULL out of range. */
+const char* vuvBatchOutputName(int op, int k);
+/** 1 when op reports a status per state, 0 when it does not, -1 out of range. */
+int vuvBatchHasStatus(int op);
+/** Evaluates op at n states.
+    @param instance  the instance to evaluate with; NULL: the global pgRefrigerant
+    @param in0, in1  the inputs (in1 is not read by operations with fewer than 2 inputs, in0 not by those
+                     with none; either may then be NULL), with their strides in bytes
+    @param outputs   vuvBatchOutputs(op) pointers, one per output, with their strides in bytes in
+                     output_strides_bytes
+    @param status    n statuses (may be NULL for an operation without status, and is then not written)
+    @return 0, or a negative VUV_BATCH_E... code, checked in that order; on an error nothing is written. */
+int vuvBatchEval(vuv_refrigerant_handle instance, int op, size_t n, const double* in0, ptrdiff_t in0_stride_bytes,
+                 const double* in1, ptrdiff_t in1_stride_bytes, double* const* outputs,
+                 const ptrdiff_t* output_strides_bytes, int* status, ptrdiff_t status_stride_bytes);
 /** @} */
 
 /** @defgroup units Unit conversion service

@@ -1,0 +1,413 @@
+// Batch evaluation: one operation of the object interface over arrays of states. The operation list
+// is generated from the slot list, so it follows the interface without a hand-kept copy; each entry
+// carries a loop over the states that calls the operation exactly as a host would, one state at a time.
+#include <cstddef>
+#include <cstring>
+#include <typeinfo>
+
+#include "Refrig.h"
+#include "batch_kernels.h"
+#include "vuvO1233di.h"
+
+namespace {
+
+using namespace RefrigerantProperties;
+using vuvbatch::Args;
+
+struct Field {
+    const char* name;
+    std::size_t offset;
+};
+
+#define VUV_FIELD(Record, f) Field{#f, offsetof(Record, f)}
+
+constexpr Field kGenRefFields[] = {
+    VUV_FIELD(GenRefProperties, T),      VUV_FIELD(GenRefProperties, Ts),   VUV_FIELD(GenRefProperties, v),
+    VUV_FIELD(GenRefProperties, h),      VUV_FIELD(GenRefProperties, s),    VUV_FIELD(GenRefProperties, Cp),
+    VUV_FIELD(GenRefProperties, mu),     VUV_FIELD(GenRefProperties, lambda), VUV_FIELD(GenRefProperties, CpCv),
+    VUV_FIELD(GenRefProperties, n_is),   VUV_FIELD(GenRefProperties, c),    VUV_FIELD(GenRefProperties, dTglide)};
+// computeGenValues2_px fills the thermal head of the record only.
+constexpr Field kGenRefShortFields[] = {VUV_FIELD(GenRefProperties, T), VUV_FIELD(GenRefProperties, Ts),
+                                        VUV_FIELD(GenRefProperties, v), VUV_FIELD(GenRefProperties, h),
+                                        VUV_FIELD(GenRefProperties, s)};
+constexpr Field kSatRefFields[] = {
+    VUV_FIELD(SatRefProperties, vsl),      VUV_FIELD(SatRefProperties, vsv),      VUV_FIELD(SatRefProperties, hsl),
+    VUV_FIELD(SatRefProperties, hsv),      VUV_FIELD(SatRefProperties, ssl),      VUV_FIELD(SatRefProperties, ssv),
+    VUV_FIELD(SatRefProperties, Cpsl),     VUV_FIELD(SatRefProperties, Cpsv),     VUV_FIELD(SatRefProperties, musl),
+    VUV_FIELD(SatRefProperties, musv),     VUV_FIELD(SatRefProperties, lambdasl), VUV_FIELD(SatRefProperties, lambdasv),
+    VUV_FIELD(SatRefProperties, sigma),    VUV_FIELD(SatRefProperties, csl),      VUV_FIELD(SatRefProperties, csv)};
+constexpr Field kGenThermalFields[] = {VUV_FIELD(GenThermalPro, h),  VUV_FIELD(GenThermalPro, s),
+                                       VUV_FIELD(GenThermalPro, T),  VUV_FIELD(GenThermalPro, Ts),
+                                       VUV_FIELD(GenThermalPro, rho), VUV_FIELD(GenThermalPro, dTsh)};
+constexpr Field kGenTransportFields[] = {VUV_FIELD(GenTransportPro, Cp),   VUV_FIELD(GenTransportPro, mu),
+                                         VUV_FIELD(GenTransportPro, lambda), VUV_FIELD(GenTransportPro, CpCv),
+                                         VUV_FIELD(GenTransportPro, n_is), VUV_FIELD(GenTransportPro, c),
+                                         VUV_FIELD(GenTransportPro, dTglide)};
+constexpr Field kSatThermalFields[] = {VUV_FIELD(SatThermalPro, rhosl), VUV_FIELD(SatThermalPro, rhosv),
+                                       VUV_FIELD(SatThermalPro, hsl),   VUV_FIELD(SatThermalPro, hsv),
+                                       VUV_FIELD(SatThermalPro, ssl),   VUV_FIELD(SatThermalPro, ssv)};
+constexpr Field kSatTransportFields[] = {
+    VUV_FIELD(SatTransportPro, Cpsl),     VUV_FIELD(SatTransportPro, Cpsv),  VUV_FIELD(SatTransportPro, musl),
+    VUV_FIELD(SatTransportPro, musv),     VUV_FIELD(SatTransportPro, lambdasl), VUV_FIELD(SatTransportPro, lambdasv),
+    VUV_FIELD(SatTransportPro, sigma),    VUV_FIELD(SatTransportPro, csl),   VUV_FIELD(SatTransportPro, csv)};
+constexpr Field kPipePHFields[] = {
+    VUV_FIELD(GenRefPropertiesPipeph, T),      VUV_FIELD(GenRefPropertiesPipeph, Ts),
+    VUV_FIELD(GenRefPropertiesPipeph, rho),    VUV_FIELD(GenRefPropertiesPipeph, Cp),
+    VUV_FIELD(GenRefPropertiesPipeph, mu),     VUV_FIELD(GenRefPropertiesPipeph, lambda),
+    VUV_FIELD(GenRefPropertiesPipeph, drhodp), VUV_FIELD(GenRefPropertiesPipeph, drhodh)};
+constexpr Field kPipePXFields[] = {
+    VUV_FIELD(GenRefPropertiesPipepx, T),  VUV_FIELD(GenRefPropertiesPipepx, Ts), VUV_FIELD(GenRefPropertiesPipepx, rho),
+    VUV_FIELD(GenRefPropertiesPipepx, h),  VUV_FIELD(GenRefPropertiesPipepx, Cp), VUV_FIELD(GenRefPropertiesPipepx, mu),
+    VUV_FIELD(GenRefPropertiesPipepx, lambda), VUV_FIELD(GenRefPropertiesPipepx, hp),
+    VUV_FIELD(GenRefPropertiesPipepx, hx), VUV_FIELD(GenRefPropertiesPipepx, vp), VUV_FIELD(GenRefPropertiesPipepx, vx)};
+constexpr Field kPipeV2Fields[] = {
+    VUV_FIELD(GenRefPropertiesPipev2, T),  VUV_FIELD(GenRefPropertiesPipev2, Ts), VUV_FIELD(GenRefPropertiesPipev2, rho),
+    VUV_FIELD(GenRefPropertiesPipev2, Cp), VUV_FIELD(GenRefPropertiesPipev2, mu), VUV_FIELD(GenRefPropertiesPipev2, lambda)};
+constexpr Field kSatPipeFields[] = {
+    VUV_FIELD(SatRefPropertiesPipe, rhosl),    VUV_FIELD(SatRefPropertiesPipe, rhosv),
+    VUV_FIELD(SatRefPropertiesPipe, hsl),      VUV_FIELD(SatRefPropertiesPipe, hsv),
+    VUV_FIELD(SatRefPropertiesPipe, Cpsl),     VUV_FIELD(SatRefPropertiesPipe, Cpsv),
+    VUV_FIELD(SatRefPropertiesPipe, musl),     VUV_FIELD(SatRefPropertiesPipe, musv),
+    VUV_FIELD(SatRefPropertiesPipe, lambdasl), VUV_FIELD(SatRefPropertiesPipe, lambdasv),
+    VUV_FIELD(SatRefPropertiesPipe, sigma)};
+constexpr Field kGenAllFields[] = {
+    VUV_FIELD(GenRefPropertiesAll, p),      VUV_FIELD(GenRefPropertiesAll, x),    VUV_FIELD(GenRefPropertiesAll, T),
+    VUV_FIELD(GenRefPropertiesAll, Ts),     VUV_FIELD(GenRefPropertiesAll, v),    VUV_FIELD(GenRefPropertiesAll, h),
+    VUV_FIELD(GenRefPropertiesAll, s),      VUV_FIELD(GenRefPropertiesAll, Cp),   VUV_FIELD(GenRefPropertiesAll, mu),
+    VUV_FIELD(GenRefPropertiesAll, lambda), VUV_FIELD(GenRefPropertiesAll, CpCv), VUV_FIELD(GenRefPropertiesAll, n_is),
+    VUV_FIELD(GenRefPropertiesAll, c),      VUV_FIELD(GenRefPropertiesAll, dTglide)};
+// One component: the first element of each phase is the whole of what the operation writes.
+static_assert(R1233zd::NC == 1, "the concentration operation names one liquid and one vapour field");
+constexpr Field kConcentrationFields[] = {Field{"cliq", offsetof(Concentration, cliq)},
+                                          Field{"cvap", offsetof(Concentration, cvap)}};
+#undef VUV_FIELD
+
+struct FieldList {
+    const Field* fields;
+    int count;
+};
+
+template <class Record> struct RecordFields;
+#define VUV_RECORD_FIELDS(Record, list)                                                                                \
+    template <> struct RecordFields<Record> {                                                                          \
+        static constexpr FieldList value{list, static_cast<int>(sizeof(list) / sizeof(list[0]))};                      \
+        static_assert(sizeof(list) / sizeof(list[0]) * sizeof(double) == sizeof(Record), "every field is listed");     \
+    };
+VUV_RECORD_FIELDS(GenRefProperties, kGenRefFields)
+VUV_RECORD_FIELDS(SatRefProperties, kSatRefFields)
+VUV_RECORD_FIELDS(GenThermalPro, kGenThermalFields)
+VUV_RECORD_FIELDS(GenTransportPro, kGenTransportFields)
+VUV_RECORD_FIELDS(SatThermalPro, kSatThermalFields)
+VUV_RECORD_FIELDS(SatTransportPro, kSatTransportFields)
+VUV_RECORD_FIELDS(GenRefPropertiesPipeph, kPipePHFields)
+VUV_RECORD_FIELDS(GenRefPropertiesPipepx, kPipePXFields)
+VUV_RECORD_FIELDS(GenRefPropertiesPipev2, kPipeV2Fields)
+VUV_RECORD_FIELDS(SatRefPropertiesPipe, kSatPipeFields)
+VUV_RECORD_FIELDS(GenRefPropertiesAll, kGenAllFields)
+#undef VUV_RECORD_FIELDS
+
+constexpr bool sameName(const char* a, const char* b) {
+    while (*a != '\0' && *a == *b) {
+        ++a;
+        ++b;
+    }
+    return *a == *b;
+}
+
+// The fields an operation writes: the whole record, except for the short general list.
+template <class Record> constexpr FieldList recordFields(const char* op) {
+    return sameName(op, "computeGenValues2_px") ? FieldList{kGenRefShortFields, 5} : RecordFields<Record>::value;
+}
+
+// The name of an operation without its input suffix ("T" of "T_px"); a name without suffix stays whole.
+template <std::size_t N> struct Stem {
+    char text[N]{};
+    constexpr explicit Stem(const char (&name)[N]) {
+        std::size_t end = N - 1;
+        for (std::size_t i = 0; i + 1 < N; ++i)
+            if (name[i] == '_')
+                end = i;
+        for (std::size_t i = 0; i < end; ++i)
+            text[i] = name[i];
+    }
+};
+
+constexpr Field kPxFields[] = {Field{"p", offsetof(pxProperties, p)}, Field{"x", offsetof(pxProperties, x)}};
+
+using Evaluator = int (*)(RefrigerantInterface&, const Args&);
+
+enum class Kind { Value, Quality, Record, Concentration };
+
+struct Operation {
+    const char* name;
+    const char* stem; // the output name of a one-output operation
+    Kind kind;
+    int inputs;
+    FieldList fields; // Record and Concentration operations
+    bool hasStatus;
+    Evaluator eval;
+};
+
+// One class per operation: `call` invokes it on an instance of class C. With C the interface it is a
+// call through the dispatch table; with a final concrete class the compiler binds it directly.
+#define VUV_OP_HEAD(name, opKind, opInputs, opStatus)                                                                  \
+    struct Op_##name {                                                                                                 \
+        static constexpr const char* kName = #name;                                                                    \
+        static constexpr Stem<sizeof(#name)> kStem{#name};                                                             \
+        static constexpr Kind kKind = opKind;                                                                          \
+        static constexpr int kInputs = opInputs;                                                                       \
+        static constexpr bool kStatus = opStatus;
+#define VUV_SLOT_A(name)                                                                                               \
+    VUV_OP_HEAD(name, Kind::Value, 2, false)                                                                           \
+    template <class C> static double call(C& c, double a, double b) { return c.name(a, b); }                          \
+    };
+#define VUV_SLOT_B(name)                                                                                               \
+    VUV_OP_HEAD(name, Kind::Value, 1, false)                                                                           \
+    template <class C> static double call(C& c, double a, double) { return c.name(a); }                               \
+    };
+#define VUV_SLOT_C(name)                                                                                               \
+    VUV_OP_HEAD(name, Kind::Value, 0, false)                                                                           \
+    template <class C> static double call(C& c, double, double) { return c.name(); }                                  \
+    };
+#define VUV_SLOT_X(name)                                                                                               \
+    VUV_OP_HEAD(name, Kind::Quality, 2, true)                                                                          \
+    template <class C> static double call(C& c, double a, double b, int& status) { return c.name(a, b, status); }     \
+    };
+#define VUV_RECORD_OP(name, RecordType, fieldList, opStatus)                                                               \
+    VUV_OP_HEAD(name, Kind::Record, 2, opStatus)                                                                       \
+    using Result = RecordType;                                                                                             \
+    static constexpr FieldList kFields = fieldList;                                                                    \
+    template <class C> static void call(C& c, double a, double b, RecordType* r, int& status) {                           \
+        c.name(a, b, r, status);                                                                                       \
+    }                                                                                                                  \
+    };
+#define VUV_SLOT_R(name, RecordType) VUV_RECORD_OP(name, RecordType, recordFields<RecordType>(#name), true)
+#define VUV_SLOT_PC(name) VUV_RECORD_OP(name, pxProperties, (FieldList{kPxFields, 2}), true)
+#define VUV_SLOT_PN(name) VUV_RECORD_OP(name, pxProperties, (FieldList{kPxFields, 2}), true)
+#define VUV_SLOT_OTHER(ret, name, params, qualifier) VUV_OTHER_##name
+// The slots that are not numeric operations have no batch form; a new one must be classified here.
+#define VUV_OTHER_getRefComposition
+#define VUV_OTHER_getName
+#define VUV_OTHER_getVersion
+#define VUV_OTHER_getRefComNum
+#define VUV_OTHER_getVersionInfo
+#define VUV_OTHER_getUnitInfo
+#define VUV_OTHER_getFldFileInfo
+#define VUV_OTHER_computeConcentration_px                                                                              \
+    VUV_OP_HEAD(computeConcentration_px, Kind::Concentration, 2, false)                                                \
+    using Result = Concentration;                                                                                      \
+    static constexpr FieldList kFields{kConcentrationFields, 2};                                                       \
+    template <class C> static void call(C& c, double a, double b, Concentration* r, int&) {                           \
+        c.computeConcentration_px(a, b, r);                                                                            \
+    }                                                                                                                  \
+    };
+#include "slots.def"
+#undef VUV_OTHER_computeConcentration_px
+
+// The loops. Each state is one call exactly as a host makes it: inputs as given, the status starting
+// at 0, the record a fresh local of which only the written fields are copied out.
+template <class Op, class C> void runValues(C& c, const Args& a) {
+    for (std::size_t i = 0; i < a.n; ++i)
+        a.put(0, i, Op::call(c, Op::kInputs > 0 ? a.in0(i) : 0.0, Op::kInputs > 1 ? a.in1(i) : 0.0));
+}
+
+template <class Op, class C> void runQuality(C& c, const Args& a) {
+    for (std::size_t i = 0; i < a.n; ++i) {
+        int status = 0;
+        a.put(0, i, Op::call(c, a.in0(i), a.in1(i), status));
+        a.putStatus(i, status);
+    }
+}
+
+template <class Op, class C> void runRecords(C& c, const Args& a) {
+    constexpr FieldList fields = Op::kFields;
+    for (std::size_t i = 0; i < a.n; ++i) {
+        typename Op::Result record{};
+        int status = 0;
+        Op::call(c, a.in0(i), a.in1(i), &record, status);
+        const char* bytes = reinterpret_cast<const char*>(&record);
+        for (int k = 0; k < fields.count; ++k) {
+            double v;
+            std::memcpy(&v, bytes + fields.fields[k].offset, sizeof v);
+            a.put(k, i, v);
+        }
+        if (Op::kStatus)
+            a.putStatus(i, status);
+    }
+}
+
+template <class Op, class C> void run(C& c, const Args& a) {
+    if constexpr (vuvbatch::Kernel<Op, C>::available) {
+        vuvbatch::Kernel<Op, C>::run(c, a);
+    } else if constexpr (Op::kKind == Kind::Value) {
+        runValues<Op>(c, a);
+    } else if constexpr (Op::kKind == Kind::Quality) {
+        runQuality<Op>(c, a);
+    } else {
+        runRecords<Op>(c, a);
+    }
+}
+
+// The concrete classes with a directly bound loop (and the block kernels of batch_kernels.h); any
+// other implementation of the interface is served through its dispatch table.
+template <class... Classes> struct ClassList {};
+using DirectClasses = ClassList<Refrigerant<R1233zd>>;
+
+template <class Op> void dispatch(RefrigerantInterface& r, const Args& a, ClassList<>) { run<Op>(r, a); }
+template <class Op, class C, class... Rest>
+void dispatch(RefrigerantInterface& r, const Args& a, ClassList<C, Rest...>) {
+    if (typeid(r) == typeid(C))
+        run<Op>(static_cast<C&>(r), a);
+    else
+        dispatch<Op>(r, a, ClassList<Rest...>{});
+}
+
+template <class Op> int evaluate(RefrigerantInterface& r, const Args& a) {
+    dispatch<Op>(r, a, DirectClasses{});
+    return 0;
+}
+
+template <class Op> constexpr Operation entry() {
+    FieldList fields{nullptr, 1};
+    if constexpr (Op::kKind == Kind::Record || Op::kKind == Kind::Concentration)
+        fields = Op::kFields;
+    return Operation{Op::kName, Op::kStem.text, Op::kKind, Op::kInputs, fields, Op::kStatus, evaluate<Op>};
+}
+
+#define VUV_SLOT_A(name) entry<Op_##name>(),
+#define VUV_SLOT_B(name) entry<Op_##name>(),
+#define VUV_SLOT_C(name) entry<Op_##name>(),
+#define VUV_SLOT_X(name) entry<Op_##name>(),
+#define VUV_SLOT_R(name, RecordType) entry<Op_##name>(),
+#define VUV_SLOT_PC(name) entry<Op_##name>(),
+#define VUV_SLOT_PN(name) entry<Op_##name>(),
+#define VUV_SLOT_OTHER(ret, name, params, qualifier) VUV_OTHER_##name
+#define VUV_OTHER_computeConcentration_px entry<Op_computeConcentration_px>(),
+constexpr Operation kOperations[] = {
+#include "slots.def"
+};
+#undef VUV_OTHER_computeConcentration_px
+#undef VUV_OTHER_getRefComposition
+#undef VUV_OTHER_getName
+#undef VUV_OTHER_getVersion
+#undef VUV_OTHER_getRefComNum
+#undef VUV_OTHER_getVersionInfo
+#undef VUV_OTHER_getUnitInfo
+#undef VUV_OTHER_getFldFileInfo
+constexpr int kOperationCount = static_cast<int>(sizeof(kOperations) / sizeof(kOperations[0]));
+static_assert(kOperationCount == kRefrigerantSlotCount - 7, "every slot but the seven text and metadata slots");
+
+const Operation* operationAt(int op) { return op >= 0 && op < kOperationCount ? &kOperations[op] : nullptr; }
+
+int outputCount(const Operation& o) { return o.kind == Kind::Value || o.kind == Kind::Quality ? 1 : o.fields.count; }
+
+// The quantities an input suffix is spelled from; a suffix names exactly two of them ("TsdTsh": Ts, dTsh).
+constexpr const char* kQuantities[] = {"p", "x", "T", "Ts", "h", "s", "v", "dTsh"};
+
+bool startsWith(const char* s, const char* prefix, std::size_t& length) {
+    length = std::strlen(prefix);
+    return std::strncmp(s, prefix, length) == 0;
+}
+
+// Input k of a two-input operation, from the unique split of its suffix into two quantities.
+const char* pairInput(const char* name, int k) {
+    const char* suffix = std::strrchr(name, '_');
+    if (suffix == nullptr)
+        return nullptr;
+    ++suffix;
+    for (const char* first : kQuantities) {
+        std::size_t n1 = 0;
+        if (!startsWith(suffix, first, n1))
+            continue;
+        for (const char* second : kQuantities)
+            if (std::strcmp(suffix + n1, second) == 0)
+                return k == 0 ? first : second;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+extern "C" {
+
+VUV_EXPORT int vuvBatchCount(void) { return kOperationCount; }
+
+VUV_EXPORT int vuvBatchFind(const char* name) {
+    if (name == nullptr)
+        return -1;
+    for (int i = 0; i < kOperationCount; ++i)
+        if (std::strcmp(kOperations[i].name, name) == 0)
+            return i;
+    return -1;
+}
+
+VUV_EXPORT const char* vuvBatchName(int op) {
+    const Operation* o = operationAt(op);
+    return o != nullptr ? o->name : nullptr;
+}
+
+VUV_EXPORT int vuvBatchInputs(int op) {
+    const Operation* o = operationAt(op);
+    return o != nullptr ? o->inputs : -1;
+}
+
+VUV_EXPORT int vuvBatchOutputs(int op) {
+    const Operation* o = operationAt(op);
+    return o != nullptr ? outputCount(*o) : -1;
+}
+
+VUV_EXPORT const char* vuvBatchInputName(int op, int k) {
+    const Operation* o = operationAt(op);
+    if (o == nullptr || k < 0 || k >= o->inputs)
+        return nullptr;
+    return o->inputs == 1 ? "p" : pairInput(o->name, k);
+}
+
+VUV_EXPORT const char* vuvBatchOutputName(int op, int k) {
+    const Operation* o = operationAt(op);
+    if (o == nullptr || k < 0 || k >= outputCount(*o))
+        return nullptr;
+    if (o->kind == Kind::Value || o->kind == Kind::Quality)
+        return o->stem;
+    return o->fields.fields[k].name;
+}
+
+VUV_EXPORT int vuvBatchHasStatus(int op) {
+    const Operation* o = operationAt(op);
+    return o != nullptr ? (o->hasStatus ? 1 : 0) : -1;
+}
+
+VUV_EXPORT int vuvBatchEval(RefrigerantInterface* instance, int op, std::size_t n, const double* in0,
+                            std::ptrdiff_t in0_stride_bytes, const double* in1, std::ptrdiff_t in1_stride_bytes,
+                            double* const* outputs, const std::ptrdiff_t* output_strides_bytes, int* status,
+                            std::ptrdiff_t status_stride_bytes) {
+    const Operation* o = operationAt(op);
+    if (o == nullptr)
+        return VUV_BATCH_EOP;
+    RefrigerantInterface* target = instance != nullptr ? instance : pgRefrigerant;
+    if (target == nullptr)
+        return VUV_BATCH_ENOINSTANCE;
+    if (n == 0)
+        return VUV_BATCH_EEMPTY;
+    if ((o->inputs > 0 && in0 == nullptr) || (o->inputs > 1 && in1 == nullptr) || outputs == nullptr ||
+        output_strides_bytes == nullptr || (o->hasStatus && status == nullptr))
+        return VUV_BATCH_ENULL;
+    Args a{};
+    a.n = n;
+    a.in0Base = reinterpret_cast<const char*>(in0);
+    a.in0Stride = in0_stride_bytes;
+    a.in1Base = reinterpret_cast<const char*>(in1);
+    a.in1Stride = in1_stride_bytes;
+    const int count = outputCount(*o);
+    for (int k = 0; k < count; ++k) {
+        if (outputs[k] == nullptr)
+            return VUV_BATCH_ENULL;
+        a.outBase[k] = reinterpret_cast<char*>(outputs[k]);
+        a.outStride[k] = output_strides_bytes[k];
+    }
+    a.statusBase = reinterpret_cast<char*>(status);
+    a.statusStride = status_stride_bytes;
+    return o->eval(*target, a);
+}
+
+} // extern "C"

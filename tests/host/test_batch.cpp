@@ -1,0 +1,439 @@
+// The batch exports seen from a host: the catalogue follows the dispatch table, every operation over
+// arrays gives the bits of one call per state through the dispatch table (both interpolation modes,
+// any strides), errors are reported without touching the arrays, and threads on disjoint arrays agree
+// with a single-threaded run.
+#include <cmath>
+#include <cstddef>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "library.h"
+#include "slot_list.h"
+#include "states.h"
+
+namespace {
+
+using namespace hosttest;
+
+using CountOpsFn = int (*)();
+using FindFn = int (*)(const char*);
+using NameFn = const char* (*)(int);
+using IntOfOpFn = int (*)(int);
+using NameOfFn = const char* (*)(int, int);
+using EvalFn = int (*)(void*, int, std::size_t, const double*, std::ptrdiff_t, const double*, std::ptrdiff_t,
+                       double* const*, const std::ptrdiff_t*, int*, std::ptrdiff_t);
+
+constexpr int kEOp = -1, kENoInstance = -2, kEEmpty = -3, kENull = -4;
+
+struct Batch {
+    explicit Batch(const Library& lib)
+        : count(lib.need<CountOpsFn>("vuvBatchCount")), find(lib.need<FindFn>("vuvBatchFind")),
+          name(lib.need<NameFn>("vuvBatchName")), inputs(lib.need<IntOfOpFn>("vuvBatchInputs")),
+          outputs(lib.need<IntOfOpFn>("vuvBatchOutputs")), inputName(lib.need<NameOfFn>("vuvBatchInputName")),
+          outputName(lib.need<NameOfFn>("vuvBatchOutputName")), hasStatus(lib.need<IntOfOpFn>("vuvBatchHasStatus")),
+          eval(lib.need<EvalFn>("vuvBatchEval")) {}
+    CountOpsFn count;
+    FindFn find;
+    NameFn name;
+    IntOfOpFn inputs, outputs;
+    NameOfFn inputName, outputName;
+    IntOfOpFn hasStatus;
+    EvalFn eval;
+};
+
+bool numeric(Shape s) {
+    return s == Shape::A || s == Shape::B || s == Shape::C || s == Shape::X || s == Shape::R || s == Shape::P ||
+           s == Shape::Conc;
+}
+
+int inputCount(Shape s) { return s == Shape::C ? 0 : s == Shape::B ? 1 : 2; }
+
+// The record fields a slot writes: those that come back the same whatever the record held before.
+std::vector<int> writtenFields(void* object, int slot, double a, double b) {
+    SlotResult first, second;
+    callSlot(object, slot, a, b, first, 1.25e300);
+    callSlot(object, slot, a, b, second, -3.5e-300);
+    std::vector<int> out;
+    if (first.count <= 1 && (kSlots[slot].shape != Shape::R && kSlots[slot].shape != Shape::P &&
+                             kSlots[slot].shape != Shape::Conc)) {
+        out.push_back(0);
+        return out;
+    }
+    for (int k = 0; k < first.count; ++k)
+        if (first.values[k] != 1.25e300 && second.values[k] != -3.5e-300)
+            out.push_back(k);
+    return out;
+}
+
+// Inputs of every operation: its pair at states across the table and the dome, then hostile values.
+struct Inputs {
+    std::vector<double> a, b;
+};
+
+Inputs inputsFor(void* object, int slot) {
+    static const StatePoint points[] = {{300000.0, 1.2},  {120000.0, -0.15}, {800000.0, 0.4},  {1800000.0, 1.6},
+                                        {6000.0, 0.05},   {45000.0, 0.95},   {250000.0, 2.0},  {1500000.0, -1.0},
+                                        {90000.0, 0.0},   {90000.0, 1.0},    {600000.0, 1.05}, {20000.0, -1.9}};
+    Inputs in;
+    for (const StatePoint& point : points) {
+        const Arguments args = saneArguments(referenceState(object, point.p, point.x), slot);
+        in.a.push_back(args.a);
+        in.b.push_back(args.b);
+    }
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    const double hostile[][2] = {{nan, 0.5}, {300000.0, nan}, {inf, -inf}, {1e300, 1e-300}, {-5.0, 0.3}, {0.0, 0.0}};
+    for (const auto& h : hostile) {
+        in.a.push_back(h[0]);
+        in.b.push_back(h[1]);
+    }
+    return in;
+}
+
+std::string describe(int slot, std::size_t state, bool bilinear) {
+    return std::string(kSlots[slot].name) + " at state " + std::to_string(state) + (bilinear ? " bilinear" : " bicubic");
+}
+
+TEST(Batch, CatalogueFollowsTheDispatchTable) {
+    Library lib;
+    Batch batch(lib);
+    lib.need<VoidFn>("InitialDll")();
+    void* object = *lib.data<void*>("pgRefrigerant");
+    int op = 0;
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        const Slot& s = kSlots[slot];
+        if (!numeric(s.shape)) {
+            EXPECT_EQ(-1, batch.find(s.name)) << s.name << " is not a numeric operation";
+            continue;
+        }
+        ASSERT_LT(op, batch.count());
+        EXPECT_STREQ(s.name, batch.name(op));
+        EXPECT_EQ(op, batch.find(s.name));
+        EXPECT_EQ(inputCount(s.shape), batch.inputs(op)) << s.name;
+        const bool status = s.shape == Shape::X || s.shape == Shape::R || s.shape == Shape::P;
+        EXPECT_EQ(status ? 1 : 0, batch.hasStatus(op)) << s.name;
+        // the outputs are exactly the fields the operation writes
+        const Arguments args = saneArguments(referenceState(object, 300000.0, 1.2), slot);
+        EXPECT_EQ(static_cast<int>(writtenFields(object, slot, args.a, args.b).size()), batch.outputs(op)) << s.name;
+        for (int k = 0; k < batch.outputs(op); ++k)
+            EXPECT_NE(nullptr, batch.outputName(op, k)) << s.name << " output " << k;
+        EXPECT_EQ(nullptr, batch.outputName(op, batch.outputs(op)));
+        // the input names spell the operation's suffix
+        if (batch.inputs(op) == 2) {
+            const char* q1;
+            const char* q2;
+            char buffer[2][8];
+            ASSERT_TRUE(inputPair(s.name, q1, q2, buffer)) << s.name;
+            EXPECT_STREQ(q1, batch.inputName(op, 0)) << s.name;
+            EXPECT_STREQ(q2, batch.inputName(op, 1)) << s.name;
+        }
+        EXPECT_EQ(nullptr, batch.inputName(op, batch.inputs(op)));
+        ++op;
+    }
+    EXPECT_EQ(op, batch.count());
+    lib.need<VoidFn>("ReleaseDll")();
+}
+
+TEST(Batch, NamesOfInputsAndOutputs) {
+    Library lib;
+    Batch batch(lib);
+    struct Case {
+        const char* op;
+        std::vector<std::string> in, out;
+    };
+    const Case cases[] = {
+        {"T_px", {"p", "x"}, {"T"}},
+        {"dTglide_p", {"p"}, {"dTglide"}},
+        {"pc", {}, {"pc"}},
+        {"dcsvdx_px", {"p", "x"}, {"dcsvdx"}},
+        {"x_pv", {"p", "v"}, {"x"}},
+        {"px_Ts", {"T", "s"}, {"p", "x"}},
+        {"px_Tsh", {"Ts", "h"}, {"p", "x"}},
+        {"computeGenValues_dTshx", {"dTsh", "x"}, {"p", "x", "T", "Ts", "v", "h", "s", "Cp", "mu", "lambda", "CpCv",
+                                                   "n_is", "c", "dTglide"}},
+        {"computeGenValues2_px", {"p", "x"}, {"T", "Ts", "v", "h", "s"}},
+        {"computeSatTransportValues_px", {"p", "x"},
+         {"Cpsl", "Cpsv", "musl", "musv", "lambdasl", "lambdasv", "sigma", "csl", "csv"}},
+        {"computeGenValuesPipePH_px", {"p", "x"}, {"T", "Ts", "rho", "Cp", "mu", "lambda", "drhodp", "drhodh"}},
+        {"computeConcentration_px", {"p", "x"}, {"cliq", "cvap"}},
+    };
+    for (const Case& c : cases) {
+        const int op = batch.find(c.op);
+        ASSERT_GE(op, 0) << c.op;
+        ASSERT_EQ(static_cast<int>(c.in.size()), batch.inputs(op)) << c.op;
+        for (std::size_t k = 0; k < c.in.size(); ++k)
+            EXPECT_EQ(c.in[k], batch.inputName(op, static_cast<int>(k))) << c.op;
+        ASSERT_EQ(static_cast<int>(c.out.size()), batch.outputs(op)) << c.op;
+        for (std::size_t k = 0; k < c.out.size(); ++k)
+            EXPECT_EQ(c.out[k], batch.outputName(op, static_cast<int>(k))) << c.op;
+    }
+    EXPECT_EQ(0, batch.hasStatus(batch.find("computeConcentration_px")));
+    EXPECT_EQ(1, batch.hasStatus(batch.find("computeGenValues_ph")));
+    EXPECT_EQ(0, batch.hasStatus(batch.find("T_ph")));
+}
+
+// Every operation in both modes: the batch over all states at once equals one call per state through
+// the dispatch table, value and status bit for bit.
+TEST(Batch, EveryOperationMatchesOneCallPerStateInBothModes) {
+    Library lib;
+    Batch batch(lib);
+    lib.need<VoidFn>("InitialDll")();
+    void* object = *lib.data<void*>("pgRefrigerant");
+    bool& bilinear = *lib.data<bool>("Use_bilinear");
+    long compared = 0;
+    for (bool mode : {true, false}) {
+        bilinear = mode;
+        int op = 0;
+        for (int slot = 0; slot < kSlotCount; ++slot) {
+            if (!numeric(kSlots[slot].shape))
+                continue;
+            const Inputs in = inputsFor(object, slot);
+            const std::size_t n = in.a.size();
+            const int outputs = batch.outputs(op);
+            std::vector<std::vector<double>> out(outputs, std::vector<double>(n, -7.0));
+            std::vector<double*> outPointers;
+            for (auto& column : out)
+                outPointers.push_back(column.data());
+            const std::vector<std::ptrdiff_t> strides(outputs, sizeof(double));
+            std::vector<int> status(n, -99);
+            ASSERT_EQ(0, batch.eval(nullptr, op, n, in.a.data(), sizeof(double), in.b.data(), sizeof(double),
+                                    outPointers.data(), strides.data(), status.data(), sizeof(int)))
+                << kSlots[slot].name;
+            const std::vector<int> fields = writtenFields(object, slot, in.a[0], in.b[0]);
+            ASSERT_EQ(static_cast<int>(fields.size()), outputs) << kSlots[slot].name;
+            for (std::size_t i = 0; i < n; ++i) {
+                SlotResult expected;
+                callSlot(object, slot, in.a[i], in.b[i], expected);
+                for (int k = 0; k < outputs; ++k) {
+                    const double want = expected.values[fields[k]];
+                    EXPECT_EQ(0, std::memcmp(&want, &out[k][i], sizeof want))
+                        << describe(slot, i, mode) << " output " << batch.outputName(op, k) << ": " << out[k][i]
+                        << " instead of " << want;
+                    ++compared;
+                }
+                if (batch.hasStatus(op) == 1)
+                    EXPECT_EQ(expected.status, status[i]) << describe(slot, i, mode);
+                else
+                    EXPECT_EQ(-99, status[i]) << describe(slot, i, mode) << ": no status is written";
+            }
+            ++op;
+        }
+    }
+    bilinear = true;
+    std::printf("compared %ld batch values with one call per state\n", compared);
+    lib.need<VoidFn>("ReleaseDll")();
+}
+
+// Columns of the caller's own structures, a repeated input (stride 0) and reversed arrays.
+TEST(Batch, StridesReadAndWriteColumnsOfTheCallersArrays) {
+    Library lib;
+    Batch batch(lib);
+    void* instance = lib.need<CreateFn>("createRefrigerant")();
+    struct Cell {
+        double p;
+        float pad;
+        double h; // misaligned behind the float of a packed record
+        double T, rho;
+        int status;
+    } __attribute__((packed));
+    const double hs[] = {150000.0, 250000.0, 400000.0, 460000.0, 520000.0};
+    constexpr std::size_t n = sizeof(hs) / sizeof(hs[0]);
+    Cell cells[n];
+    for (std::size_t i = 0; i < n; ++i)
+        cells[i] = Cell{250000.0 + 1000.0 * static_cast<double>(i), 0.0f, hs[i], 0.0, 0.0, 0};
+
+    const int op = batch.find("computeGenValues_ph");
+    ASSERT_GE(op, 0);
+    std::vector<std::vector<double>> out(batch.outputs(op), std::vector<double>(n));
+    std::vector<double*> pointers;
+    for (auto& column : out)
+        pointers.push_back(column.data());
+    std::vector<std::ptrdiff_t> strides(pointers.size(), sizeof(double));
+    // T into the structures, the rest into plain columns
+    pointers[2] = reinterpret_cast<double*>(reinterpret_cast<char*>(&cells[0]) + offsetof(Cell, T));
+    strides[2] = sizeof(Cell);
+    ASSERT_EQ(0, batch.eval(instance, op, n, reinterpret_cast<const double*>(&cells[0]), sizeof(Cell),
+                            reinterpret_cast<const double*>(reinterpret_cast<const char*>(&cells[0]) + offsetof(Cell, h)),
+                            sizeof(Cell), pointers.data(), strides.data(),
+                            reinterpret_cast<int*>(reinterpret_cast<char*>(&cells[0]) + offsetof(Cell, status)),
+                            sizeof(Cell)));
+    const int slot = slotOf("computeGenValues_ph");
+    for (std::size_t i = 0; i < n; ++i) {
+        SlotResult expected;
+        callSlot(instance, slot, cells[i].p, cells[i].h, expected);
+        const double T = cells[i].T;
+        EXPECT_EQ(0, std::memcmp(&expected.values[2], &T, sizeof T)) << i;
+        EXPECT_EQ(0, std::memcmp(&expected.values[5], &out[5][i], sizeof T)) << i;
+        EXPECT_EQ(expected.status, cells[i].status) << i;
+    }
+
+    // one pressure for every state, the enthalpies read backwards, the result written backwards
+    const int tph = batch.find("T_ph");
+    const double p = 300000.0;
+    double T[n];
+    double* Tlast = &T[n - 1];
+    const std::ptrdiff_t back = -static_cast<std::ptrdiff_t>(sizeof(double));
+    ASSERT_EQ(0, batch.eval(instance, tph, n, &p, 0, &hs[n - 1], back, &Tlast, &back, nullptr, 0));
+    for (std::size_t i = 0; i < n; ++i) {
+        SlotResult expected;
+        callSlot(instance, slotOf("T_ph"), p, hs[i], expected);
+        EXPECT_EQ(0, std::memcmp(&expected.values[0], &T[i], sizeof(double))) << i;
+    }
+    lib.need<FreeFn>("destroyRefrigerant")(instance);
+}
+
+TEST(Batch, ErrorsAreReportedAndNothingIsWritten) {
+    Library lib(Library::Load::FreshCopy);
+    Batch batch(lib);
+    const int tph = batch.find("T_ph");
+    const int rec = batch.find("computeGenValues_ph");
+    const int pc = batch.find("pc");
+    ASSERT_GE(tph, 0);
+    double in[2] = {300000.0, 400000.0};
+    double out[2] = {-7.0, -7.0};
+    double* outs[16];
+    std::ptrdiff_t strides[16];
+    static double columns[16][2];
+    for (int k = 0; k < 16; ++k) {
+        columns[k][0] = columns[k][1] = -7.0;
+        outs[k] = columns[k];
+        strides[k] = sizeof(double);
+    }
+    double* one[] = {out};
+    const std::ptrdiff_t stride[] = {sizeof(double)};
+    int status[2] = {-99, -99};
+    auto untouched = [&] {
+        return out[0] == -7.0 && out[1] == -7.0 && status[0] == -99 && status[1] == -99 && columns[0][0] == -7.0 &&
+               columns[15][1] == -7.0;
+    };
+
+    // no instance installed and none given
+    EXPECT_EQ(kENoInstance, batch.eval(nullptr, tph, 2, in, 8, in, 8, one, stride, status, 4));
+    EXPECT_TRUE(untouched());
+    lib.need<VoidFn>("InitialDll")();
+
+    struct Case {
+        const char* what;
+        int expected;
+        int op;
+        std::size_t n;
+        const double* in0;
+        const double* in1;
+        double* const* outputs;
+        const std::ptrdiff_t* strides;
+        int* status;
+    };
+    double* nullColumn[16] = {};
+    const Case cases[] = {
+        {"op -1", kEOp, -1, 2, in, in, one, stride, status},
+        {"op past the end", kEOp, batch.count(), 2, in, in, one, stride, status},
+        {"n 0", kEEmpty, tph, 0, in, in, one, stride, status},
+        {"null first input", kENull, tph, 2, nullptr, in, one, stride, status},
+        {"null second input", kENull, tph, 2, in, nullptr, one, stride, status},
+        {"null output list", kENull, tph, 2, in, in, nullptr, stride, status},
+        {"null output", kENull, tph, 2, in, in, nullColumn, stride, status},
+        {"null strides", kENull, tph, 2, in, in, one, nullptr, status},
+        {"null status of a record", kENull, rec, 2, in, in, outs, strides, nullptr},
+        {"null last field of a record", kENull, rec, 2, in, in, nullColumn, strides, status},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.expected, batch.eval(nullptr, c.op, c.n, c.in0, 8, c.in1, 8, c.outputs, c.strides, c.status, 4))
+            << c.what;
+        EXPECT_TRUE(untouched()) << c.what;
+    }
+    // a record with one output missing among the others
+    outs[13] = nullptr;
+    EXPECT_EQ(kENull, batch.eval(nullptr, rec, 2, in, 8, in, 8, outs, strides, status, 4));
+    EXPECT_TRUE(untouched());
+    outs[13] = columns[13];
+
+    // what an operation does not read may be null: a constant has no inputs, a value no status
+    EXPECT_EQ(0, batch.eval(nullptr, pc, 2, nullptr, 0, nullptr, 0, one, stride, nullptr, 0));
+    EXPECT_EQ(lib.need<ConstantFn>("pc")(), out[0]);
+    EXPECT_EQ(out[0], out[1]);
+    EXPECT_EQ(0, batch.eval(nullptr, batch.find("dTglide_p"), 2, in, 8, nullptr, 0, one, stride, nullptr, 0));
+
+    // the metadata queries out of range
+    EXPECT_EQ(-1, batch.find(nullptr));
+    EXPECT_EQ(-1, batch.find("no_such_operation"));
+    EXPECT_EQ(-1, batch.find("getName"));
+    EXPECT_EQ(nullptr, batch.name(-1));
+    EXPECT_EQ(nullptr, batch.name(batch.count()));
+    EXPECT_EQ(-1, batch.inputs(-1));
+    EXPECT_EQ(-1, batch.outputs(batch.count()));
+    EXPECT_EQ(-1, batch.hasStatus(-5));
+    EXPECT_EQ(nullptr, batch.inputName(tph, -1));
+    EXPECT_EQ(nullptr, batch.inputName(tph, 2));
+    EXPECT_EQ(nullptr, batch.outputName(batch.count(), 0));
+    EXPECT_EQ(nullptr, batch.outputName(tph, 1));
+    lib.need<VoidFn>("ReleaseDll")();
+}
+
+// Threads on disjoint slices of the same arrays and a shared instance give the single-threaded bits.
+TEST(Batch, ThreadsOnDisjointArraysMatchOneThread) {
+    Library lib;
+    Batch batch(lib);
+    lib.need<VoidFn>("InitialDll")();
+    void* object = *lib.data<void*>("pgRefrigerant");
+    const char* const ops[] = {"T_px", "h_px", "T_ph", "computeGenValues_ph", "px_Th", "computeSatValues_px"};
+    constexpr std::size_t kStates = 4096;
+    constexpr int kThreads = 8;
+    for (const char* name : ops) {
+        const int op = batch.find(name);
+        ASSERT_GE(op, 0) << name;
+        const int slot = slotOf(name);
+        // 64 states across the table, repeated in a shuffled order
+        constexpr std::size_t kDistinct = 64;
+        std::vector<double> a(kStates), b(kStates);
+        for (std::size_t i = 0; i < kDistinct; ++i) {
+            const double p = 8000.0 * std::pow(200.0, static_cast<double>(i) / kDistinct);
+            const double x = -1.0 + 3.0 * static_cast<double>((i * 37) % kDistinct) / kDistinct;
+            const Arguments args = saneArguments(referenceState(object, p, x), slot);
+            a[i] = args.a;
+            b[i] = args.b;
+        }
+        for (std::size_t i = kDistinct; i < kStates; ++i) {
+            a[i] = a[(i * 13) % kDistinct];
+            b[i] = b[(i * 13) % kDistinct];
+        }
+        const int outputs = batch.outputs(op);
+        auto runSlice = [&](std::vector<std::vector<double>>& out, std::vector<int>& status, std::size_t from,
+                            std::size_t count) {
+            std::vector<double*> pointers;
+            for (auto& column : out)
+                pointers.push_back(column.data() + from);
+            const std::vector<std::ptrdiff_t> strides(outputs, sizeof(double));
+            return batch.eval(object, op, count, a.data() + from, sizeof(double), b.data() + from, sizeof(double),
+                              pointers.data(), strides.data(), status.data() + from, sizeof(int));
+        };
+        std::vector<std::vector<double>> single(outputs, std::vector<double>(kStates));
+        std::vector<int> singleStatus(kStates);
+        ASSERT_EQ(0, runSlice(single, singleStatus, 0, kStates));
+        for (int pass = 0; pass < 3; ++pass) {
+            std::vector<std::vector<double>> shared(outputs, std::vector<double>(kStates));
+            std::vector<int> sharedStatus(kStates);
+            std::vector<std::thread> threads;
+            std::vector<int> results(kThreads, -1);
+            for (int t = 0; t < kThreads; ++t)
+                threads.emplace_back([&, t] {
+                    const std::size_t slice = kStates / kThreads;
+                    results[t] = runSlice(shared, sharedStatus, slice * t, slice);
+                });
+            for (std::thread& th : threads)
+                th.join();
+            for (int t = 0; t < kThreads; ++t)
+                EXPECT_EQ(0, results[t]);
+            for (int k = 0; k < outputs; ++k)
+                EXPECT_EQ(0, std::memcmp(single[k].data(), shared[k].data(), kStates * sizeof(double)))
+                    << name << " output " << k;
+            EXPECT_EQ(singleStatus, sharedStatus) << name;
+        }
+    }
+    lib.need<VoidFn>("ReleaseDll")();
+}
+
+} // namespace
