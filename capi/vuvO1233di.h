@@ -439,11 +439,16 @@ const char* vuvBatchOutputName(int op, int k);
 int vuvBatchHasStatus(int op);
 /** Evaluates op at n states.
     @param instance  the instance to evaluate with; NULL: the global pgRefrigerant
-    @param in0, in1  the inputs (in1 is not read by operations with fewer than 2 inputs, in0 not by those
-                     with none; either may then be NULL), with their strides in bytes
-    @param outputs   vuvBatchOutputs(op) pointers, one per output, with their strides in bytes in
-                     output_strides_bytes
+    @param op        the operation, an index from vuvBatchFind
+    @param n         the number of states, at least 1
+    @param in0       the first input (not read by an operation without inputs; may then be NULL)
+    @param in0_stride_bytes  bytes from one state's first input to the next
+    @param in1       the second input (not read by an operation with fewer than 2 inputs; may then be NULL)
+    @param in1_stride_bytes  bytes from one state's second input to the next
+    @param outputs   vuvBatchOutputs(op) pointers, one per output, none NULL
+    @param output_strides_bytes  vuvBatchOutputs(op) strides in bytes, one per output
     @param status    n statuses (may be NULL for an operation without status, and is then not written)
+    @param status_stride_bytes  bytes from one state's status to the next
     @return 0, or a negative VUV_BATCH_E... code, checked in that order; on an error nothing is written. */
 int vuvBatchEval(vuv_refrigerant_handle instance, int op, size_t n, const double* in0, ptrdiff_t in0_stride_bytes,
                  const double* in1, ptrdiff_t in1_stride_bytes, double* const* outputs,
