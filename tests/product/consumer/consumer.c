@@ -1,4 +1,4 @@
-/* A host built against the installed tree: one saturation temperature, checked. */
+/* A host built against the installed tree: one saturation temperature, checked, and the version. */
 #include <stdio.h>
 
 #include "vuvO1233di.h"
@@ -9,5 +9,6 @@ int main(void) {
     double Ts = Ts_px(&p, &x);
     ReleaseDll();
     printf("Ts(1 bar) = %.4f K\n", Ts);
+    printf("library version %s\n", vuvLibraryVersion());
     return (Ts > 290.0 && Ts < 292.0) ? 0 : 1;
 }
