@@ -11,6 +11,7 @@
 #include <limits>
 
 #include "Refrig.h"
+#include "bicubic_patch.h"
 
 namespace RefrigerantProperties {
 
@@ -226,21 +227,29 @@ __attribute__((always_inline)) inline void genBilinearValuesLog(const int (&k)[N
     }
 }
 
+// The bicubic value (or slope) of GEN column k at (p, x) on the cell of computeGenIndex, single-column rules.
+template <class F, gen_patch::Eval E> inline double genBicubicAt(int k, double p, double x) {
+    int row = 0, col = 0;
+    double xre = 0.0;
+    locateGenCell<F>(p, x, F::XUGEN - F::XINCGEN, row, col, xre);
+    const int ks[1] = {k};
+    gen_patch::Patch<1> patch;
+    gen_patch::buildPatch<F>(ks, gen_patch::ruleOf(k, false), p, x, row, col, patch);
+    double out[1];
+    gen_patch::evaluate<E>(patch, p, x, out);
+    return out[0];
+}
+
 // Kept out of line so that the bilinear path of the lookup stays small enough to inline into its callers.
-template <class R> __attribute__((noinline)) double genBicubicValue(int k, double p, double x) {
-    double V[16], P[16], X[16], y1[4], y2[4], y12[4], c[16];
-    R::FGenIndexBicubic_PX(k, p, x, V, P, X, y1, y2, y12);
-    const double dp = P[1] - P[0];
-    const double dx = X[3] - X[0];
-    R::bicubicCoefficient(V, y1, y2, y12, dp, dx, c);
-    return R::bicubicResults(P[0], X[0], dp, dx, c, p, x);
+template <class F> __attribute__((noinline)) double genBicubicValue(int k, double p, double x) {
+    return genBicubicAt<F, gen_patch::Eval::value>(k, p, x);
 }
 
 // The single-column lookup FGenPro_PX, inlined into every accessor: it is the innermost operation of
 // every solver iteration.
 template <class R, class F> __attribute__((always_inline)) inline double genValue(int k, double p, double x) {
     if (!Use_bilinear)
-        return genBicubicValue<R>(k, p, x);
+        return genBicubicValue<F>(k, p, x);
     return genBilinearValue<F>(k, p, x);
 }
 
@@ -251,8 +260,10 @@ __attribute__((always_inline)) inline void genValues(const int (&k)[N], double p
         genBilinearValues<F>(k, p, x, out);
         return;
     }
-    for (int i = 0; i < N; ++i)
-        out[i] = genBicubicValue<R>(k[i], p, x);
+    int row = 0, col = 0;
+    double xre = 0.0;
+    locateGenCell<F>(p, x, F::XUGEN - F::XINCGEN, row, col, xre);
+    gen_patch::columnsOnCell<F, gen_patch::Eval::value>(k, false, p, x, row, col, out);
 }
 
 } // namespace
@@ -529,13 +540,8 @@ template <class R, class F> double genSlope(Along along, int k, double p, double
         const double fx = ((100.0 * x - buf[5]) * xre) * 0.01;
         return ((1.0 - fx) * (-buf[0]) - fx * buf[1] + (1.0 - fx) * buf[2] + fx * buf[3]) / (buf[6] - buf[4]);
     }
-    double V[16], P[16], X[16], y1[4], y2[4], y12[4], c[16];
-    R::FGenIndexBicubic_PX(k, p, x, V, P, X, y1, y2, y12);
-    const double dp = P[1] - P[0];
-    const double dx = X[3] - X[0];
-    R::bicubicCoefficient(V, y1, y2, y12, dp, dx, c);
-    return along == Along::x ? R::bcubicDxResults(P[0], X[0], dp, dx, c, p, x)
-                             : R::bcubicDpResults(P[0], X[0], dp, dx, c, p, x);
+    return along == Along::x ? genBicubicAt<F, gen_patch::Eval::slopeX>(k, p, x)
+                             : genBicubicAt<F, gen_patch::Eval::slopeP>(k, p, x);
 }
 
 // the bilinear slope on a located cell (the cell of computeGenIndex equals the single-column one here).

@@ -2,6 +2,7 @@
 // Compact records for pipe-flow models: the value records interpolate on one located cell (bilinear or
 // bicubic), the derivative records and the density derivatives go through the single-column operations.
 #include "Refrig.h"
+#include "bicubic_patch.h"
 
 namespace RefrigerantProperties {
 
@@ -34,14 +35,10 @@ void Refrigerant<Fluid>::interpolateGenColumns(double p, double x, const int (&c
         status = computeGenErrorFlag(p, x, row, col);
         return;
     }
-    for (int n = 0; n < N; ++n) {
-        double P[16], X[16], V[16], y1[4], y2[4], y12[4], c[16];
-        getGenCornerPXValueBicubic(columns[n], p, x, row, col, P, X);
-        ComputeGenCornerDerivativeBicubic(columns[n], p, x, row, col, P, X, V, y1, y2, y12);
-        const double dp = P[1] - P[0], dx = X[3] - X[0];
-        bicubicCoefficient(V, y1, y2, y12, dp, dx, c);
-        values[n] = bicubicResults(P[0], X[0], dp, dx, c, p, x);
-    }
+    double out[N];
+    gen_patch::columnsOnCell<Fluid, gen_patch::Eval::value>(columns, true, p, x, row, col, out);
+    for (int n = 0; n < N; ++n)
+        values[n] = out[n];
     status = computeGenErrorFlagBicubic(p, x, row, col);
 }
 

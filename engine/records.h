@@ -26,16 +26,14 @@ template <class R, class F, int first, int last> int genColumnValues(double p, d
         }
         return genErrorFlag<F>(p, x, row, col);
     }
-    // The bicubic stencil and its cuts depend on the column, so each column has its own coordinates.
-    double P[16], X[16], V[16], y1[4], y2[4], y12[4], c[16];
-    for (int k = first; k <= last; ++k) {
-        R::getGenCornerPXValueBicubic(k, p, x, row, col, P, X);
-        R::ComputeGenCornerDerivativeBicubic(k, p, x, row, col, P, X, V, y1, y2, y12);
-        const double dp = P[1] - P[0];
-        const double dx = X[3] - X[0];
-        R::bicubicCoefficient(V, y1, y2, y12, dp, dx, c);
-        value[k] = R::bicubicResults(P[0], X[0], dp, dx, c, p, x);
-    }
+    constexpr int n = last - first + 1;
+    int ks[n];
+    for (int i = 0; i < n; ++i)
+        ks[i] = first + i;
+    double out[n];
+    gen_patch::columnsOnCell<F, gen_patch::Eval::value>(ks, true, p, x, row, col, out);
+    for (int i = 0; i < n; ++i)
+        value[first + i] = out[i];
     return R::computeGenErrorFlagBicubic(p, x, row, col);
 }
 
@@ -50,16 +48,14 @@ template <class R, class F> int genColumnSlopes(Slope along, double p, double x,
         genSlopesBilinear<F>(along == Slope::x ? Along::x : Along::p, 2, 13, p, x, value);
         return genErrorFlag<F>(p, x, row, col);
     }
-    double P[16], X[16], V[16], y1[4], y2[4], y12[4], c[16];
-    for (int k = 2; k <= 13; ++k) {
-        R::getGenCornerPXValueBicubic(k, p, x, row, col, P, X);
-        R::ComputeGenCornerDerivativeBicubic(k, p, x, row, col, P, X, V, y1, y2, y12);
-        const double dp = P[1] - P[0];
-        const double dx = X[3] - X[0];
-        R::bicubicCoefficient(V, y1, y2, y12, dp, dx, c);
-        value[k] = along == Slope::x ? R::bcubicDxResults(P[0], X[0], dp, dx, c, p, x)
-                                     : R::bcubicDpResults(P[0], X[0], dp, dx, c, p, x);
-    }
+    constexpr int ks[12] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
+    double out[12];
+    if (along == Slope::x)
+        gen_patch::columnsOnCell<F, gen_patch::Eval::slopeX>(ks, true, p, x, row, col, out);
+    else
+        gen_patch::columnsOnCell<F, gen_patch::Eval::slopeP>(ks, true, p, x, row, col, out);
+    for (int i = 0; i < 12; ++i)
+        value[ks[i]] = out[i];
     return R::computeGenErrorFlagBicubic(p, x, row, col);
 }
 

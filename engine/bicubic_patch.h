@@ -1,0 +1,552 @@
+#pragma once
+// The bicubic patch of general-table columns on one cell, built for several columns at once: the hot-path
+// form of the stencil operations of bicubic.h, with the same numbers bit for bit.
+//
+// A patch needs, per column, the 16 stencil values around the cell, the pseudo-critical and saturation-line
+// cuts, the corner derivatives and the 16 coefficients. The stencil is located once and the coordinates are
+// shared by all columns; each point's columns lie next to each other in the table, so one pass reads them
+// all. Every corner derivative is computed once, on the final stencil, from the same operands in the same
+// order as the stencil operations (which compute the centred set and then overwrite some of it), and each
+// arithmetic step runs over all columns in a loop the compiler vectorises; a column's own operations keep
+// their order and rounding, so the result does not depend on how many columns share the pass.
+//
+// Corner order SW, NW, NE, SE at stencil (i, j) = (0,0), (1,0), (1,1), (0,1); stencil rows and columns
+// -1..2 are stored at index i + 1 and j + 1.
+#include <utility>
+
+#include "R1233zd.h"
+
+namespace RefrigerantProperties {
+namespace gen_patch {
+
+// Maps the scaled corner data q (values, t-, u- and tu-derivatives, four corners each in corner order) to
+// the coefficients of sum c[4i+j] t^i u^j. It is the inverse of the 16 x 16 system that makes P, dP/dt,
+// dP/du and d2P/dtdu match q at the corners.
+constexpr int kWeights[16][16] = {
+    {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+    {0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0},
+    {-3, 0, 0, 3, 0, 0, 0, 0, -2, 0, 0, -1, 0, 0, 0, 0},
+    {2, 0, 0, -2, 0, 0, 0, 0, 1, 0, 0, 1, 0, 0, 0, 0},
+    {0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0},
+    {0, 0, 0, 0, -3, 0, 0, 3, 0, 0, 0, 0, -2, 0, 0, -1},
+    {0, 0, 0, 0, 2, 0, 0, -2, 0, 0, 0, 0, 1, 0, 0, 1},
+    {-3, 3, 0, 0, -2, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+    {0, 0, 0, 0, 0, 0, 0, 0, -3, 3, 0, 0, -2, -1, 0, 0},
+    {9, -9, 9, -9, 6, 3, -3, -6, 6, -6, -3, 3, 4, 2, 1, 2},
+    {-6, 6, -6, 6, -4, -2, 2, 4, -3, 3, 3, -3, -2, -1, -1, -2},
+    {2, -2, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+    {0, 0, 0, 0, 0, 0, 0, 0, 2, -2, 0, 0, 1, 1, 0, 0},
+    {-6, 6, -6, 6, -3, -3, 3, 3, -4, 4, 2, -2, -2, -2, -1, -1},
+    {4, -4, 4, -4, 2, 2, -2, -2, 2, -2, -2, 2, 1, 1, 1, 1},
+};
+
+// One term s = w * q + s of row I. Zero weights are left out and unit weights need no multiplication: for
+// finite data neither changes a bit of the ordered sum (s is never -0, so adding a signed zero is a no-op).
+template <int I, int K, int N> inline void weightedTerm(double (&s)[N], const double (&q)[16][N]) {
+    constexpr int w = kWeights[I][K];
+    for (int n = 0; n < N; ++n) {
+        if constexpr (w == 1)
+            s[n] = q[K][n] + s[n];
+        else if constexpr (w == -1)
+            s[n] = -q[K][n] + s[n];
+        else if constexpr (w != 0)
+            s[n] = static_cast<double>(w) * q[K][n] + s[n];
+    }
+}
+template <int I, int N, int... K>
+inline void weightedRow(const double (&q)[16][N], double (&c)[N], std::integer_sequence<int, K...>) {
+    for (int n = 0; n < N; ++n)
+        c[n] = 0.0;
+    (weightedTerm<I, K, N>(c, q), ...);
+}
+template <int N, int... I>
+inline void weightedRows(const double (&q)[16][N], double (&c)[16][N], std::integer_sequence<int, I...>) {
+    (weightedRow<I, N>(q, c[I], std::make_integer_sequence<int, 16>{}), ...);
+}
+
+// Two lanes of doubles: each lane rounds exactly as the scalar operation would.
+typedef double Lanes __attribute__((vector_size(16)));
+
+constexpr bool sameTerms(int a, int b) {
+    for (int k = 0; k < 16; ++k)
+        if ((kWeights[a][k] == 0) != (kWeights[b][k] == 0))
+            return false;
+    return true;
+}
+
+// Rows I1 and I2 of one column in two lanes: they multiply the same q, so each term is one lane operation.
+// A weight of 1 or -1 multiplies exactly, as the scalar form's addition or subtraction does.
+template <int I1, int I2, int K> inline void pairedTerm(Lanes& s, const double (&q)[16][1]) {
+    constexpr int w1 = kWeights[I1][K], w2 = kWeights[I2][K];
+    if constexpr (w1 != 0) {
+        const Lanes w = {static_cast<double>(w1), static_cast<double>(w2)};
+        s = w * q[K][0] + s;
+    }
+}
+template <int I1, int I2, int... K>
+inline void pairedRows(const double (&q)[16][1], double (&c)[16][1], std::integer_sequence<int, K...>) {
+    static_assert(sameTerms(I1, I2), "paired rows multiply the same q");
+    Lanes s = {0.0, 0.0};
+    (pairedTerm<I1, I2, K>(s, q), ...);
+    c[I1][0] = s[0];
+    c[I2][0] = s[1];
+}
+
+// The coefficients of one column, rows with the same terms in pairs.
+inline void weightedRowsOfOne(const double (&q)[16][1], double (&c)[16][1]) {
+    using Terms = std::make_integer_sequence<int, 16>;
+    weightedRow<0, 1>(q, c[0], Terms{});
+    weightedRow<1, 1>(q, c[1], Terms{});
+    weightedRow<4, 1>(q, c[4], Terms{});
+    weightedRow<5, 1>(q, c[5], Terms{});
+    pairedRows<2, 3>(q, c, Terms{});
+    pairedRows<6, 7>(q, c, Terms{});
+    pairedRows<8, 12>(q, c, Terms{});
+    pairedRows<9, 13>(q, c, Terms{});
+    pairedRows<10, 11>(q, c, Terms{});
+    pairedRows<14, 15>(q, c, Terms{});
+}
+
+// Which saturation-line treatment a general-table column gets.
+enum class Rule {
+    none,
+    phaseBoundaries, // cells next to x = 0 and x = 1 cut just inside the single-phase side
+    insideDome,      // cells next to x = 0 cut just inside the two-phase side
+    oneSided,        // x slopes at the lines taken from inside the cell, stencil unchanged
+};
+
+// The single-column path (scalar lookups, partial derivatives) and the record path differ only in the
+// rule of the transport columns.
+inline Rule ruleOf(int k, bool recordPath) {
+    if (k == 2)
+        return Rule::phaseBoundaries;
+    if (k == 4)
+        return Rule::insideDome;
+    if (k >= 8 && k <= 11)
+        return recordPath ? Rule::phaseBoundaries : Rule::oneSided;
+    if (k == 13 && !recordPath)
+        return Rule::oneSided;
+    return Rule::none;
+}
+
+template <class F> struct Cuts {
+    static constexpr double kLiquidShift = -1e-4;
+    static constexpr double kDomeShift = 1e-4;
+    static constexpr double kVapourShift = 1.0001;
+    static constexpr double kPseudoLimit = F::PSEUDO - 100.0;
+
+    // Column of 100 x in whole hundredths, as the cell location computes it.
+    static constexpr int columnOfHundredths(double hundredths) {
+        double magnitude = F::XLGEN < 0 ? -F::XLGEN : F::XLGEN;
+        double off = (F::XLGEN < 0 ? -1.0 : 1.0) * static_cast<int>(magnitude * 100.0 + 0.5);
+        return F::NX_SUB_EXTEND + static_cast<int>(((hundredths - off) * F::XINCGEN_RE) * 0.01);
+    }
+    static constexpr int kLiquidLine = columnOfHundredths(0.0);
+    static constexpr int kVapourLine = columnOfHundredths(100.0);
+
+    // No rule changes anything in a cell that does not touch a saturation-line column.
+    static bool regular(int col) {
+        return col + 1 != kLiquidLine && col != kLiquidLine && col + 1 != kVapourLine && col != kVapourLine;
+    }
+};
+
+// What the cuts do to the stencil of one cell at one state.
+struct Shape {
+    enum Pseudo { noRowMove, northToLimit, southToLimit, rowTwoToLimit } pseudo = noRowMove;
+    // Column moves: copyEastMoveOne copies column 1 into 2 and moves 1 onto the line through 0 and 1;
+    // copyWestMoveZero copies 0 into -1 and moves 0 onto the line through 0 and 1; moveWest moves -1 onto the
+    // line through 0 and -1; moveEast moves 2 onto the line through 1 and 2.
+    enum Column { noColumnMove, copyEastMoveOne, copyWestMoveZero, moveWest, moveEast } column = noColumnMove;
+    double xi = 0.0;
+    // Corners whose x slope and cross derivative take the column pair (pairA, pairB) instead of the centred one.
+    enum Corners { noPair, westCorners, eastCorners } pairCorners = noPair;
+    int pairA = 0, pairB = 0;
+};
+
+template <class F> inline Shape shapeOf(Rule rule, int row, int col, double p, double x) {
+    using C = Cuts<F>;
+    Shape s;
+    if (row + 1 == F::N_SUB_LOW)
+        s.pseudo = p < C::kPseudoLimit ? Shape::northToLimit : Shape::southToLimit;
+    else if (row + 2 == F::N_SUB_LOW)
+        s.pseudo = Shape::rowTwoToLimit;
+    auto column = [&s](Shape::Column op, double xi) {
+        s.column = op;
+        s.xi = xi;
+    };
+    auto pairs = [&s](Shape::Corners corners, int a, int b) {
+        s.pairCorners = corners;
+        s.pairA = a;
+        s.pairB = b;
+    };
+    switch (rule) {
+    case Rule::none:
+        break;
+    case Rule::phaseBoundaries:
+        if (col + 1 == C::kLiquidLine) {
+            if (x < C::kLiquidShift) {
+                column(Shape::copyEastMoveOne, C::kLiquidShift);
+            } else {
+                column(Shape::copyWestMoveZero, C::kLiquidShift);
+                pairs(Shape::eastCorners, 2, 1);
+            }
+        } else if (col == C::kLiquidLine) {
+            column(Shape::moveWest, C::kLiquidShift);
+            pairs(Shape::westCorners, 1, 0);
+        } else if (col == C::kVapourLine) {
+            if (x < C::kVapourShift) {
+                column(Shape::copyEastMoveOne, C::kVapourShift);
+                pairs(Shape::westCorners, 0, -1);
+            } else {
+                column(Shape::copyWestMoveZero, C::kVapourShift);
+            }
+        } else if (col + 1 == C::kVapourLine) {
+            column(Shape::moveEast, C::kVapourShift);
+            pairs(Shape::eastCorners, 1, 0);
+        }
+        break;
+    case Rule::insideDome:
+        if (col == C::kLiquidLine) {
+            if (x < C::kDomeShift) {
+                column(Shape::copyEastMoveOne, C::kDomeShift);
+                pairs(Shape::westCorners, 0, -1);
+            } else {
+                column(Shape::copyWestMoveZero, C::kDomeShift);
+            }
+        } else if (col + 1 == C::kLiquidLine) {
+            column(Shape::moveEast, C::kDomeShift);
+            pairs(Shape::eastCorners, 1, 0);
+        }
+        break;
+    case Rule::oneSided:
+        if (col + 1 == C::kLiquidLine)
+            pairs(Shape::eastCorners, 1, 0);
+        else if (col == C::kVapourLine)
+            pairs(Shape::westCorners, 1, 0);
+        break;
+    }
+    return s;
+}
+
+// The coefficients of N columns on one cell, with the patch origin and size they share.
+template <int N> struct Patch {
+    double pl, xl, dp, dx;
+    double c[16][N];
+};
+
+template <int N> struct Stencil {
+    double P[4];       // pressure of stencil rows -1..2
+    double X[4];       // x of stencil columns -1..2
+    double V[4][4][N]; // [row + 1][column + 1][caller's column]
+};
+
+template <class F> inline double gen(int r, int c, int k) {
+    return static_cast<double>(F::GEN[(static_cast<long>(r) * F::NXGEN + c) * F::NGENCOL + k]);
+}
+
+// Reads the stencil of columns ks around cell (row, col). Points beyond the table edge get the straight-line
+// continuation of the two nearest lines, which keeps every difference finite; no result depends on them.
+template <class F, int N> inline void readStencil(Stencil<N>& s, const int (&ks)[N], int row, int col) {
+    const bool firstRow = row == 0, lastRow = row == F::NPGEN - 2;
+    const bool firstCol = col == 0, lastCol = col == F::NXGEN - 2;
+    const int r0 = firstRow ? 1 : 0, r1 = lastRow ? 2 : 3;
+    const int c0 = firstCol ? 1 : 0, c1 = lastCol ? 2 : 3;
+    for (int r = r0; r <= r1; ++r)
+        s.P[r] = gen<F>(row + r - 1, col, 0);
+    for (int c = c0; c <= c1; ++c)
+        s.X[c] = gen<F>(row, col + c - 1, 1);
+    for (int r = r0; r <= r1; ++r)
+        for (int c = c0; c <= c1; ++c) {
+            const float* point = &F::GEN[(static_cast<long>(row + r - 1) * F::NXGEN + col + c - 1) * F::NGENCOL];
+            for (int n = 0; n < N; ++n)
+                s.V[r][c][n] = static_cast<double>(point[ks[n]]);
+        }
+    if (__builtin_expect(firstRow | lastRow | firstCol | lastCol, 0)) {
+        auto continueRow = [&s, c0, c1](int to, int from, int next) {
+            for (int c = c0; c <= c1; ++c)
+                for (int n = 0; n < N; ++n)
+                    s.V[to][c][n] = 2.0 * s.V[from][c][n] - s.V[next][c][n];
+            s.P[to] = 2.0 * s.P[from] - s.P[next];
+        };
+        auto continueCol = [&s](int to, int from, int next) {
+            for (int r = 0; r < 4; ++r)
+                for (int n = 0; n < N; ++n)
+                    s.V[r][to][n] = 2.0 * s.V[r][from][n] - s.V[r][next][n];
+            s.X[to] = 2.0 * s.X[from] - s.X[next];
+        };
+        if (firstRow)
+            continueRow(0, 1, 2);
+        if (lastRow)
+            continueRow(3, 2, 1);
+        if (firstCol)
+            continueCol(0, 1, 2);
+        if (lastCol)
+            continueCol(3, 2, 1);
+    }
+}
+
+// Moves stencil row i (index) onto the straight line through rows a and b, at pressure pi.
+template <int N> inline void moveRow(Stencil<N>& s, int i, int a, int b, double pi) {
+    const double pa = s.P[a], pb = s.P[b];
+    for (int c = 0; c < 4; ++c)
+        for (int n = 0; n < N; ++n)
+            s.V[i][c][n] = ((s.V[a][c][n] - s.V[b][c][n]) * (pi - pa)) / (pa - pb) + s.V[a][c][n];
+    s.P[i] = pi;
+}
+template <int N> inline void copyRow(Stencil<N>& s, int to, int from) {
+    for (int c = 0; c < 4; ++c)
+        for (int n = 0; n < N; ++n)
+            s.V[to][c][n] = s.V[from][c][n];
+    s.P[to] = s.P[from];
+}
+template <int N> inline void moveColumn(Stencil<N>& s, int j, int a, int b, double xi) {
+    const double xa = s.X[a], xb = s.X[b];
+    for (int r = 0; r < 4; ++r)
+        for (int n = 0; n < N; ++n)
+            s.V[r][j][n] = ((s.V[r][a][n] - s.V[r][b][n]) * (xi - xa)) / (xa - xb) + s.V[r][a][n];
+    s.X[j] = xi;
+}
+template <int N> inline void copyColumn(Stencil<N>& s, int to, int from) {
+    for (int r = 0; r < 4; ++r)
+        for (int n = 0; n < N; ++n)
+            s.V[r][to][n] = s.V[r][from][n];
+    s.X[to] = s.X[from];
+}
+
+template <class F, int N> inline void applyShape(Stencil<N>& s, const Shape& shape) {
+    using C = Cuts<F>;
+    switch (shape.pseudo) {
+    case Shape::noRowMove:
+        break;
+    case Shape::northToLimit:
+        copyRow(s, 3, 2);
+        moveRow(s, 2, 1, 2, C::kPseudoLimit);
+        break;
+    case Shape::southToLimit:
+        copyRow(s, 0, 1);
+        moveRow(s, 1, 2, 1, C::kPseudoLimit);
+        break;
+    case Shape::rowTwoToLimit:
+        moveRow(s, 3, 2, 3, C::kPseudoLimit);
+        break;
+    }
+    switch (shape.column) {
+    case Shape::noColumnMove:
+        break;
+    case Shape::copyEastMoveOne:
+        copyColumn(s, 3, 2);
+        moveColumn(s, 2, 1, 2, shape.xi);
+        break;
+    case Shape::copyWestMoveZero:
+        copyColumn(s, 0, 1);
+        moveColumn(s, 1, 1, 2, shape.xi);
+        break;
+    case Shape::moveWest:
+        moveColumn(s, 0, 1, 0, shape.xi);
+        break;
+    case Shape::moveEast:
+        moveColumn(s, 3, 2, 3, shape.xi);
+        break;
+    }
+}
+
+// Corner derivatives y1 (along p), y2 (along x), y12 (cross) of N columns on the final stencil.
+template <int N> struct Derivatives {
+    double y1[4][N], y2[4][N], y12[4][N];
+};
+
+// Slope along x in stencil row r (index) between stencil columns a and b (indices), all columns.
+template <int N> inline void slopeX(const Stencil<N>& s, int r, int a, int b, double (&out)[N]) {
+    const double d = s.X[a] - s.X[b];
+    for (int n = 0; n < N; ++n)
+        out[n] = (s.V[r][a][n] - s.V[r][b][n]) / d;
+}
+
+// Centred pairs at every corner, the common case: each row's two x slopes serve two corners.
+template <int N> inline void centredDerivatives(const Stencil<N>& s, Derivatives<N>& d) {
+    double wide[4][N], east[4][N]; // slopes over columns (1, -1) and (2, 0), per stencil row
+    for (int r = 0; r < 4; ++r) {
+        slopeX(s, r, 2, 0, wide[r]);
+        slopeX(s, r, 3, 1, east[r]);
+    }
+    const double dpSouth = s.P[2] - s.P[0]; // rows (1, -1)
+    const double dpNorth = s.P[3] - s.P[1]; // rows (2, 0)
+    for (int n = 0; n < N; ++n) {
+        d.y1[0][n] = (s.V[2][1][n] - s.V[0][1][n]) / dpSouth;
+        d.y1[1][n] = (s.V[3][1][n] - s.V[1][1][n]) / dpNorth;
+        d.y1[2][n] = (s.V[3][2][n] - s.V[1][2][n]) / dpNorth;
+        d.y1[3][n] = (s.V[2][2][n] - s.V[0][2][n]) / dpSouth;
+        d.y2[0][n] = wide[1][n];
+        d.y2[1][n] = wide[2][n];
+        d.y2[2][n] = east[2][n];
+        d.y2[3][n] = east[1][n];
+        d.y12[0][n] = (wide[2][n] - wide[0][n]) / dpSouth;
+        d.y12[1][n] = (wide[3][n] - wide[1][n]) / dpNorth;
+        d.y12[2][n] = (east[3][n] - east[1][n]) / dpNorth;
+        d.y12[3][n] = (east[2][n] - east[0][n]) / dpSouth;
+    }
+}
+
+// The same for one column, with the divisions paired into lanes.
+inline void centredDerivatives(const Stencil<1>& s, Derivatives<1>& d) {
+    auto v = [&s](int r, int c) { return s.V[r][c][0]; };
+    const double wideStep = s.X[2] - s.X[0], eastStep = s.X[3] - s.X[1];
+    const Lanes wide01 = Lanes{v(0, 2) - v(0, 0), v(1, 2) - v(1, 0)} / wideStep;
+    const Lanes wide23 = Lanes{v(2, 2) - v(2, 0), v(3, 2) - v(3, 0)} / wideStep;
+    const Lanes east01 = Lanes{v(0, 3) - v(0, 1), v(1, 3) - v(1, 1)} / eastStep;
+    const Lanes east23 = Lanes{v(2, 3) - v(2, 1), v(3, 3) - v(3, 1)} / eastStep;
+    const double dpSouth = s.P[2] - s.P[0];
+    const double dpNorth = s.P[3] - s.P[1];
+    const Lanes south = Lanes{v(2, 1) - v(0, 1), v(2, 2) - v(0, 2)} / dpSouth;
+    const Lanes north = Lanes{v(3, 1) - v(1, 1), v(3, 2) - v(1, 2)} / dpNorth;
+    const Lanes crossSouth = Lanes{wide23[0] - wide01[0], east23[0] - east01[0]} / dpSouth;
+    const Lanes crossNorth = Lanes{wide23[1] - wide01[1], east23[1] - east01[1]} / dpNorth;
+    d.y1[0][0] = south[0];
+    d.y1[1][0] = north[0];
+    d.y1[2][0] = north[1];
+    d.y1[3][0] = south[1];
+    d.y2[0][0] = wide01[1];
+    d.y2[1][0] = wide23[0];
+    d.y2[2][0] = east23[0];
+    d.y2[3][0] = east01[1];
+    d.y12[0][0] = crossSouth[0];
+    d.y12[1][0] = crossNorth[0];
+    d.y12[2][0] = crossNorth[1];
+    d.y12[3][0] = crossSouth[1];
+}
+
+// The general case: per corner, the row pair is the one-sided (1, 0) at a row edge of the table, else the
+// centred one; the column pair of the x slope is (1, 0) at a column edge, else the cut's pair at its corners,
+// else the centred one; the cross derivative takes the cut's pair only where no edge applies (at an edge the
+// other pair of the recomputed cross derivative is the centred one).
+template <class F, int N>
+inline void cornerDerivatives(const Stencil<N>& s, const Shape& shape, int row, int col, Derivatives<N>& d) {
+    constexpr int cornerRow[4] = {0, 1, 1, 0};
+    constexpr int cornerCol[4] = {0, 0, 1, 1};
+    const bool firstRow = row == 0, lastRow = row == F::NPGEN - 2;
+    const bool firstCol = col == 0, lastCol = col == F::NXGEN - 2;
+    for (int corner = 0; corner < 4; ++corner) {
+        const int i = cornerRow[corner], j = cornerCol[corner];
+        const bool rowEdge = i == 0 ? firstRow : lastRow;
+        const bool colEdge = j == 0 ? firstCol : lastCol;
+        const bool cutPair = (shape.pairCorners == Shape::westCorners && j == 0) ||
+                             (shape.pairCorners == Shape::eastCorners && j == 1);
+        const int ra = (rowEdge ? 1 : i + 1) + 1, rb = (rowEdge ? 0 : i - 1) + 1;
+        int ca = j + 1, cb = j - 1;
+        if (colEdge) {
+            ca = 1;
+            cb = 0;
+        } else if (cutPair) {
+            ca = shape.pairA;
+            cb = shape.pairB;
+        }
+        int xa = ca, xb = cb;
+        if ((rowEdge || colEdge) && !colEdge) {
+            xa = j + 1;
+            xb = j - 1;
+        }
+        const double dpPair = s.P[ra] - s.P[rb];
+        double upper[N], lower[N];
+        slopeX(s, i + 1, ca + 1, cb + 1, d.y2[corner]);
+        slopeX(s, ra, xa + 1, xb + 1, upper);
+        slopeX(s, rb, xa + 1, xb + 1, lower);
+        for (int n = 0; n < N; ++n) {
+            d.y1[corner][n] = (s.V[ra][j + 1][n] - s.V[rb][j + 1][n]) / dpPair;
+            d.y12[corner][n] = (upper[n] - lower[n]) / dpPair;
+        }
+    }
+}
+
+// Builds the patches of columns ks on cell (row, col) at state (p, x), every column under the same rule.
+template <class F, int N>
+inline void buildPatch(const int (&ks)[N], Rule rule, double p, double x, int row, int col, Patch<N>& out) {
+    Stencil<N> s;
+    readStencil<F>(s, ks, row, col);
+    const Shape shape = shapeOf<F>(rule, row, col, p, x);
+    applyShape<F>(s, shape);
+    Derivatives<N> d;
+    const bool edge = row == 0 || row == F::NPGEN - 2 || col == 0 || col == F::NXGEN - 2;
+    if (__builtin_expect(!edge && shape.pairCorners == Shape::noPair, 1))
+        centredDerivatives(s, d);
+    else
+        cornerDerivatives<F>(s, shape, row, col, d);
+
+    const double dp = s.P[2] - s.P[1];
+    const double dx = s.X[2] - s.X[1];
+    const double area = dp * dx;
+    out.pl = s.P[1];
+    out.xl = s.X[1];
+    out.dp = dp;
+    out.dx = dx;
+    double q[16][N];
+    for (int n = 0; n < N; ++n) {
+        q[0][n] = s.V[1][1][n];
+        q[1][n] = s.V[2][1][n];
+        q[2][n] = s.V[2][2][n];
+        q[3][n] = s.V[1][2][n];
+    }
+    for (int corner = 0; corner < 4; ++corner)
+        for (int n = 0; n < N; ++n) {
+            q[4 + corner][n] = d.y1[corner][n] * dp;
+            q[8 + corner][n] = d.y2[corner][n] * dx;
+            q[12 + corner][n] = d.y12[corner][n] * area;
+        }
+    if constexpr (N == 1)
+        weightedRowsOfOne(q, out.c);
+    else
+        weightedRows<N>(q, out.c, std::make_integer_sequence<int, 16>{});
+}
+
+enum class Eval { value, slopeX, slopeP };
+
+// The patch (or its slope along x or p) of every column at (p, x); the cubic extrapolates outside the cell.
+template <Eval E, int N> inline void evaluate(const Patch<N>& patch, double p, double x, double (&out)[N]) {
+    const double t = (p - patch.pl) / patch.dp;
+    const double u = (x - patch.xl) / patch.dx;
+    const auto& c = patch.c;
+    double a[N];
+    for (int n = 0; n < N; ++n)
+        a[n] = 0.0;
+    for (int i = 3; i >= 0; --i)
+        for (int n = 0; n < N; ++n) {
+            if constexpr (E == Eval::value)
+                a[n] = ((c[4 * i + 3][n] * u + c[4 * i + 2][n]) * u + c[4 * i + 1][n]) * u + t * a[n] + c[4 * i][n];
+            else if constexpr (E == Eval::slopeX)
+                a[n] = (2.0 * c[4 * i + 2][n] + 3.0 * c[4 * i + 3][n] * u) * u + t * a[n] + c[4 * i + 1][n];
+            else
+                a[n] = (2.0 * c[8 + i][n] + 3.0 * c[12 + i][n] * t) * t + u * a[n] + c[4 + i][n];
+        }
+    for (int n = 0; n < N; ++n) {
+        if constexpr (E == Eval::value)
+            out[n] = a[n];
+        else if constexpr (E == Eval::slopeX)
+            out[n] = a[n] / patch.dx;
+        else
+            out[n] = a[n] / patch.dp;
+    }
+}
+
+// Columns ks at (p, x) on cell (row, col) from the cell location: in a cell off the saturation lines every
+// column shares one pass; next to a line each column takes its own cut.
+template <class F, Eval E, int N>
+inline void columnsOnCell(const int (&ks)[N], bool recordPath, double p, double x, int row, int col,
+                          double (&out)[N]) {
+    if (Cuts<F>::regular(col)) {
+        Patch<N> patch;
+        buildPatch<F>(ks, Rule::none, p, x, row, col, patch);
+        evaluate<E>(patch, p, x, out);
+        return;
+    }
+    for (int n = 0; n < N; ++n) {
+        const int one[1] = {ks[n]};
+        Patch<1> patch;
+        buildPatch<F>(one, ruleOf(ks[n], recordPath), p, x, row, col, patch);
+        double value[1];
+        evaluate<E>(patch, p, x, value);
+        out[n] = value[0];
+    }
+}
+
+} // namespace gen_patch
+} // namespace RefrigerantProperties
