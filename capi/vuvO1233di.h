@@ -70,6 +70,33 @@ void InitialDll(void);
 void ReleaseDll(void);
 /** @} */
 
+/** @defgroup datasets Data sets
+ * Two data sets are built in, on the same grid and with the same derivation rules:
+ * - "original": the tables of the library this one replaces (2013 equation of state, transport fitted to
+ *   those tables); the default.
+ * - "current": the current reference models: Akasaka & Lemmon (2022) equation of state, NISTIR 8209
+ *   viscosity, Perkins & Huber (2017) conductivity, Kondou (2015) surface tension.
+ *
+ * createRefrigerant and InitialDll read the environment variable VUVO_DATASET ("original" or "current";
+ * unset or empty: "original") at every call. An unknown value is reported once per process on standard
+ * error and the default is used. Names are exact and case-sensitive. An instance keeps its set for life;
+ * the text queries (getFldFileInfo, getVersion, getVersionInfo) name the set of the instance, and no text
+ * of the current set is longer than the original's, so buffers sized for those hold it.
+ * @{ */
+/** Installs a new global instance of the named set, as InitialDll does (a previous one is not freed).
+ * Returns 0, or -1 for a null or unknown name, leaving pgRefrigerant unchanged. */
+int InitialDllDataset(const char* name);
+/** A new instance of the named set owned by the caller (free it with destroyRefrigerant); NULL for a
+ * null or unknown name. */
+vuv_refrigerant_handle createRefrigerantDataset(const char* name);
+/** "original" or "current": the set of the global instance; "" when none is installed or it is not an
+ * instance of this library. Static text. */
+const char* getDatasetName(void);
+/** The set of an instance made by this library ("original" or "current"); NULL for null or for an
+ * instance of another class. Static text. */
+const char* getInstanceDatasetName(vuv_refrigerant_handle instance);
+/** @} */
+
 /** @defgroup scalar Scalar exports
  * Each reads its two inputs, in the order of its name's suffix, through the pointers and returns
  * the property; no unit conversion. With no instance installed each returns 0.0 without reading.

@@ -1,4 +1,4 @@
-// The one instantiation of the engine, for R1233zd.
+// The instantiations of the engine, one per data set: R1233zd (original) and R1233zdCurrent (current).
 #include "Refrig.h"
 
 #include "lookup.h"
@@ -14,4 +14,5 @@
 
 namespace RefrigerantProperties {
 template class Refrigerant<R1233zd>;
+template class Refrigerant<R1233zdCurrent>;
 } // namespace RefrigerantProperties

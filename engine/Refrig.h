@@ -49,5 +49,6 @@ class VUV_EXPORT Refrigerant final : public RefrigerantInterface, public Fluid {
 #pragma GCC diagnostic pop
 
 extern template class Refrigerant<R1233zd>;
+extern template class Refrigerant<R1233zdCurrent>;
 
 } // namespace RefrigerantProperties

@@ -1,6 +1,7 @@
 #pragma once
-// The exported globals the engine reads, and the fluid class it is instantiated for.
+// The exported globals the engine reads, and the fluid classes it is instantiated for (one per data set).
 #include "R1233zd.h"
+#include "R1233zdCurrent.h"
 #include "vuv_export.h"
 
 // True: bilinear interpolation (the default); false: bicubic. Read afresh by every lookup.

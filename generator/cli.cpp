@@ -1,5 +1,5 @@
-// vuvgen: writes GEN.bin, SAT.bin, CON.bin and ERR.bin (raw little-endian float32 arrays in table order)
-// and prints single records or rows for inspection.
+// vuvgen: writes GEN.bin, SAT.bin, CON.bin and ERR.bin of one data set (raw little-endian float32 arrays in
+// table order) and the constants of its fluid class, and prints single records or rows for inspection.
 #include "cli.h"
 
 #include <chrono>
@@ -12,13 +12,15 @@
 #include <thread>
 #include <vector>
 
+#include "constants.h"
 #include "eos_detail.h"
 #include "tables.h"
 
 namespace vuvgen {
 namespace {
 
-constexpr const char *kUsage = "usage: vuvgen [--threads N] [--out DIR] [--dump-json FILE]\n"
+constexpr const char *kUsage = "usage: vuvgen [--dataset original|current] [--threads N] [--out DIR]\n"
+                               "              [--constants FILE] [--dump-json FILE]\n"
                                "              [--print-record ROW COL] [--print-row ROW] [--table GEN|SAT|CON|ERR]\n"
                                "              [--flash P H liquid|vapour]\n";
 
@@ -41,14 +43,14 @@ TableView view(const Tables &t, const std::string &name) {
 }
 
 // Only the rows asked for are computed; every row is computed exactly as in the full table.
-Tables tables_for_rows(const std::vector<int> &rows, unsigned threads) {
+Tables tables_for_rows(const Model &m, const std::vector<int> &rows, unsigned threads) {
     Tables t;
     t.gen.assign(static_cast<size_t>(kRows) * kGenCols * kGenFields, 0.0f);
     t.sat.assign(static_cast<size_t>(kRows) * kSatCols * kSatFields, 0.0f);
     t.con.assign(static_cast<size_t>(kRows) * kSatCols * kConFields, 0.0f);
     t.err.assign(static_cast<size_t>(kRows) * kErrFields, 0.0f);
     for (int r : rows)
-        fill_row(compute_rows(r, r, threads).front(), r, t);
+        fill_row(compute_rows(m, r, r, threads).front(), r, t);
     return t;
 }
 
@@ -64,20 +66,20 @@ void print_record(const TableView &v, int row, int col) {
     std::printf("\n");
 }
 
-bool write_file(const std::string &path, const std::vector<float> &data) {
+bool write_file(const std::string &path, const void *data, size_t bytes) {
     const std::string tmp = path + ".tmp";
     std::FILE *f = std::fopen(tmp.c_str(), "wb");
     if (!f)
         return false;
-    const bool ok = std::fwrite(data.data(), sizeof(float), data.size(), f) == data.size();
+    const bool ok = std::fwrite(data, 1, bytes, f) == bytes;
     if (std::fclose(f) != 0 || !ok)
         return false;
     return std::rename(tmp.c_str(), path.c_str()) == 0; // never leave a half-written table behind
 }
 
-void dump_json(const std::string &path, unsigned threads) {
+void dump_json(const Model &m, const std::string &path, unsigned threads) {
     const std::vector<int> rows = {0, 1, 500, 538, 1000, 1040, 1041, 1076};
-    const Tables t = tables_for_rows(rows, threads);
+    const Tables t = tables_for_rows(m, rows, threads);
     std::FILE *f = std::fopen(path.c_str(), "w");
     if (!f)
         throw std::runtime_error("cannot write " + path);
@@ -127,7 +129,8 @@ double parse_double(const char *s, const char *what) {
 } // namespace
 
 int cli_main(int argc, const char *const *argv) {
-    std::string out_dir, json_path, table = "GEN";
+    std::string out_dir, json_path, constants_path, table = "GEN";
+    const DataSet *data_set = &original_data_set();
     int print_row = -1, print_col = -1;
     bool flash = false, flash_liquid = false;
     double flash_p = 0, flash_h = 0;
@@ -139,7 +142,16 @@ int cli_main(int argc, const char *const *argv) {
                 if (i + n >= argc)
                     throw std::invalid_argument(a + " needs " + std::to_string(n) + " argument(s)");
             };
-            if (a == "--out") {
+            if (a == "--dataset") {
+                need(1);
+                data_set = find_data_set(argv[++i]);
+                if (data_set == nullptr)
+                    throw std::invalid_argument(std::string("unknown data set ") + argv[i] +
+                                                " (known: original, current)");
+            } else if (a == "--constants") {
+                need(1);
+                constants_path = argv[++i];
+            } else if (a == "--out") {
                 need(1);
                 out_dir = argv[++i];
             } else if (a == "--dump-json") {
@@ -172,7 +184,7 @@ int cli_main(int argc, const char *const *argv) {
                 throw std::invalid_argument("unknown argument " + a);
             }
         }
-        if (out_dir.empty() && json_path.empty() && print_row < 0 && !flash)
+        if (out_dir.empty() && json_path.empty() && constants_path.empty() && print_row < 0 && !flash)
             throw std::invalid_argument("nothing to do");
         view(Tables{}, table); // reject an unknown table name before any work
     } catch (const std::exception &e) {
@@ -181,13 +193,14 @@ int cli_main(int argc, const char *const *argv) {
     }
 
     try {
+        const Model &m = model(*data_set);
         if (flash) {
-            const Props st = flash_ph(flash_p, flash_h, flash_liquid);
+            const Props st = flash_ph(m, flash_p, flash_h, flash_liquid);
             std::printf("T=%.12g rho=%.12g v=%.12g h=%.12g s=%.12g cp=%.12g cv=%.12g w=%.12g\n", st.T, st.rho,
                         specific_volume(st), st.h, st.s, st.cp, st.cv, st.w);
         }
         if (print_row >= 0) {
-            const Tables t = tables_for_rows({print_row}, threads);
+            const Tables t = tables_for_rows(m, {print_row}, threads);
             const TableView v = view(t, table);
             if (print_col >= v.cols)
                 throw std::invalid_argument("column outside table " + table);
@@ -198,18 +211,26 @@ int cli_main(int argc, const char *const *argv) {
                     print_record(v, print_row, c);
         }
         if (!json_path.empty())
-            dump_json(json_path, threads);
-        if (!out_dir.empty()) {
+            dump_json(m, json_path, threads);
+        if (!out_dir.empty() || !constants_path.empty()) {
             const auto start = std::chrono::steady_clock::now();
-            std::filesystem::create_directories(out_dir);
-            const Tables t = build_tables(threads);
-            for (const char *name : {"GEN", "SAT", "CON", "ERR"}) {
-                const std::string path = out_dir + "/" + name + ".bin";
-                if (!write_file(path, *view(t, name).data))
-                    throw std::runtime_error("cannot write " + path);
+            const Tables t = build_tables(m, threads);
+            if (!out_dir.empty()) {
+                std::filesystem::create_directories(out_dir);
+                for (const char *name : {"GEN", "SAT", "CON", "ERR"}) {
+                    const std::string path = out_dir + "/" + name + ".bin";
+                    const std::vector<float> &data = *view(t, name).data;
+                    if (!write_file(path, data.data(), data.size() * sizeof(float)))
+                        throw std::runtime_error("cannot write " + path);
+                }
+            }
+            if (!constants_path.empty()) {
+                const std::string text = constants_header(m, compute_constants(m, t));
+                if (!write_file(constants_path, text.data(), text.size()))
+                    throw std::runtime_error("cannot write " + constants_path);
             }
             const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            std::fprintf(stderr, "vuvgen: tables written to %s in %.1f s on %u threads\n", out_dir.c_str(), seconds,
+            std::fprintf(stderr, "vuvgen: data set %s written in %.1f s on %u threads\n", data_set->name, seconds,
                          threads);
         }
     } catch (const SolveError &e) {

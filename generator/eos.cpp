@@ -1,4 +1,4 @@
-// Helmholtz energy of R1233zd(E) and the properties that follow from it.
+// Helmholtz energy of a data set's equation of state and the properties that follow from it.
 //   p = rho R T (1 + delta ar_d)            h = R T (1 + tau (a0_t + ar_t) + delta ar_d)
 //   s = R (tau (a0_t + ar_t) - a0 - ar)     cv = -R tau^2 (a0_tt + ar_tt)
 //   cp = cv + T (dp/dT)_rho^2 / (rho^2 (dp/drho)_T),   w^2 = (cp/cv) (dp/drho)_T / M
@@ -13,35 +13,6 @@
 
 namespace vuvgen {
 namespace {
-
-struct Term {
-    double n, t;
-    int d;
-    int l;                            // exponent of delta in exp(-delta^l), 0: none
-    double eta, beta, gamma, epsilon; // Gaussian bell, eta == 0: none
-};
-
-// Mondejar, McLinden and Lemmon (2013), preliminary 15-term residual part.
-constexpr Term kTerms[15] = {
-    {0.03920261, 1.0, 4, 0, 0, 0, 0, 0},
-    {1.639052, 0.24, 1, 0, 0, 0, 0, 0},
-    {-1.997147, 0.83, 1, 0, 0, 0, 0, 0},
-    {-0.6603372, 1.17, 2, 0, 0, 0, 0, 0},
-    {0.1498682, 0.6, 3, 0, 0, 0, 0, 0},
-    {-1.408791, 2.2, 1, 2, 0, 0, 0, 0},
-    {-0.7920426, 2.88, 3, 2, 0, 0, 0, 0},
-    {0.8549678, 1.1, 2, 1, 0, 0, 0, 0},
-    {-0.5301920, 2.0, 2, 2, 0, 0, 0, 0},
-    {-0.01408562, 1.07, 7, 1, 0, 0, 0, 0},
-    {1.335117, 1.27, 1, 0, 1.215, 1.27, 1.32, 0.77},
-    {-0.5441797, 1.94, 1, 0, 1.5, 0.82, 0.82, 0.976},
-    {-0.05862723, 2.0, 3, 0, 1.1, 0.94, 0.66, 1.08},
-    {-0.04123614, 1.5, 2, 0, 2.52, 20.0, 0.66, 0.62},
-    {-0.6619106, 1.0, 3, 0, 4.55, 32.0, 1.39, 0.61},
-};
-
-constexpr double kIdealV[2] = {8.962, 11.94};
-constexpr double kIdealU[2] = {400.0, 1900.0}; // K
 
 double int_pow(double base, int exponent) {
     double r = 1.0;
@@ -58,10 +29,22 @@ std::string state_text(double p, double T) {
 
 } // namespace
 
-Residual residual(double tau, double delta) {
+Model::Model(const DataSet &set) : set_(set), offsets_{0.0, 0.0} { offsets_ = detail::reference_offsets(*this); }
+
+const Model &model(const DataSet &set) {
+    static const Model original(original_data_set());
+    static const Model current(current_data_set());
+    if (&set == &original_data_set())
+        return original;
+    if (&set == &current_data_set())
+        return current;
+    throw SolveError(std::string("unknown data set ") + set.name);
+}
+
+Residual residual(const Model &m, double tau, double delta) {
     Residual r{0, 0, 0, 0, 0, 0};
     const double log_tau = std::log(tau);
-    for (const Term &k : kTerms) {
+    for (const ResidualTerm &k : m.eos().terms) {
         // f = n delta^d tau^t g(delta, tau); fd, ft are d ln f / d delta, d tau; fdd, ftt their derivatives.
         double f = k.n * int_pow(delta, k.d) * std::exp(k.t * log_tau);
         double fd = k.d / delta, fdd = -k.d / (delta * delta);
@@ -89,74 +72,80 @@ Residual residual(double tau, double delta) {
     return r;
 }
 
-Ideal ideal(double tau, double delta) {
+Ideal ideal(const Model &m, double tau, double delta) {
+    const EquationOfState &eos = m.eos();
     // alpha0 = ln delta + 3 ln tau + sum v_k ln(1 - exp(-theta_k tau)), theta_k = u_k / Tc
     Ideal a{std::log(delta) + 3.0 * std::log(tau), 3.0 / tau, -3.0 / (tau * tau)};
     for (int k = 0; k < 2; ++k) {
-        const double theta = kIdealU[k] / kTc;
+        const double theta = eos.ideal_u[k] / eos.Tc;
         const double e = std::exp(-theta * tau);
-        a.a0 += kIdealV[k] * std::log1p(-e);
-        a.a0_t += kIdealV[k] * theta * e / (1.0 - e);
-        a.a0_tt -= kIdealV[k] * theta * theta * e / ((1.0 - e) * (1.0 - e));
+        a.a0 += eos.ideal_v[k] * std::log1p(-e);
+        a.a0_t += eos.ideal_v[k] * theta * e / (1.0 - e);
+        a.a0_tt -= eos.ideal_v[k] * theta * theta * e / ((1.0 - e) * (1.0 - e));
     }
     return a;
 }
 
-double pressure(double T, double rho) {
-    const double delta = rho / kRhoc;
-    return rho * kR * T * (1.0 + delta * residual(kTc / T, delta).ar_d);
+double pressure(const Model &m, double T, double rho) {
+    const EquationOfState &eos = m.eos();
+    const double delta = rho / eos.rhoc;
+    return rho * eos.R * T * (1.0 + delta * residual(m, eos.Tc / T, delta).ar_d);
 }
 
 namespace detail {
 
-Props raw_props(double T, double rho) {
-    const double tau = kTc / T, delta = rho / kRhoc;
-    const Residual r = residual(tau, delta);
-    const Ideal i = ideal(tau, delta);
+Props raw_props(const Model &m, double T, double rho) {
+    const EquationOfState &eos = m.eos();
+    const double R = eos.R, M = eos.M;
+    const double tau = eos.Tc / T, delta = rho / eos.rhoc;
+    const Residual r = residual(m, tau, delta);
+    const Ideal i = ideal(m, tau, delta);
     Props st;
     st.T = T;
     st.rho = rho;
-    st.p = rho * kR * T * (1.0 + delta * r.ar_d);
-    st.dpdrho_T = kR * T * (1.0 + 2.0 * delta * r.ar_d + delta * delta * r.ar_dd);
-    st.dpdT_rho = rho * kR * (1.0 + delta * r.ar_d - delta * tau * r.ar_dt);
-    const double cv_molar = -kR * tau * tau * (i.a0_tt + r.ar_tt);
+    st.v = 1.0 / (rho * M);
+    st.p = rho * R * T * (1.0 + delta * r.ar_d);
+    st.dpdrho_T = R * T * (1.0 + 2.0 * delta * r.ar_d + delta * delta * r.ar_dd);
+    st.dpdT_rho = rho * R * (1.0 + delta * r.ar_d - delta * tau * r.ar_dt);
+    const double cv_molar = -R * tau * tau * (i.a0_tt + r.ar_tt);
     const double cp_molar = cv_molar + T * st.dpdT_rho * st.dpdT_rho / (rho * rho * st.dpdrho_T);
-    st.h = kR * T * (1.0 + tau * (i.a0_t + r.ar_t) + delta * r.ar_d) / kMolarMass;
-    st.s = kR * (tau * (i.a0_t + r.ar_t) - i.a0 - r.ar) / kMolarMass;
-    st.cv = cv_molar / kMolarMass;
-    st.cp = cp_molar / kMolarMass;
-    const double w2 = cp_molar / cv_molar * st.dpdrho_T / kMolarMass;
+    st.h = R * T * (1.0 + tau * (i.a0_t + r.ar_t) + delta * r.ar_d) / M;
+    st.s = R * (tau * (i.a0_t + r.ar_t) - i.a0 - r.ar) / M;
+    st.cv = cv_molar / M;
+    st.cp = cp_molar / M;
+    const double w2 = cp_molar / cv_molar * st.dpdrho_T / M;
     st.w = w2 > 0.0 ? std::sqrt(w2) : 0.0;
     return st;
 }
 
 } // namespace detail
 
-Props props(double T, double rho) {
-    static const ReferenceOffsets offsets = detail::reference_offsets();
-    Props st = detail::raw_props(T, rho);
-    st.h -= offsets.h;
-    st.s -= offsets.s;
+Props props(const Model &m, double T, double rho) {
+    Props st = detail::raw_props(m, T, rho);
+    st.h -= m.offsets().h;
+    st.s -= m.offsets().s;
     return st;
 }
 
-double density(double p, double T, bool liquid) { return detail::density(p, T, liquid, 0.0); }
+double density(const Model &m, double p, double T, bool liquid) { return detail::density(m, p, T, liquid, 0.0); }
 
 namespace detail {
 
 // Newton on p(rho) at fixed T. On the liquid branch p(rho) is convex and the start lies above the root,
 // on the vapour branch it is concave and the ideal-gas start lies below it: both converge monotonically.
 // A step into the unstable region (dp/drho <= 0) is replaced by a move towards the wanted phase.
-double density(double p, double T, bool liquid, double rho_start) {
-    double rho = rho_start > 0.0 ? rho_start : (liquid ? 12500.0 : p / (kR * T));
+double density(const Model &m, double p, double T, bool liquid, double rho_start) {
+    const EquationOfState &eos = m.eos();
+    const double R = eos.R;
+    double rho = rho_start > 0.0 ? rho_start : (liquid ? 12500.0 : p / (R * T));
     if (!(p > 0.0) || !(T > 0.0) || !std::isfinite(p) || !std::isfinite(T))
         throw SolveError("density root: invalid state " + state_text(p, T));
     bool polishing = false;
     for (int it = 0; it < 200; ++it) {
-        const double delta = rho / kRhoc;
-        const Residual r = residual(kTc / T, delta);
-        const double p_rho = rho * kR * T * (1.0 + delta * r.ar_d);
-        const double dpdrho = kR * T * (1.0 + 2.0 * delta * r.ar_d + delta * delta * r.ar_dd);
+        const double delta = rho / eos.rhoc;
+        const Residual r = residual(m, eos.Tc / T, delta);
+        const double p_rho = rho * R * T * (1.0 + delta * r.ar_d);
+        const double dpdrho = R * T * (1.0 + 2.0 * delta * r.ar_d + delta * delta * r.ar_dd);
         if (dpdrho <= 0.0) {
             rho *= liquid ? 1.02 : 0.98;
             continue;

@@ -4,21 +4,16 @@
 #include "eos.h"
 
 namespace vuvgen {
-
-struct ReferenceOffsets {
-    double h, s; // J/kg, J/(kg K): raw h and s of the saturated liquid at kTref
-};
-
 namespace detail {
 
-Props raw_props(double T, double rho_molar); // h, s from the zero-constant ideal part
-ReferenceOffsets reference_offsets();
+Props raw_props(const Model &m, double T, double rho_molar); // h, s from the zero-constant ideal part
+ReferenceOffsets reference_offsets(const Model &m);
 
 // Density root started from rho_start (<= 0: a fixed start on the requested branch).
-double density(double p_Pa, double T, bool liquid, double rho_start);
+double density(const Model &m, double p_Pa, double T, bool liquid, double rho_start);
 
 // Flash at (p, h) on one side of the dome, Newton in T from (T_start, rho_start).
-Props flash_ph(double p_Pa, double h_Jkg, bool liquid, double T_start, double rho_start);
+Props flash_ph(const Model &m, double p_Pa, double h_Jkg, bool liquid, double T_start, double rho_start);
 
 } // namespace detail
 
@@ -30,7 +25,7 @@ struct Partials {
     double dv_dp_h; // m^3/(kg Pa)
     double dv_dh_p; // m^3/J
 };
-Partials partials(const Props &st);
+Partials partials(const Model &m, const Props &st);
 
 // Derivatives of the saturated-liquid and saturated-vapour h and v along the saturation line (Clapeyron).
 struct SaturationSlopes {
@@ -38,8 +33,8 @@ struct SaturationSlopes {
     double dvl_dp, dvv_dp; // m^3/(kg Pa)
     double dT_dp;          // K/Pa
 };
-SaturationSlopes saturation_slopes(const Saturation &sat);
+SaturationSlopes saturation_slopes(const Model &m, const Saturation &sat);
 
-inline double specific_volume(const Props &st) { return 1.0 / (st.rho * kMolarMass); }
+inline double specific_volume(const Props &st) { return st.v; }
 
 } // namespace vuvgen

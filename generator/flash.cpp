@@ -20,20 +20,20 @@ std::string state_text(double p, double h, bool liquid) {
 
 namespace detail {
 
-Props flash_ph(double p, double h, bool liquid, double T, double rho) {
+Props flash_ph(const Model &m, double p, double h, bool liquid, double T, double rho) {
     if (!(p > 0.0) || !std::isfinite(p) || !std::isfinite(h) || !(T > 0.0) || !std::isfinite(T))
         throw SolveError("flash at " + state_text(p, h, liquid) + ": invalid input");
     bool polishing = false;
     for (int it = 0; it < 100; ++it) {
         try {
-            rho = density(p, T, liquid, rho);
+            rho = density(m, p, T, liquid, rho);
         } catch (const SolveError &e) {
             throw SolveError("flash at " + state_text(p, h, liquid) + " failed: " + e.what());
         }
-        const Props st = props(T, rho);
+        const Props st = props(m, T, rho);
         const double step = (st.h - h) / st.cp;
         if (polishing)
-            return props(T - step, density(p, T - step, liquid, rho));
+            return props(m, T - step, density(m, p, T - step, liquid, rho));
         if (!(st.cp > 0.0) || !std::isfinite(step))
             break;
         // Limit the step so that a start far from the root cannot leave the range of the equation.
@@ -48,8 +48,8 @@ Props flash_ph(double p, double h, bool liquid, double T, double rho) {
 
 } // namespace detail
 
-Props flash_ph(double p, double h, bool liquid) {
-    const Saturation sat = saturation_p(p);
+Props flash_ph(const Model &m, double p, double h, bool liquid) {
+    const Saturation sat = saturation_p(m, p);
     const Props &edge = liquid ? sat.liquid : sat.vapour;
     // A metastable root beyond the saturation line would be a silently wrong state.
     if (liquid ? !(h <= edge.h) : !(h >= edge.h)) {
@@ -57,7 +57,7 @@ Props flash_ph(double p, double h, bool liquid) {
         std::snprintf(buf, sizeof buf, "; the saturated %s has h = %.10g J/kg", liquid ? "liquid" : "vapour", edge.h);
         throw SolveError("flash at " + state_text(p, h, liquid) + " lies beyond the saturation line" + buf);
     }
-    return detail::flash_ph(p, h, liquid, edge.T + (h - edge.h) / edge.cp, edge.rho);
+    return detail::flash_ph(m, p, h, liquid, edge.T + (h - edge.h) / edge.cp, edge.rho);
 }
 
 } // namespace vuvgen

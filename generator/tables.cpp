@@ -20,6 +20,7 @@
 
 namespace vuvgen {
 
+// Every data set shares the grid of the original tables.
 using Fluid = RefrigerantProperties::R1233zd;
 static_assert(Fluid::NPGEN == kRows && Fluid::NPSAT == kRows, "row count");
 static_assert(Fluid::NXGEN == kGenCols && Fluid::NXSAT == kSatCols, "column count");
@@ -37,12 +38,15 @@ const char *const kErrFieldNames[kErrFields] = {"p", "xlow", "xhigh"};
 
 namespace {
 
-// The lowest valid x of a row is the first grid x below 0 whose liquid leaves the range of the equation:
-// denser than its upper density limit, or at or below the triple-point temperature. The density limit
-// alone reproduces the original rows but, in a dozen rows, lands two grid steps below the triple point.
-constexpr double kLiquidDensityLimit = kRhoMaxLiquid; // mol/m^3
-
-bool outside_equation_range(const Props &st) { return st.rho >= kLiquidDensityLimit || st.T <= kTtriple; }
+// The lowest valid x of a row is the first grid x below 0 whose liquid leaves the range of the table or of
+// the equation: denser than the equation's upper density limit, or at or below the table's lowest
+// temperature or the equation's triple point. The density limit alone reproduces the original rows but, in
+// a dozen rows, lands two grid steps below the triple point; an equation that reaches further down (to
+// 165.75 K) leaves the table's lowest temperature to decide.
+bool outside_liquid_range(const Model &m, const Props &st) {
+    const double T_lowest = std::max(m.set().table_T_low, m.eos().T_triple);
+    return st.rho >= m.eos().rho_max_liquid || st.T <= T_lowest;
+}
 
 // The x of a column as a double: the states are computed at the two-decimal value, not at its float.
 double grid_x(int c) { return (c - kColLiquid) / 50.0; }
@@ -73,22 +77,22 @@ void set_single_phase(std::array<double, kGenFields> &g, const Props &st, double
 }
 
 // Saturation, dome and single-phase grid points of row r, with the analytic pressure derivatives.
-Stage1 compute_row(int r) {
+Stage1 compute_row(const Model &m, int r) {
     Stage1 out;
     RowValues &row = out.values;
     const double p = stored_pressure(r);
     Saturation sat;
     try {
-        sat = saturation_p(p);
+        sat = saturation_p(m, p);
     } catch (const SolveError &e) {
         throw SolveError(row_text(r, p) + ": " + e.what());
     }
-    const SaturationSlopes slope = saturation_slopes(sat);
+    const SaturationSlopes slope = saturation_slopes(m, sat);
     const double hl = sat.liquid.h, hv = sat.vapour.h, hx = hv - hl;
     out.hl = hl;
     out.hv = hv;
     const double hp0 = slope.dhl_dp, hp1 = slope.dhv_dp;
-    row.sigma = surface_tension(sat.T);
+    row.sigma = surface_tension(m, sat.T);
 
     for (int c = 0; c < kGenCols; ++c) {
         auto &g = row.gen[c];
@@ -104,8 +108,8 @@ Stage1 compute_row(int r) {
     }
 
     std::array<double, kGenFields> &gl = row.gen[kColLiquid], &gv = row.gen[kColVapour];
-    set_single_phase(gl, sat.liquid, p, hl, transport(sat.T, sat.liquid.rho));
-    set_single_phase(gv, sat.vapour, p, hv, transport(sat.T, sat.vapour.rho));
+    set_single_phase(gl, sat.liquid, p, hl, transport(m, sat.T, sat.liquid.rho));
+    set_single_phase(gv, sat.vapour, p, hv, transport(m, sat.T, sat.vapour.rho));
     gl[Vp] = slope.dvl_dp;
     gv[Vp] = slope.dvv_dp;
     row.rho[kColLiquid] = sat.liquid.rho;
@@ -125,14 +129,14 @@ Stage1 compute_row(int r) {
         auto &g = row.gen[c];
         Props st;
         try {
-            st = detail::flash_ph(p, g[H], liquid, start.T, start.rho);
+            st = detail::flash_ph(m, p, g[H], liquid, start.T, start.rho);
         } catch (const SolveError &e) {
             throw SolveError(row_text(r, p) + ", column " + std::to_string(c) + ": " + e.what());
         }
         if (liquid ? !(st.T < sat.T) : !(st.T > sat.T))
             throw SolveError(row_text(r, p) + ", column " + std::to_string(c) + ": flash landed on the wrong side");
-        set_single_phase(g, st, p, g[H], transport(st.T, st.rho));
-        const Partials d = partials(st);
+        set_single_phase(g, st, p, g[H], transport(m, st.T, st.rho));
+        const Partials d = partials(m, st);
         g[Vp] = d.dv_dp_h + d.dv_dh_p * g[Hp];
         row.rho[c] = st.rho;
         return st;
@@ -147,7 +151,7 @@ Stage1 compute_row(int r) {
     row.xlow_col = 0;
     for (int c = kColLiquid - 1; c >= 0; --c) {
         prev = flash_column(c, prev, true);
-        if (outside_equation_range(prev)) {
+        if (outside_liquid_range(m, prev)) {
             row.xlow_col = c;
             break;
         }
@@ -176,7 +180,7 @@ void apply_end_row_quotients(Stage1 &row, const Stage1 &neighbour) {
 
 // Below the first valid cell (xlow, xlow + 0.02) the row continues that cell linearly in x; the density,
 // not v, is continued, and v and its x quotient follow from it.
-void continue_below_xlow(RowValues &row) {
+void continue_below_xlow(const Model &m, RowValues &row) {
     const int c0 = row.xlow_col;
     if (c0 == 0)
         return;
@@ -189,7 +193,7 @@ void continue_below_xlow(RowValues &row) {
         for (GenField f : {T, S, Cp, Mu, Lambda, CpCv, C, Vp})
             g[f] = a[f] + t * (b[f] - a[f]) / dx;
         row.rho[c] = row.rho[c0] + t * drho;
-        g[V] = 1.0 / (row.rho[c] * kMolarMass);
+        g[V] = 1.0 / (row.rho[c] * m.eos().M);
     }
 }
 
@@ -232,7 +236,7 @@ static float float_of_decimal(double value) {
 float stored_x_gen(int col) { return float_of_decimal((col - kColLiquid) / 50.0); }
 float stored_x_sat(int col) { return float_of_decimal(col / 50.0); }
 
-std::vector<RowValues> compute_rows(int first, int last, unsigned threads) {
+std::vector<RowValues> compute_rows(const Model &m, int first, int last, unsigned threads) {
     if (first < 0 || last >= kRows || first > last)
         throw SolveError("row range " + std::to_string(first) + ".." + std::to_string(last) + " outside the table");
     // The end rows take quotients over their neighbour, so compute that one as well.
@@ -249,7 +253,7 @@ std::vector<RowValues> compute_rows(int first, int last, unsigned threads) {
     auto worker = [&] {
         for (int i = next++; i < count && !failed; i = next++) {
             try {
-                stage[i] = compute_row(begin + i);
+                stage[i] = compute_row(m, begin + i);
             } catch (const std::exception &e) {
                 std::lock_guard<std::mutex> lock(error_mutex);
                 if (begin + i < error_row) { // the lowest failing row, whatever the thread timing
@@ -279,7 +283,7 @@ std::vector<RowValues> compute_rows(int first, int last, unsigned threads) {
     rows.reserve(last - first + 1);
     for (int r = first; r <= last; ++r) {
         RowValues row = stage[r - begin].values;
-        continue_below_xlow(row);
+        continue_below_xlow(m, row);
         difference_quotients_along_x(row);
         check_finite(row, r);
         rows.push_back(row);
@@ -314,8 +318,8 @@ void fill_row(const RowValues &row, int r, Tables &tables) {
     err[2] = stored_x_gen(kGenCols - 1); // the vapour side is valid up to the last column
 }
 
-Tables build_tables(unsigned threads) {
-    const std::vector<RowValues> rows = compute_rows(0, kRows - 1, threads);
+Tables build_tables(const Model &m, unsigned threads) {
+    const std::vector<RowValues> rows = compute_rows(m, 0, kRows - 1, threads);
     for (int r = 1; r < kRows; ++r)
         if (rows[r].xlow_col > rows[r - 1].xlow_col)
             throw SolveError(row_text(r, rows[r].gen[0][P]) + ": lowest valid x rises above that of the row below");

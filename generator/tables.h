@@ -1,10 +1,12 @@
-// The four property tables of the library, computed from the equation of state and the transport models.
+// The four property tables of one data set, computed from its equation of state and transport models.
 // Everything is computed in double; each value is rounded to float once, when the table is filled.
 #pragma once
 
 #include <array>
 #include <string>
 #include <vector>
+
+#include "eos.h"
 
 namespace vuvgen {
 
@@ -45,12 +47,12 @@ struct RowValues {
 // Rows in [first, last], computed on `threads` threads; the result does not depend on the thread count.
 // The first and last table rows need their neighbour for their pressure derivatives: include it.
 // Throws SolveError naming the state when a solve fails.
-std::vector<RowValues> compute_rows(int first, int last, unsigned threads);
+std::vector<RowValues> compute_rows(const Model &m, int first, int last, unsigned threads);
 
 struct Tables {
     std::vector<float> gen, sat, con, err;
 };
 void fill_row(const RowValues &row, int r, Tables &tables); // writes row r of all four tables
-Tables build_tables(unsigned threads);                      // every row; checks xlow never increases
+Tables build_tables(const Model &m, unsigned threads);      // every row; checks xlow never increases
 
 } // namespace vuvgen

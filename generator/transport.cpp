@@ -2,10 +2,11 @@
 //   eta(T, rho) = eta_dilute(T) + F_eta * deta_R134a(T0, rho0 * psi(T, rho)),
 //   F_eta = sqrt(T/T0) * (rho0/rho)^(-2/3) * sqrt(M/M_R134a),
 // where (T0, rho0) is the R134a state with the same residual Helmholtz energy and compressibility factor
-// as R1233zd(E) at (T, rho), and deta_R134a is the Huber-Laesecke-Perkins (2003) R134a viscosity without
-// its dilute-gas term. Conductivity: polynomial in T and rho plus the simplified Olchowy-Sengers (1989)
-// critical enhancement. The published correlations work in mol/L and uPa s; they are kept in those units
-// here and converted at the public functions.
+// as R1233zd(E) at (T, rho) on the data set's equation, and deta_R134a is the Huber-Laesecke-Perkins (2003)
+// R134a viscosity without its dilute-gas term. Conductivity: polynomial in T and rho plus the simplified
+// Olchowy-Sengers (1989) critical enhancement. The coefficients are the data set's (dataset.cpp). The
+// published correlations work in mol/L and uPa s; they are kept in those units here and converted at the
+// public functions.
 #include "transport.h"
 
 #include <cmath>
@@ -18,8 +19,6 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kMolarMass_gmol = kMolarMass * 1000.0;
-constexpr double kRhoc_molL = kRhoc / 1000.0;
 
 // ---- R134a residual Helmholtz energy, Tillner-Roth and Baehr (1994) -------------------------------------
 
@@ -78,10 +77,10 @@ constexpr double kConformalRelTol = 1e-10;
 // Newton in (tau0, delta0) on  a0(tau0, delta0) = ar(tau, delta),  delta0*a0_d = delta*ar_d,  from the
 // corresponding point (tau0, delta0) = (tau, delta). Solved for the relative steps dtau/tau0, ddelta/delta0,
 // which gives the same iterates as the plain Jacobian and keeps the 2x2 system well scaled.
-transport_detail::ConformalState solve_conformal(double T, double rho_molar) {
-    const double tau = kTc / T;
-    const double delta = rho_molar / kRhoc;
-    const Residual target = residual(tau, delta);
+transport_detail::ConformalState solve_conformal(const Model &m, double T, double rho_molar) {
+    const double tau = m.eos().Tc / T;
+    const double delta = rho_molar / m.eos().rhoc;
+    const Residual target = residual(m, tau, delta);
     const double target_a = target.ar;
     const double target_z = delta * target.ar_d;
 
@@ -117,14 +116,15 @@ transport_detail::ConformalState solve_conformal(double T, double rho_molar) {
 // ---- Viscosity -----------------------------------------------------------------------------------------
 
 // Chapman-Enskog with the Lennard-Jones 12-6 collision integral of Neufeld, Janzen and Aziz (1972); uPa s.
-double dilute_viscosity_uPas(double T) {
-    constexpr double kSigma_nm = 0.516647;
-    constexpr double kEpsilonOverK = 362.827; // K
-    const double ts = T / kEpsilonOverK;
-    const double omega = 1.16145 * std::pow(ts, -0.14874) + 0.52487 * std::exp(-0.77320 * ts) +
-                         2.16178 * std::exp(-2.43787 * ts) -
-                         6.435e-4 * std::pow(ts, 0.14874) * std::sin(18.0323 * std::pow(ts, -0.76830) - 7.27371);
-    return 0.0266958 * std::sqrt(kMolarMass_gmol * T) / (kSigma_nm * kSigma_nm * omega);
+double dilute_viscosity_uPas(const Model &m, double T) {
+    const ViscosityModel &vm = m.set().viscosity;
+    const double ts = T / vm.epsilon_k;
+    double omega = 1.16145 * std::pow(ts, -0.14874) + 0.52487 * std::exp(-0.77320 * ts) +
+                   2.16178 * std::exp(-2.43787 * ts);
+    if (vm.neufeld_sine_term)
+        omega -= 6.435e-4 * std::pow(ts, 0.14874) * std::sin(18.0323 * std::pow(ts, -0.76830) - 7.27371);
+    const double molar_mass_gmol = m.eos().M * 1000.0;
+    return vm.dilute_prefactor * std::sqrt(molar_mass_gmol * T) / (vm.sigma_nm * vm.sigma_nm * omega);
 }
 
 // The close-packed term 1/(delta_cp - delta_r) has a pole that the mapped density of the coldest liquid
@@ -179,16 +179,25 @@ double r134a_residual_viscosity_uPas(double T0, double rho_molL) {
 // rho = 0 limits in double anyway; evaluating them would only underflow (the Jacobian determinant ~ delta^2).
 constexpr double kDiluteLimit = 1e-20; // mol/m^3
 
-double viscosity_uPas(double T, double rho_molar) {
-    const double eta0 = dilute_viscosity_uPas(T);
+double shape_correction(const Model &m, double T, double rho_molar) {
+    const ViscosityModel &vm = m.set().viscosity;
+    const double *c = vm.psi;
+    const double rho_r = rho_molar / m.eos().rhoc;
+    if (vm.psi_form == ViscosityModel::Psi::linear_in_density)
+        return c[0] + c[1] * rho_r + c[2] * (T / m.eos().Tc) * rho_r;
+    return c[0] + rho_r * (c[1] + rho_r * (c[2] + rho_r * c[3]));
+}
+
+double viscosity_uPas(const Model &m, double T, double rho_molar) {
+    const double eta0 = dilute_viscosity_uPas(m, T);
     if (rho_molar < kDiluteLimit)
         return eta0;
-    const transport_detail::ConformalState cs = solve_conformal(T, rho_molar);
+    const transport_detail::ConformalState cs = solve_conformal(m, T, rho_molar);
     const double f = T / cs.T0;
     const double h = cs.rho0 / rho_molar;
-    const double scale = std::sqrt(f) / std::cbrt(h * h) * std::sqrt(kMolarMass_gmol / kMolarMassR134a_gmol);
-    const double rho_r = rho_molar / kRhoc;
-    const double psi = 1.16292 - 0.0440115 * rho_r + 0.00677997 * (T / kTc) * rho_r;
+    const double molar_mass_gmol = m.eos().M * 1000.0;
+    const double scale = std::sqrt(f) / std::cbrt(h * h) * std::sqrt(molar_mass_gmol / kMolarMassR134a_gmol);
+    const double psi = shape_correction(m, T, rho_molar);
     return eta0 + scale * r134a_residual_viscosity_uPas(cs.T0, cs.rho0 / 1000.0 * psi);
 }
 
@@ -198,78 +207,93 @@ bool valid_state(double T, double rho_molar) {
 
 // ---- Thermal conductivity ------------------------------------------------------------------------------
 
-double background_conductivity(double T, double rho_molar) {
-    const double tr = T / kTc;
-    const double rho_r = rho_molar / kRhoc;
-    const double dilute = -0.0102417 + 0.0293256 * tr + 0.0014455 * tr * tr;
-    const double dense = rho_r * (0.00884483 + rho_r * (0.00569769 + rho_r * (-0.00373226 + rho_r * 0.0014524)));
-    return dilute + dense;
+double dilute_conductivity_W(const Model &m, double T) {
+    const ConductivityModel &cm = m.set().conductivity;
+    const double tr = T / cm.dilute_T_reducing;
+    return cm.dilute[0] + cm.dilute[1] * tr + cm.dilute[2] * tr * tr;
+}
+
+double residual_conductivity_W(const Model &m, double T, double rho_molar) {
+    const ConductivityModel &cm = m.set().conductivity;
+    const double tr = T / cm.residual_T_reducing;
+    const double rho_r = rho_molar / cm.residual_rho_reducing;
+    double sum = 0.0; // Horner in rho_r of sum_i (B1_i + B2_i Tr) rho_r^(i-1)
+    for (int i = 5; i >= 0; --i)
+        sum = (cm.residual_b1[i] + cm.residual_b2[i] * tr) + rho_r * sum;
+    return rho_r * sum;
+}
+
+double background_conductivity(const Model &m, double T, double rho_molar) {
+    return dilute_conductivity_W(m, T) + residual_conductivity_W(m, T, rho_molar);
 }
 
 } // namespace
 
 namespace transport_detail {
 
-ConformalState conformal_state(double T, double rho_molar) { return solve_conformal(T, rho_molar); }
+ConformalState conformal_state(const Model &m, double T, double rho_molar) {
+    return solve_conformal(m, T, rho_molar);
+}
 
-double dilute_viscosity(double T) { return dilute_viscosity_uPas(T) * 1e-6; }
+double dilute_viscosity(const Model &m, double T) { return dilute_viscosity_uPas(m, T) * 1e-6; }
+double dilute_conductivity(const Model &m, double T) { return dilute_conductivity_W(m, T); }
+double residual_conductivity(const Model &m, double T, double rho_molar) {
+    return residual_conductivity_W(m, T, rho_molar);
+}
 
-double critical_conductivity(double T, double rho_molar, double eta_Pas) {
-    constexpr double kR0 = 1.03;
-    constexpr double kNu = 0.63;
-    constexpr double kGamma = 1.239;
-    constexpr double kXi0 = 0.194e-9; // m
-    constexpr double kGamma0 = 0.0496;
-    constexpr double kQdInverse = 0.5e-9;       // m
+double critical_conductivity(const Model &m, double T, double rho_molar, double eta_Pas) {
     constexpr double kBoltzmann = 1.380658e-23; // J/K, the value of the NIST transport codes
-    constexpr double kTref = 1.5 * kTc;
+    const ConductivityModel &cm = m.set().conductivity;
+    const double Tc = m.eos().Tc, rhoc = m.eos().rhoc;
+    const double Tref = 1.5 * Tc;
 
     if (rho_molar < kDiluteLimit)
         return 0.0;
-    const Props state = props(T, rho_molar);
-    const Props reference = props(kTref, rho_molar);
+    const Props state = props(m, T, rho_molar);
+    const Props reference = props(m, Tref, rho_molar);
     // susceptibility difference, up to the positive factor pc*rho/rhoc^2 that cannot change its sign
-    const double dchi_bracket = 1.0 / state.dpdrho_T - (kTref / T) / reference.dpdrho_T;
+    const double dchi_bracket = 1.0 / state.dpdrho_T - (Tref / T) / reference.dpdrho_T;
     if (dchi_bracket <= 0.0)
         return 0.0;
-    const double pc = pressure(kTc, kRhoc);
-    const double dchi = pc * rho_molar / (kRhoc * kRhoc) * dchi_bracket;
+    const double pc = pressure(m, Tc, rhoc);
+    const double dchi = pc * rho_molar / (rhoc * rhoc) * dchi_bracket;
 
-    const double xi = kXi0 * std::pow(dchi / kGamma0, kNu / kGamma);
-    const double y = xi / kQdInverse;
+    const double xi = cm.xi0 * std::pow(dchi / cm.Gamma0, cm.nu / cm.gamma);
+    const double y = xi / cm.qd_inverse;
     const double cp = state.cp, cv = state.cv;
     const double omega = 2.0 / kPi * ((cp - cv) / cp * std::atan(y) + cv / cp * y);
-    const double rhoc_over_rho = kRhoc / rho_molar;
+    const double rhoc_over_rho = rhoc / rho_molar;
     const double omega0 = 2.0 / kPi * (1.0 - std::exp(-1.0 / (1.0 / y + y * y * rhoc_over_rho * rhoc_over_rho / 3.0)));
-    const double rho_mass = rho_molar * kMolarMass; // kg/m^3
-    return rho_mass * cp * kR0 * kBoltzmann * T * (omega - omega0) / (6.0 * kPi * eta_Pas * xi);
+    const double rho_mass = rho_molar * m.eos().M; // kg/m^3
+    return rho_mass * cp * cm.R0 * kBoltzmann * T * (omega - omega0) / (6.0 * kPi * eta_Pas * xi);
 }
 
 } // namespace transport_detail
 
-double viscosity(double T, double rho_molar) {
+double viscosity(const Model &m, double T, double rho_molar) {
     if (!valid_state(T, rho_molar))
         return kNaN;
-    return viscosity_uPas(T, rho_molar) * 1e-6;
+    return viscosity_uPas(m, T, rho_molar) * 1e-6;
 }
 
-Transport transport(double T, double rho_molar) {
+Transport transport(const Model &m, double T, double rho_molar) {
     if (!valid_state(T, rho_molar))
         return {kNaN, kNaN};
-    const double eta = viscosity_uPas(T, rho_molar) * 1e-6;
+    const double eta = viscosity_uPas(m, T, rho_molar) * 1e-6;
     const double lambda =
-        background_conductivity(T, rho_molar) + transport_detail::critical_conductivity(T, rho_molar, eta);
+        background_conductivity(m, T, rho_molar) + transport_detail::critical_conductivity(m, T, rho_molar, eta);
     return {eta, lambda};
 }
 
-double conductivity(double T, double rho_molar) { return transport(T, rho_molar).lambda; }
+double conductivity(const Model &m, double T, double rho_molar) { return transport(m, T, rho_molar).lambda; }
 
-double surface_tension(double T) {
+double surface_tension(const Model &m, double T) {
+    const SurfaceTensionModel &st = m.set().surface_tension;
     if (std::isnan(T))
         return T;
-    if (T >= kTc)
+    if (T >= st.Tc)
         return 0.0;
-    return 0.085251 * std::pow(1.0 - T / kTc, 1.682);
+    return st.sigma0 * std::pow(1.0 - T / st.Tc, st.exponent);
 }
 
 } // namespace vuvgen

@@ -14,6 +14,8 @@ namespace {
 
 using namespace vuvgen;
 
+const Model &kOriginal = original_model();
+
 enum class Input { SatPLiquid, SatPVapour, SatTLiquid, FlashLiquid, FlashVapour };
 enum class Quantity { T, p, h, s, cp, cpcv, w };
 
@@ -67,15 +69,15 @@ constexpr EosCase kEosCases[] = {
 Props evaluate(const EosCase &c) {
     switch (c.input) {
     case Input::SatPLiquid:
-        return saturation_p(c.a).liquid;
+        return saturation_p(kOriginal, c.a).liquid;
     case Input::SatPVapour:
-        return saturation_p(c.a).vapour;
+        return saturation_p(kOriginal, c.a).vapour;
     case Input::SatTLiquid:
-        return saturation_T(c.a).liquid;
+        return saturation_T(kOriginal, c.a).liquid;
     case Input::FlashLiquid:
-        return flash_ph(c.a, c.b, true);
+        return flash_ph(kOriginal, c.a, c.b, true);
     case Input::FlashVapour:
-        return flash_ph(c.a, c.b, false);
+        return flash_ph(kOriginal, c.a, c.b, false);
     }
     return Props{};
 }
@@ -124,16 +126,16 @@ TEST(Eos, AnalyticPartialsMatchFiniteDifferences) {
     for (const TauDelta &s : kHelmholtzStates) {
         SCOPED_TRACE(testing::Message() << "tau " << s.tau << " delta " << s.delta);
         const double t = s.tau, d = s.delta, dd = e * d, dt = e * t;
-        const Residual r = residual(t, d);
-        const Residual rdp = residual(t, d + dd), rdm = residual(t, d - dd);
-        const Residual rtp = residual(t + dt, d), rtm = residual(t - dt, d);
+        const Residual r = residual(kOriginal, t, d);
+        const Residual rdp = residual(kOriginal, t, d + dd), rdm = residual(kOriginal, t, d - dd);
+        const Residual rtp = residual(kOriginal, t + dt, d), rtm = residual(kOriginal, t - dt, d);
         const double scale = std::fabs(r.ar) + 1e-3;
         EXPECT_NEAR(r.ar_d, (rdp.ar - rdm.ar) / (2 * dd), 1e-7 * scale / d);
         EXPECT_NEAR(r.ar_t, (rtp.ar - rtm.ar) / (2 * dt), 1e-7 * scale / t);
         EXPECT_NEAR(r.ar_dd, (rdp.ar_d - rdm.ar_d) / (2 * dd), 1e-6 * (std::fabs(r.ar_d) + 1e-3) / d);
         EXPECT_NEAR(r.ar_tt, (rtp.ar_t - rtm.ar_t) / (2 * dt), 1e-6 * (std::fabs(r.ar_t) + 1e-3) / t);
         EXPECT_NEAR(r.ar_dt, (rtp.ar_d - rtm.ar_d) / (2 * dt), 1e-6 * (std::fabs(r.ar_d) + 1e-3) / t);
-        const Ideal i = ideal(t, d), ip = ideal(t + dt, d), im = ideal(t - dt, d);
+        const Ideal i = ideal(kOriginal, t, d), ip = ideal(kOriginal, t + dt, d), im = ideal(kOriginal, t - dt, d);
         EXPECT_NEAR(i.a0_t, (ip.a0 - im.a0) / (2 * dt), 1e-7 * std::fabs(i.a0_t));
         EXPECT_NEAR(i.a0_tt, (ip.a0_t - im.a0_t) / (2 * dt), 1e-6 * std::fabs(i.a0_tt));
     }
@@ -150,33 +152,33 @@ TEST(Eos, DerivedPropertiesMatchFiniteDifferences) {
                              {2e6, 420.0, false},           {5000.0, 231.0, true},          {5000.0, 300.0, false}};
     for (const PT &c : states) {
         SCOPED_TRACE(testing::Message() << "p " << c.p << " T " << c.T);
-        const Props st = props(c.T, density(c.p, c.T, c.liquid));
+        const Props st = props(kOriginal, c.T, density(kOriginal, c.p, c.T, c.liquid));
         EXPECT_REL(c.p, st.p, 1e-10);
         const double dT = 1e-4 * c.T, dp = 1e-4 * c.p;
-        const Props Tp = props(c.T + dT, density(c.p, c.T + dT, c.liquid));
-        const Props Tm = props(c.T - dT, density(c.p, c.T - dT, c.liquid));
-        const Props pp = props(c.T, density(c.p + dp, c.T, c.liquid));
-        const Props pm = props(c.T, density(c.p - dp, c.T, c.liquid));
+        const Props Tp = props(kOriginal, c.T + dT, density(kOriginal, c.p, c.T + dT, c.liquid));
+        const Props Tm = props(kOriginal, c.T - dT, density(kOriginal, c.p, c.T - dT, c.liquid));
+        const Props pp = props(kOriginal, c.T, density(kOriginal, c.p + dp, c.T, c.liquid));
+        const Props pm = props(kOriginal, c.T, density(kOriginal, c.p - dp, c.T, c.liquid));
         EXPECT_REL((Tp.h - Tm.h) / (2 * dT), st.cp, 1e-6);
-        const Partials d = partials(st);
+        const Partials d = partials(kOriginal, st);
         EXPECT_REL((specific_volume(pp) - specific_volume(pm)) / (2 * dp), d.dv_dp_T, 1e-6);
         EXPECT_REL((specific_volume(Tp) - specific_volume(Tm)) / (2 * dT), d.dv_dT_p, 1e-6);
         EXPECT_REL((pp.h - pm.h) / (2 * dp), d.dh_dp_T, 1e-6);
         // Along an isentrope: T moves by (dT/dp)_s = T (dv/dT)_p / cp.
         const double dTs = c.T * d.dv_dT_p / st.cp * dp;
-        const Props sp = props(c.T + dTs, density(c.p + dp, c.T + dTs, c.liquid));
-        const Props sm = props(c.T - dTs, density(c.p - dp, c.T - dTs, c.liquid));
-        const double drho_mass = (sp.rho - sm.rho) * kMolarMass;
+        const Props sp = props(kOriginal, c.T + dTs, density(kOriginal, c.p + dp, c.T + dTs, c.liquid));
+        const Props sm = props(kOriginal, c.T - dTs, density(kOriginal, c.p - dp, c.T - dTs, c.liquid));
+        const double drho_mass = (sp.rho - sm.rho) * kOriginal.eos().M;
         EXPECT_REL(2 * dp / drho_mass, st.w * st.w, 1e-5);
         // At constant h: the flash route.
-        const Props hp = flash_ph(c.p + dp, st.h, c.liquid), hm = flash_ph(c.p - dp, st.h, c.liquid);
+        const Props hp = flash_ph(kOriginal, c.p + dp, st.h, c.liquid), hm = flash_ph(kOriginal, c.p - dp, st.h, c.liquid);
         EXPECT_REL((specific_volume(hp) - specific_volume(hm)) / (2 * dp), d.dv_dp_h, 1e-6);
     }
     for (double p : {5000.0, 100000.0, 1e6, 2e6}) {
         SCOPED_TRACE(testing::Message() << "saturation at p " << p);
         const double dp = 1e-4 * p;
-        const Saturation s = saturation_p(p), sp = saturation_p(p + dp), sm = saturation_p(p - dp);
-        const SaturationSlopes k = saturation_slopes(s);
+        const Saturation s = saturation_p(kOriginal, p), sp = saturation_p(kOriginal, p + dp), sm = saturation_p(kOriginal, p - dp);
+        const SaturationSlopes k = saturation_slopes(kOriginal, s);
         EXPECT_REL((sp.T - sm.T) / (2 * dp), k.dT_dp, 1e-6);
         EXPECT_REL((sp.liquid.h - sm.liquid.h) / (2 * dp), k.dhl_dp, 1e-6);
         EXPECT_REL((sp.vapour.h - sm.vapour.h) / (2 * dp), k.dhv_dp, 1e-6);
@@ -191,21 +193,21 @@ TEST(Eos, SaturationAndFlashRoundTrips) {
     for (int i = 0; i <= 40; ++i) {
         const double p = 5000.0 * std::pow(400.0, (i + 0.37 * (i % 3)) / 41.0);
         SCOPED_TRACE(testing::Message() << "p " << p);
-        const Saturation s = saturation_p(p);
+        const Saturation s = saturation_p(kOriginal, p);
         EXPECT_REL(p, s.liquid.p, 1e-10);
         EXPECT_REL(p, s.vapour.p, 1e-10);
         const double latent = s.vapour.h - s.liquid.h;
         EXPECT_LT(std::fabs((s.liquid.h - s.T * s.liquid.s) - (s.vapour.h - s.T * s.vapour.s)), 1e-10 * latent);
-        const Saturation back = saturation_T(s.T);
+        const Saturation back = saturation_T(kOriginal, s.T);
         EXPECT_REL(p, back.p, 1e-10);
         EXPECT_REL(s.liquid.rho, back.liquid.rho, 1e-10);
         EXPECT_REL(s.vapour.rho, back.vapour.rho, 1e-10);
         for (double dT : {0.5, 20.0, 35.0}) {
             const double Tl = s.T - dT, Tv = s.T + 4 * dT;
-            const Props liq = props(Tl, density(p, Tl, true)), vap = props(Tv, density(p, Tv, false));
-            EXPECT_REL(Tl, flash_ph(p, liq.h, true).T, 1e-10);
-            EXPECT_REL(Tv, flash_ph(p, vap.h, false).T, 1e-10);
-            EXPECT_REL(liq.rho, flash_ph(p, liq.h, true).rho, 1e-10);
+            const Props liq = props(kOriginal, Tl, density(kOriginal, p, Tl, true)), vap = props(kOriginal, Tv, density(kOriginal, p, Tv, false));
+            EXPECT_REL(Tl, flash_ph(kOriginal, p, liq.h, true).T, 1e-10);
+            EXPECT_REL(Tv, flash_ph(kOriginal, p, vap.h, false).T, 1e-10);
+            EXPECT_REL(liq.rho, flash_ph(kOriginal, p, liq.h, true).rho, 1e-10);
         }
     }
 }
@@ -225,16 +227,16 @@ TEST(Eos, FailedSolvesThrowNamingTheState) {
     for (const Bad &b : bad) {
         SCOPED_TRACE(b.named);
         try {
-            flash_ph(b.p, b.h, b.liquid);
+            flash_ph(kOriginal, b.p, b.h, b.liquid);
             ADD_FAILURE() << "no error";
         } catch (const SolveError &e) {
             EXPECT_NE(std::string(e.what()).find(b.named), std::string::npos) << e.what();
         }
     }
-    EXPECT_THROW(saturation_p(4e6), SolveError);
-    EXPECT_THROW(saturation_T(450.0), SolveError);
-    EXPECT_THROW(saturation_T(NAN), SolveError);
-    EXPECT_THROW(density(NAN, 300.0, true), SolveError);
+    EXPECT_THROW(saturation_p(kOriginal, 4e6), SolveError);
+    EXPECT_THROW(saturation_T(kOriginal, 450.0), SolveError);
+    EXPECT_THROW(saturation_T(kOriginal, NAN), SolveError);
+    EXPECT_THROW(density(kOriginal, NAN, 300.0, true), SolveError);
 }
 
 TEST(Eos, ToolExitsNonZeroNamingTheFailedState) {

@@ -19,6 +19,8 @@ namespace {
 
 using namespace vuvgen;
 
+const Model &kOriginal = original_model();
+
 constexpr double kTlow = 195.15;            // K
 constexpr double kDensityLimit = 11410.0;   // mol/m^3, upper limit of the equation of state
 constexpr double kMolarMass = 0.1304961896; // kg/mol
@@ -443,7 +445,7 @@ TEST_F(Tables, RowsRecomputedOnOneThreadMatchTheFilesBitForBit) {
                          std::vector<float>(con_.size()), std::vector<float>(err_.size())};
     for (int r : {0, 1, 538, 1041, kRows - 1}) {
         SCOPED_TRACE(r);
-        fill_row(compute_rows(r, r, 1).front(), r, fresh);
+        fill_row(compute_rows(kOriginal, r, r, 1).front(), r, fresh);
         const size_t g = size_t(r) * kGenCols * kGenFields, s = size_t(r) * kSatCols * kSatFields;
         EXPECT_EQ(0, std::memcmp(&fresh.gen[g], &gen_[g], kGenCols * kGenFields * sizeof(float)));
         EXPECT_EQ(0, std::memcmp(&fresh.sat[s], &sat_[s], kSatCols * kSatFields * sizeof(float)));
@@ -452,7 +454,7 @@ TEST_F(Tables, RowsRecomputedOnOneThreadMatchTheFilesBitForBit) {
 }
 
 TEST(TableRows, ThreadCountDoesNotChangeABit) {
-    const std::vector<RowValues> one = compute_rows(1060, kRows - 1, 1), four = compute_rows(1060, kRows - 1, 4);
+    const std::vector<RowValues> one = compute_rows(kOriginal, 1060, kRows - 1, 1), four = compute_rows(kOriginal, 1060, kRows - 1, 4);
     ASSERT_EQ(one.size(), four.size());
     for (size_t i = 0; i < one.size(); ++i) {
         SCOPED_TRACE(1060 + i);
@@ -463,9 +465,9 @@ TEST(TableRows, ThreadCountDoesNotChangeABit) {
 }
 
 TEST(TableRows, RowsOutsideTheTableAreRefused) {
-    EXPECT_THROW(compute_rows(-1, 3, 1), SolveError);
-    EXPECT_THROW(compute_rows(5, kRows, 1), SolveError);
-    EXPECT_THROW(compute_rows(7, 6, 1), SolveError);
+    EXPECT_THROW(compute_rows(kOriginal, -1, 3, 1), SolveError);
+    EXPECT_THROW(compute_rows(kOriginal, 5, kRows, 1), SolveError);
+    EXPECT_THROW(compute_rows(kOriginal, 7, 6, 1), SolveError);
 }
 
 } // namespace

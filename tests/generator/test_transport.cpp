@@ -9,6 +9,7 @@
 
 namespace {
 
+const vuvgen::Model &kOriginal = vuvgen::original_model();
 using vuvgen::transport_detail::conformal_state;
 using vuvgen::transport_detail::critical_conductivity;
 using vuvgen::transport_detail::dilute_viscosity;
@@ -35,21 +36,21 @@ TEST(Transport, KnownAnswersAtSixStates) {
     for (const TransportCase &c : kTransportCases) {
         SCOPED_TRACE(testing::Message() << "T = " << c.T << " K, rho = " << c.rho_molL << " mol/L");
         const double rho = c.rho_molL * 1000.0;
-        const auto cs = conformal_state(c.T, rho);
+        const auto cs = conformal_state(kOriginal, c.T, rho);
         EXPECT_REL(c.T0, cs.T0, kCheckTolerance);
         EXPECT_REL(c.rho0_molL, cs.rho0 / 1000.0, kCheckTolerance);
         EXPECT_LT(cs.steps, 20) << "the conformal Newton should converge quadratically";
-        EXPECT_REL(c.eta0_uPas, dilute_viscosity(c.T) * 1e6, kCheckTolerance);
-        const double eta = vuvgen::viscosity(c.T, rho);
+        EXPECT_REL(c.eta0_uPas, dilute_viscosity(kOriginal, c.T) * 1e6, kCheckTolerance);
+        const double eta = vuvgen::viscosity(kOriginal, c.T, rho);
         EXPECT_REL(c.eta_uPas, eta * 1e6, kCheckTolerance);
         if (c.lambda_c == 0.0)
-            EXPECT_EQ(0.0, critical_conductivity(c.T, rho, eta));
+            EXPECT_EQ(0.0, critical_conductivity(kOriginal, c.T, rho, eta));
         else
-            EXPECT_REL(c.lambda_c, critical_conductivity(c.T, rho, eta), kCheckTolerance);
-        EXPECT_REL(c.lambda, vuvgen::conductivity(c.T, rho), kCheckTolerance);
-        const vuvgen::Transport both = vuvgen::transport(c.T, rho);
+            EXPECT_REL(c.lambda_c, critical_conductivity(kOriginal, c.T, rho, eta), kCheckTolerance);
+        EXPECT_REL(c.lambda, vuvgen::conductivity(kOriginal, c.T, rho), kCheckTolerance);
+        const vuvgen::Transport both = vuvgen::transport(kOriginal, c.T, rho);
         EXPECT_EQ(eta, both.eta);
-        EXPECT_EQ(vuvgen::conductivity(c.T, rho), both.lambda);
+        EXPECT_EQ(vuvgen::conductivity(kOriginal, c.T, rho), both.lambda);
     }
 }
 
@@ -62,11 +63,11 @@ TEST(Transport, SurfaceTensionKnownAnswersAndCriticalCutoff) {
         {231.5603, 0.024133567086358644}, {300.0, 0.012294932886323762}, {405.6743, 0.001102311866170707}};
     for (const Case &c : kCases) {
         SCOPED_TRACE(testing::Message() << "T = " << c.T << " K");
-        EXPECT_REL(c.sigma, vuvgen::surface_tension(c.T), kCheckTolerance);
+        EXPECT_REL(c.sigma, vuvgen::surface_tension(kOriginal, c.T), kCheckTolerance);
     }
-    EXPECT_GT(vuvgen::surface_tension(438.7), 0.0);
-    EXPECT_EQ(0.0, vuvgen::surface_tension(438.75));
-    EXPECT_EQ(0.0, vuvgen::surface_tension(500.0));
+    EXPECT_GT(vuvgen::surface_tension(kOriginal, 438.7), 0.0);
+    EXPECT_EQ(0.0, vuvgen::surface_tension(kOriginal, 438.75));
+    EXPECT_EQ(0.0, vuvgen::surface_tension(kOriginal, 500.0));
 }
 
 // At the coldest liquid states of the tables the mapped R134a density passes its close-packed density;
@@ -82,14 +83,14 @@ TEST(Transport, ViscosityStaysFiniteAndRisingAtColdestLiquid) {
     double previous = 0.0;
     for (const State &s : kColdLiquid) {
         SCOPED_TRACE(testing::Message() << "T = " << s.T << " K, rho = " << s.rho_molL << " mol/L");
-        const double eta = vuvgen::viscosity(s.T, s.rho_molL * 1000.0);
+        const double eta = vuvgen::viscosity(kOriginal, s.T, s.rho_molL * 1000.0);
         ASSERT_TRUE(std::isfinite(eta));
         EXPECT_GT(eta, previous);
         EXPECT_LT(eta, 0.02) << "a few mPa s, not a pole";
         previous = eta;
     }
     // about 9.6 mPa s on the saturated liquid at the triple point
-    EXPECT_NEAR(9.55e-3, vuvgen::viscosity(195.15, 11408.680), 0.05e-3);
+    EXPECT_NEAR(9.55e-3, vuvgen::viscosity(kOriginal, 195.15, 11408.680), 0.05e-3);
 }
 
 // Crossing the switch to the tangent must not jump: compare one-sided slopes along the saturated liquid.
@@ -103,7 +104,7 @@ TEST(Transport, CloseGuardSwitchIsSmooth) {
         const double w0 = double(i) / kSteps, w1 = double(i + 1) / kSteps;
         const double T0 = kT1 + w0 * (kT2 - kT1), rho0 = kRho1 + w0 * (kRho2 - kRho1);
         const double T1 = kT1 + w1 * (kT2 - kT1), rho1 = kRho1 + w1 * (kRho2 - kRho1);
-        const double slope = vuvgen::viscosity(T1, rho1 * 1000.0) - vuvgen::viscosity(T0, rho0 * 1000.0);
+        const double slope = vuvgen::viscosity(kOriginal, T1, rho1 * 1000.0) - vuvgen::viscosity(kOriginal, T0, rho0 * 1000.0);
         if (i > 0) {
             SCOPED_TRACE(testing::Message() << "step " << i);
             EXPECT_REL(previous_slope, slope, 0.05);
@@ -115,17 +116,17 @@ TEST(Transport, CloseGuardSwitchIsSmooth) {
 TEST(Transport, ZeroDensityIsTheDiluteGas) {
     for (double T : {195.15, 300.0, 438.75, 550.0}) {
         SCOPED_TRACE(testing::Message() << "T = " << T << " K");
-        EXPECT_EQ(dilute_viscosity(T), vuvgen::viscosity(T, 0.0));
-        EXPECT_EQ(0.0, critical_conductivity(T, 0.0, dilute_viscosity(T)));
+        EXPECT_EQ(dilute_viscosity(kOriginal, T), vuvgen::viscosity(kOriginal, T, 0.0));
+        EXPECT_EQ(0.0, critical_conductivity(kOriginal, T, 0.0, dilute_viscosity(kOriginal, T)));
         // the limit is approached continuously: the density term is of the order of rho
-        const double eta_tiny = vuvgen::viscosity(T, 1e-6);
-        EXPECT_REL(dilute_viscosity(T), eta_tiny, 1e-9);
-        const double lambda0 = vuvgen::conductivity(T, 0.0);
-        EXPECT_REL(lambda0, vuvgen::conductivity(T, 1e-6), 1e-9);
+        const double eta_tiny = vuvgen::viscosity(kOriginal, T, 1e-6);
+        EXPECT_REL(dilute_viscosity(kOriginal, T), eta_tiny, 1e-9);
+        const double lambda0 = vuvgen::conductivity(kOriginal, T, 0.0);
+        EXPECT_REL(lambda0, vuvgen::conductivity(kOriginal, T, 1e-6), 1e-9);
         // densities that underflow inside the conformal solve still give the dilute limit
         for (double rho : {1e-300, 5e-324}) {
-            EXPECT_EQ(vuvgen::viscosity(T, 0.0), vuvgen::viscosity(T, rho));
-            EXPECT_EQ(lambda0, vuvgen::conductivity(T, rho));
+            EXPECT_EQ(vuvgen::viscosity(kOriginal, T, 0.0), vuvgen::viscosity(kOriginal, T, rho));
+            EXPECT_EQ(lambda0, vuvgen::conductivity(kOriginal, T, rho));
         }
     }
 }
@@ -140,11 +141,11 @@ TEST(Transport, BadInputGivesNaN) {
                               {300.0, -1.0},  {kInf, 1000.0}, {300.0, kInf}};
     for (const State &s : kBad) {
         SCOPED_TRACE(testing::Message() << "T = " << s.T << ", rho = " << s.rho);
-        EXPECT_TRUE(std::isnan(vuvgen::viscosity(s.T, s.rho)));
-        EXPECT_TRUE(std::isnan(vuvgen::conductivity(s.T, s.rho)));
+        EXPECT_TRUE(std::isnan(vuvgen::viscosity(kOriginal, s.T, s.rho)));
+        EXPECT_TRUE(std::isnan(vuvgen::conductivity(kOriginal, s.T, s.rho)));
     }
-    EXPECT_TRUE(std::isnan(vuvgen::surface_tension(kNaN)));
-    EXPECT_EQ(0.0, vuvgen::surface_tension(kInf));
+    EXPECT_TRUE(std::isnan(vuvgen::surface_tension(kOriginal, kNaN)));
+    EXPECT_EQ(0.0, vuvgen::surface_tension(kOriginal, kInf));
 }
 
 // Absurd but representable states run through the bounded solvers: NaN or a finite positive value, never a
@@ -156,7 +157,7 @@ TEST(Transport, ExtremeStatesStayBounded) {
     constexpr State kExtreme[] = {{1e-300, 1000.0}, {300.0, 1e300}, {1e5, 1e5}, {1.0, 1e4}, {1e4, 1e-3}};
     for (const State &s : kExtreme) {
         SCOPED_TRACE(testing::Message() << "T = " << s.T << ", rho = " << s.rho);
-        const vuvgen::Transport t = vuvgen::transport(s.T, s.rho);
+        const vuvgen::Transport t = vuvgen::transport(kOriginal, s.T, s.rho);
         EXPECT_TRUE(std::isnan(t.eta) || (std::isfinite(t.eta) && t.eta > 0.0)) << t.eta;
         EXPECT_TRUE(std::isnan(t.lambda) || std::isfinite(t.lambda)) << t.lambda;
     }

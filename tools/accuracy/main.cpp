@@ -6,7 +6,9 @@
 // library with bilinear interpolation and the library with bicubic interpolation. Prints, per region and
 // property, the median and the largest relative deviation of each mode from the reference.
 //
-//   vuv_accuracy [--samples N] [--seed S] [--worst]
+//   vuv_accuracy [--dataset original|current] [--samples N] [--seed S] [--worst]
+//
+// Each data set is compared with the models it was generated from.
 //
 // Three library paths are reported: the (p, h) state record, which includes the quality solver; the forward
 // record at (p, x) with x taken from the reference saturated enthalpies; and the single-property accessors at
@@ -21,6 +23,7 @@
 #include <vector>
 
 #include "Refrig.h"
+#include "vuvO1233di.h"
 #include "eos.h"
 #include "transport.h"
 
@@ -29,7 +32,15 @@ namespace {
 using RefrigerantProperties::GenRefProperties;
 using RefrigerantProperties::GenRefPropertiesAll;
 using RefrigerantProperties::R1233zd;
-using Engine = RefrigerantProperties::Refrigerant<R1233zd>;
+using RefrigerantProperties::R1233zdCurrent;
+using Engine = RefrigerantProperties::RefrigerantInterface;
+
+// The data set under test: its reference models and its validity table (both sets share the grid of R1233zd).
+struct DataSetUnderTest {
+    const vuvgen::Model* model;
+    const float* err;
+};
+DataSetUnderTest gSet{nullptr, nullptr};
 
 enum Property { T, V, H, S, Cp, CpCv, C, Mu, Lambda, kProperties };
 const char* const kPropertyNames[kProperties] = {"T", "v", "h", "s", "Cp", "CpCv", "c", "mu", "lambda"};
@@ -58,10 +69,10 @@ class Random {
     std::uint64_t s_;
 };
 
-double specificVolume(const vuvgen::Props& st) { return 1.0 / (st.rho * vuvgen::kMolarMass); }
+double specificVolume(const vuvgen::Props& st) { return st.v; }
 
 Values singlePhase(const vuvgen::Props& st) {
-    const vuvgen::Transport tr = vuvgen::transport(st.T, st.rho);
+    const vuvgen::Transport tr = vuvgen::transport(*gSet.model, st.T, st.rho);
     Values r;
     r.v[T] = st.T;
     r.v[V] = specificVolume(st);
@@ -80,7 +91,7 @@ double lowestValidX(double p) {
     int row = static_cast<int>((std::log(p) - R1233zd::logPLGEN) * R1233zd::logP_RE);
     double xlow = -1e9;
     for (int r = std::max(row - 1, 0); r <= std::min(row + 2, R1233zd::NPGEN - 1); ++r)
-        xlow = std::max(xlow, static_cast<double>(R1233zd::ERR[r * R1233zd::NERRCOL + 1]));
+        xlow = std::max(xlow, static_cast<double>(gSet.err[r * R1233zd::NERRCOL + 1]));
     return xlow;
 }
 
@@ -105,7 +116,7 @@ bool drawSample(Region region, Random& rnd, Sample& out) {
         break;
     }
     try {
-        const vuvgen::Saturation sat = vuvgen::saturation_p(p);
+        const vuvgen::Saturation sat = vuvgen::saturation_p(*gSet.model, p);
         const double hl = sat.liquid.h, hv = sat.vapour.h;
         const double h = hl + x * (hv - hl);
         out.p = p;
@@ -118,7 +129,7 @@ bool drawSample(Region region, Random& rnd, Sample& out) {
             out.reference.v[T] = sat.T;
             out.reference.v[H] = h;
         } else {
-            out.reference = singlePhase(vuvgen::flash_ph(p, h, region == Liquid));
+            out.reference = singlePhase(vuvgen::flash_ph(*gSet.model, p, h, region == Liquid));
         }
     } catch (const std::exception&) {
         return false;
@@ -258,18 +269,29 @@ int main(int argc, char** argv) {
     int perRegion = 20000;
     std::uint64_t seed = 20261222;
     bool worst = false;
+    const char* dataset = "original";
     for (int i = 1; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--samples") && i + 1 < argc)
+        if (!std::strcmp(argv[i], "--dataset") && i + 1 < argc)
+            dataset = argv[++i];
+        else if (!std::strcmp(argv[i], "--samples") && i + 1 < argc)
             perRegion = std::atoi(argv[++i]);
         else if (!std::strcmp(argv[i], "--seed") && i + 1 < argc)
             seed = std::strtoull(argv[++i], nullptr, 10);
         else if (!std::strcmp(argv[i], "--worst"))
             worst = true;
         else {
-            std::fprintf(stderr, "usage: %s [--samples N] [--seed S] [--worst]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--dataset original|current] [--samples N] [--seed S] [--worst]\n",
+                         argv[0]);
             return 2;
         }
     }
+    const vuvgen::DataSet* set = vuvgen::find_data_set(dataset);
+    Engine* engine = createRefrigerantDataset(dataset);
+    if (set == nullptr || engine == nullptr) {
+        std::fprintf(stderr, "unknown data set \"%s\" (known: original, current)\n", dataset);
+        return 2;
+    }
+    gSet = {&vuvgen::model(*set), std::strcmp(dataset, "current") == 0 ? R1233zdCurrent::ERR : R1233zd::ERR};
     if (perRegion < 1) {
         std::fprintf(stderr, "--samples must be positive\n");
         return 2;
@@ -289,14 +311,15 @@ int main(int argc, char** argv) {
         }
     }
 
-    Engine engine;
     Tally tally;
     for (int region = 0; region < kRegions; ++region)
         for (const Sample& s : samples[region])
-            evaluate(engine, s, static_cast<Region>(region), tally);
+            evaluate(*engine, s, static_cast<Region>(region), tally);
+    destroyRefrigerant(engine);
 
-    std::printf("vuvO1233di interpolation accuracy against the reference models: %d states per region, seed %llu\n",
-                perRegion, static_cast<unsigned long long>(seed));
+    std::printf("vuvO1233di interpolation accuracy against the reference models, data set \"%s\" (%s): "
+                "%d states per region, seed %llu\n",
+                set->name, set->eos.source, perRegion, static_cast<unsigned long long>(seed));
     std::printf("p log-uniform in [%.0f, %.0f] Pa; liquid x from two cells above the valid bound to -0.001,\n"
                 "two-phase x in [0.001, 0.999], vapour x in [1.001, 2.1]. Relative deviation |lib - ref| / |ref|;\n"
                 "h and s relative to |h| + 1e5 J/kg and |s| + 1e3 J/(kg K) (their zero is a convention).\n"
