@@ -251,7 +251,7 @@ template <class Op, class C> void run(C& c, const Args& a) {
 // The concrete classes with a directly bound loop (and the block kernels of batch_kernels.h); any
 // other implementation of the interface is served through its dispatch table.
 template <class... Classes> struct ClassList {};
-using DirectClasses = ClassList<Refrigerant<R1233zd>>;
+using DirectClasses = ClassList<Refrigerant<R1233zd>, Refrigerant<R1233zdCurrent>>;
 
 template <class Op> void dispatch(RefrigerantInterface& r, const Args& a, ClassList<>) { run<Op>(r, a); }
 template <class Op, class C, class... Rest>
