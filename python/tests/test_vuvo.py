@@ -1,12 +1,104 @@
-"""Tests of the Python module against the built library (VUVO_LIBRARY points at it)."""
+"""Tests of the Python module against the built library (VUVO_LIBRARY points at it).
+
+With VUVO_TEST_HIDE_NUMPY=1 the suite runs as on a machine without numpy: the array tests skip and
+everything else must still pass.
+"""
+import ctypes
 import math
 import os
 import subprocess
 import sys
+import threading
 import unittest
+
+if os.environ.get("VUVO_TEST_HIDE_NUMPY"):
+    sys.modules["numpy"] = None  # import numpy now raises ImportError
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), ".."))
 import vuvo  # noqa: E402
+
+try:
+    import numpy as np
+except ImportError:
+    np = None
+
+needs_numpy = unittest.skipIf(np is None, "numpy is not importable by %s" % sys.executable)
+_lib = ctypes.CDLL(vuvo.library_path)
+
+
+def _reference_inputs():
+    """Inputs of every name at one superheated state (2 bar, x = 1.3), taken from the library itself."""
+    st = vuvo.computeGenValues_px(200000.0, 1.3)
+    return {"p": 200000.0, "x": 1.3, "T": st.T, "Ts": st.Ts, "h": st.h, "s": st.s, "v": st.v, "dTsh": st.T - st.Ts}
+
+
+class CoverageTest(unittest.TestCase):
+    def test_every_operation_of_the_library_is_a_function(self):
+        names = vuvo.operations()
+        self.assertEqual(len(names), _lib.vuvBatchCount())
+        self.assertEqual(len(set(names)), len(names))
+        for name in ("v_px", "dTdx_px", "dhsvdp_px", "px_hs", "p_hx", "x_pT", "px_Th", "x_pv", "pc",
+                     "computeGenValues_ph", "computeSatValuesPipe_px", "computeConcentration_px"):
+            self.assertIn(name, names)
+        for name in names:
+            self.assertTrue(callable(getattr(vuvo, name)), name)
+            self.assertTrue(callable(getattr(vuvo.Refrigerant, name)), name)
+
+    def test_every_operation_runs_at_a_reference_state(self):
+        ref = _reference_inputs()
+        for name in vuvo.operations():
+            op = vuvo._BY_NAME[name]
+            result = getattr(vuvo, name)(*[ref[i] for i in op.inputs])
+            values = list(result) if op.is_record else [result]
+            if op.has_status:
+                self.assertIsInstance(values[-1], int, name)
+                values = values[:-1]
+            self.assertEqual(len(values), len(op.outputs), name)
+            for v in values:
+                self.assertIsInstance(v, float, name)
+
+    def test_scalar_results_are_the_bits_of_the_c_exports(self):
+        ref = _reference_inputs()
+        compared = 0
+        for name in vuvo.operations():
+            op = vuvo._BY_NAME[name]
+            if len(op.inputs) != 2 or op.is_record or not hasattr(_lib, name):
+                continue
+            fn = getattr(_lib, name)
+            fn.restype = ctypes.c_double
+            fn.argtypes = [ctypes.POINTER(ctypes.c_double)] * 2
+            a, b = (ctypes.c_double(ref[i]) for i in op.inputs)
+            expected = fn(ctypes.byref(a), ctypes.byref(b))
+            got = getattr(vuvo, name)(ref[op.inputs[0]], ref[op.inputs[1]])
+            self.assertEqual(struct_bits(got), struct_bits(expected), name)
+            compared += 1
+        self.assertGreaterEqual(compared, 50)  # the scalar exports of the flat C interface
+
+    def test_docstrings_give_every_argument_and_field_with_its_unit(self):
+        for name in vuvo.operations():
+            op = vuvo._BY_NAME[name]
+            doc = getattr(vuvo, name).__doc__
+            self.assertTrue(doc.startswith(name + "("), name)
+            for quantity in op.inputs:
+                self.assertRegex(doc, r"\n    %s : [^\n]+ \[[^\]]+\]" % quantity, name)
+            self.assertNotIn("[]", doc, name)  # every quantity found in the units table
+            if op.is_record:
+                for field in op.outputs:
+                    self.assertRegex(doc, r"\n    %s : [^\n]+ \[[^\]]+\]" % field, name)
+
+    def test_units_table(self):
+        self.assertEqual(vuvo.UNITS["p"], "Pa")
+        self.assertEqual(vuvo.UNITS["mu"], "Pa s")
+        self.assertEqual(vuvo.UNITS["MolarMass"], "kg/mol")
+        self.assertIn("J/kg", vuvo.T_ph.__doc__)
+        self.assertIn("[K]", vuvo.T_ph.__doc__)
+        self.assertIn("(J/(kg K))/Pa", vuvo.dCpdp_px.__doc__)  # a p-derivative carries 1/Pa
+        self.assertIn("saturated-vapour specific enthalpy", vuvo.hsv_px.__doc__)
+        self.assertIn("d(temperature)/dx", vuvo.computeGenDxValues_px.__doc__)
+
+
+def struct_bits(value):
+    return ctypes.c_uint64.from_buffer(ctypes.c_double(value)).value
 
 
 class ScalarTest(unittest.TestCase):
@@ -20,16 +112,19 @@ class ScalarTest(unittest.TestCase):
         ps = [50000.0, 100000.0, 200000.0]
         ts = vuvo.T_px(ps, 1.2)
         self.assertEqual(len(ts), 3)
-        self.assertEqual(ts, [vuvo.T_px(p, 1.2) for p in ps])
+        self.assertEqual(list(ts), [vuvo.T_px(p, 1.2) for p in ps])
         self.assertTrue(ts[0] < ts[1] < ts[2])  # superheated vapour at fixed x warms with p
+        self.assertIsInstance(ts, list if np is None else np.ndarray)
         with self.assertRaises(ValueError):
             vuvo.T_px([1e5, 2e5], [0.1, 0.2, 0.3])
 
     def test_wrong_argument_count(self):
         with self.assertRaises(TypeError):
             vuvo.T_px(1e5)
+        with self.assertRaises(TypeError):
+            vuvo.pc(1.0)
 
-    def test_constants(self):
+    def test_constants_and_texts(self):
         self.assertEqual(vuvo.pbegin(), 5000.0)
         self.assertEqual(vuvo.pend(), 2000000.0)
         self.assertEqual(vuvo.Tc(), 438.75)
@@ -37,6 +132,21 @@ class ScalarTest(unittest.TestCase):
 
     def test_saturation_temperature_at_one_bar(self):
         self.assertAlmostEqual(vuvo.Ts_px(100000.0, 0.0), 291.1165, delta=2e-3)
+
+    def test_bad_numbers_give_a_number_and_a_status(self):
+        for p, x in ((float("nan"), 0.5), (1e5, float("inf")), (-1e300, 0.5), (1e300, -1e300)):
+            self.assertIsInstance(vuvo.T_px(p, x), float)
+            st = vuvo.computeGenValues_px(p, x)
+            self.assertNotEqual(st.status, vuvo.Status.VALID, (p, x))
+            self.assertNotEqual(st.status, vuvo.Status.TWO_PHASE, (p, x))
+
+    def test_version_is_the_library_version(self):
+        expected = os.environ.get("VUVO_EXPECTED_VERSION")
+        _lib.vuvLibraryVersion.restype = ctypes.c_char_p
+        self.assertEqual(vuvo.__version__, _lib.vuvLibraryVersion().decode())
+        self.assertRegex(vuvo.__version__, r"^\d+\.\d+\.\d+$")
+        if expected:
+            self.assertEqual(vuvo.__version__, expected)
 
 
 class RecordTest(unittest.TestCase):
@@ -51,6 +161,18 @@ class RecordTest(unittest.TestCase):
     def test_density_is_reciprocal_volume(self):
         rec = vuvo.computeGenValues_px(100000.0, 1.5)
         self.assertAlmostEqual(rec.rho, vuvo.rho_px(100000.0, 1.5), delta=1e-6 * rec.rho)
+        self.assertEqual(rec.rho, 1.0 / rec.v)
+        sat = vuvo.computeSatValues_px(100000.0, 0.5)
+        self.assertEqual(sat.rhosl, 1.0 / sat.vsl)
+
+    def test_fields_by_name_index_and_keyword_alias(self):
+        rec = vuvo.computeGenValues_px(100000.0, 1.5)
+        self.assertEqual(rec.lambda_, rec["lambda"])
+        self.assertEqual(rec[0], rec.T)
+        self.assertEqual(rec.fields[-1], "status")
+        self.assertEqual(rec._asdict()["Ts"], rec.Ts)
+        with self.assertRaises(AttributeError):
+            rec.nonsense
 
     def test_state_round_trip_ph(self):
         h = vuvo.h_px(300000.0, 1.3)
@@ -59,11 +181,25 @@ class RecordTest(unittest.TestCase):
         self.assertAlmostEqual(st.x, 1.3, delta=1e-4)
         self.assertEqual(st.p, 300000.0)
 
+    def test_solver_record_unpacks(self):
+        T, h = vuvo.T_px(300000.0, 1.3), vuvo.h_px(300000.0, 1.3)
+        p, x, status = vuvo.px_Th(T, h)
+        self.assertAlmostEqual(p, 300000.0, delta=1.0)
+        self.assertAlmostEqual(x, 1.3, delta=1e-4)
+        self.assertEqual(status, vuvo.Status.VALID)
+
     def test_v_variant_returns_volume(self):
         v = 1.0 / vuvo.rho_px(200000.0, 1.4)
         st = vuvo.computeGenValues_pv(200000.0, v)
-        self.assertTrue(hasattr(st, "v"))
         self.assertAlmostEqual(st.v, v, delta=1e-6 * v)
+
+    def test_short_state_lists(self):
+        full = vuvo.computeGenValues_TsdTsh(280.0, 10.0)
+        short = vuvo.computeGenValues_TsdTsh2(280.0, 10.0)
+        self.assertEqual(short.Ts, full.Ts)
+        self.assertEqual(short.rho, 1.0 / full.v)
+        self.assertEqual(short.status, full.status)
+        self.assertEqual(vuvo.computeGenValues_vdTsh2(0.2, 10.0).v, vuvo.computeGenValues_vdTsh(0.2, 10.0).v)
 
     def test_concentration(self):
         c = vuvo.computeConcentration_px(100000.0, 0.3)
@@ -76,19 +212,137 @@ class InterpolationSwitchTest(unittest.TestCase):
         before = vuvo.T_px(p, x)
         vuvo.set_bicubic(True)
         try:
+            self.assertTrue(vuvo.bicubic())
             bicubic = vuvo.T_px(p, x)
         finally:
             vuvo.set_bicubic(False)
+        self.assertFalse(vuvo.bicubic())
         self.assertEqual(vuvo.T_px(p, x), before)
-        self.assertTrue(math.isfinite(bicubic))
+        self.assertNotEqual(bicubic, before)
         self.assertAlmostEqual(bicubic, before, delta=0.05)
+
+
+@unittest.skipUnless(hasattr(_lib, "createRefrigerantDataset"), "this library has no data-set selection")
+class DatasetTest(unittest.TestCase):
+    def tearDown(self):
+        vuvo.set_dataset("original")
+
+    def test_switch_changes_the_numbers(self):
+        vuvo.set_dataset("original")
+        self.assertEqual(vuvo.dataset(), "original")
+        original = vuvo.mu_px(100000.0, -0.5)
+        vuvo.set_dataset("current")
+        self.assertEqual(vuvo.dataset(), "current")
+        current = vuvo.mu_px(100000.0, -0.5)
+        # the two sets' liquid viscosity models differ by tens of percent here
+        self.assertGreater(abs(current - original) / original, 0.2)
+        self.assertEqual(vuvo.Refrigerant("original").mu_px(100000.0, -0.5), original)
+        self.assertEqual(vuvo.Refrigerant("current").dataset, "current")
+
+    def test_unknown_set_changes_nothing(self):
+        vuvo.set_dataset("current")
+        with self.assertRaises(ValueError):
+            vuvo.set_dataset("no such set")
+        self.assertEqual(vuvo.dataset(), "current")
+        with self.assertRaises(ValueError):
+            vuvo.Refrigerant("")
+
+
+@needs_numpy
+class ArrayTest(unittest.TestCase):
+    def assertElementwise(self, fn, *args):
+        """fn over arrays equals fn at every broadcast element, bit for bit."""
+        got = fn(*args)
+        grids = np.broadcast_arrays(*[np.asarray(a, dtype=float) for a in args])
+        self.assertEqual(got.shape, grids[0].shape)
+        expected = [fn(*[float(g[i]) for g in grids]) for i in np.ndindex(grids[0].shape)]
+        np.testing.assert_array_equal(got.ravel(), expected)
+
+    def test_shapes_and_broadcasting(self):
+        p = np.linspace(6e4, 1.5e6, 12)
+        cases = [
+            (p.reshape(3, 4), 1.3),                      # 2-d with a scalar
+            (p.reshape(3, 4)[:, :1], np.linspace(-1, 2, 5)),  # (3,1) with (5,)
+            (p.reshape(3, 4).T, np.full((4, 3), 0.7)),   # transposed: not contiguous
+            (p[::-3], p[::3] * 1e-6),                     # negative and positive strides
+            (np.arange(1, 7, dtype=np.int64) * 100000, 1.1),  # integers
+            (np.broadcast_to(2e5, (2, 3)), np.arange(6.0).reshape(2, 3) / 3),  # zero strides
+        ]
+        for p_, x_ in cases:
+            with self.subTest(shape=np.shape(p_)):
+                self.assertElementwise(vuvo.T_px, p_, x_)
+
+    def test_scalars_stay_scalars(self):
+        self.assertIsInstance(vuvo.T_px(np.float64(1e5), 0.5), float)
+        self.assertIsInstance(vuvo.T_px(np.array(1e5), np.array(0.5)), float)
+        rec = vuvo.computeGenValues_px(np.array(1e5), 0.5)
+        self.assertIsInstance(rec.T, float)
+        self.assertIs(rec.status, vuvo.Status.TWO_PHASE)
+        self.assertIsInstance(vuvo.pc(), float)
+
+    def test_empty_and_mismatched(self):
+        self.assertEqual(vuvo.T_ph(np.empty((0, 3)), 2e5).shape, (0, 3))
+        self.assertEqual(vuvo.computeGenValues_ph(np.empty(0), 2e5).status.shape, (0,))
+        with self.assertRaises(ValueError):
+            vuvo.T_ph(np.ones(3), np.ones(4))
+        with self.assertRaises(TypeError):
+            vuvo.T_ph(np.array(["a", "b"]), 2e5)
+
+    def test_records_are_one_array_per_field(self):
+        p = np.array([[5e4, 1e5, 2e5], [4e3, 5e5, 1e6]])
+        h = np.array([150e3, 250e3, 450e3])
+        rec = vuvo.computeGenValues_ph(p, h)
+        self.assertEqual(rec.status.dtype, np.int32)
+        for field in rec.fields:
+            self.assertEqual(rec[field].shape, (2, 3), field)
+        for i in np.ndindex(2, 3):
+            one = vuvo.computeGenValues_ph(float(p[i]), float(h[i[1]]))
+            for field in rec.fields:
+                self.assertEqual(rec[field][i], one[field], (field, i))
+        self.assertEqual(rec.status[1, 0], vuvo.Status.PRESSURE_OUT_OF_RANGE)  # 4 kPa is below the tables
+        table = rec.to_array()
+        self.assertEqual(table.shape, (2, 3))
+        np.testing.assert_array_equal(table["T"], rec.T)
+        np.testing.assert_array_equal(table["status"], rec.status)
+
+    def test_solvers_over_arrays(self):
+        p = np.geomspace(2e4, 1.5e6, 7)
+        x = np.linspace(-0.5, 1.8, 7)
+        states = vuvo.px_Th(vuvo.T_px(p, x), vuvo.h_px(p, x))
+        np.testing.assert_allclose(states.p, p, rtol=1e-5)
+        np.testing.assert_allclose(states.x, x, atol=1e-4)
+        q = vuvo.x_pv(p, vuvo.v_px(p, x))
+        np.testing.assert_allclose(q.x, x, atol=1e-4)
+        self.assertEqual(q.fields, ("x", "status"))
+
+    def test_bad_numbers_in_arrays(self):
+        p = np.array([np.nan, np.inf, -np.inf, 0.0, 1e5])
+        rec = vuvo.computeGenValues_px(p, 1.5)
+        self.assertTrue(np.all(rec.status[:4] == vuvo.Status.PRESSURE_OUT_OF_RANGE), rec.status)
+        self.assertEqual(rec.status[4], vuvo.Status.VALID)
+
+    def test_threads_on_separate_arrays_get_the_same_numbers(self):
+        rng = np.random.default_rng(7)
+        p = rng.uniform(2e4, 1.8e6, (4, 20000))
+        h = rng.uniform(2e5, 4.8e5, (4, 20000))
+        expected = vuvo.T_ph(p, h)
+        got = [None] * 4
+
+        def work(k):
+            got[k] = vuvo.T_ph(p[k], h[k])
+
+        threads = [threading.Thread(target=work, args=(k,)) for k in range(4)]
+        for t in threads:
+            t.start()
+        for t in threads:
+            t.join()
+        np.testing.assert_array_equal(np.stack(got), expected)
 
 
 class DiscoveryTest(unittest.TestCase):
     def test_missing_library_is_reported(self):
         env = dict(os.environ, VUVO_LIBRARY="/nonexistent/vuvO1233di.so")
-        code = "import vuvo"
-        proc = subprocess.run([sys.executable, "-c", code], env=env, capture_output=True, text=True,
+        proc = subprocess.run([sys.executable, "-c", "import vuvo"], env=env, capture_output=True, text=True,
                               cwd=os.path.join(os.path.dirname(__file__), ".."))
         self.assertNotEqual(proc.returncode, 0)
         self.assertIn("VUVO_LIBRARY", proc.stderr)

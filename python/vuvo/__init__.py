@@ -1,21 +1,36 @@
-"""R1233zd(E) properties from the vuvO1233di library, through its flat C interface (ctypes only).
+"""R1233zd(E) properties from the vuvO1233di library, over numpy arrays at the speed of the C library.
 
-    >>> import vuvo
-    >>> vuvo.T_px(100000.0, -0.5)           # K at 1 bar, subcooled liquid
-    >>> vuvo.T_px([1e5, 2e5], 1.2)          # sequences give lists
-    >>> st = vuvo.computeGenValues_ph(1e5, 250e3)
-    >>> st.T, st.x, st.status, st.status.meaning
+    >>> import vuvo, numpy as np
+    >>> vuvo.T_px(100000.0, -0.5)                 # a float for scalar arguments: K at 1 bar, subcooled
+    >>> vuvo.T_ph(np.full((3, 4), 2e5), 250e3)    # arrays of any shape, broadcast like a numpy ufunc
+    >>> st = vuvo.computeGenValues_ph(p, h)       # a record: one array per field plus the status array
+    >>> st.T, st.x, st.status
+    >>> vuvo.set_dataset("current"); vuvo.set_bicubic(True)
 
-Units are SI (Pa, K, J/kg, J/(kg K), m3/kg, kg/m3, Pa s, W/(m K), m/s, N/m). The library is found
-through the environment variable VUVO_LIBRARY, else where the install put it, else beside the build.
+Every numeric operation of the library is here under its own name, generated from the library's own
+list of batch operations; help(vuvo.T_ph) gives the arguments and units. One call evaluates a whole
+array in one pass through the library's batch interface, without the interpreter lock, so threads
+working on separate arrays run in parallel. Without numpy, scalars (and lists) still work.
+
+Units are SI (Pa, K, J/kg, J/(kg K), m3/kg, kg/m3, Pa s, W/(m K), m/s, N/m); vuvo.UNITS maps every
+quantity name to its unit. The library is found through the environment variable VUVO_LIBRARY, else
+where the install put it, else beside the build.
 """
 import atexit
 import ctypes
 import enum
 import os
-from collections import namedtuple
+import threading
 
-__all__ = ["Status", "library_path", "set_bicubic"]
+from . import _doc
+
+try:
+    import numpy as _np
+except ImportError:  # scalars and lists still work
+    _np = None
+
+__all__ = ["Status", "Record", "Refrigerant", "Error", "UNITS", "library_path", "operations", "set_bicubic",
+           "bicubic", "set_dataset", "dataset"]
 
 
 def _candidates():
@@ -44,15 +59,56 @@ def _load():
     raise OSError("vuvO1233di.so not found (set VUVO_LIBRARY); looked at: " + ", ".join(tried))
 
 
+# ctypes.CDLL (not PyDLL) releases the interpreter lock for the duration of every call.
 _lib, library_path = _load()
 _lib.InitialDll.restype = None
 _lib.ReleaseDll.restype = None
 _lib.InitialDll()
 atexit.register(_lib.ReleaseDll)
 
+if not hasattr(_lib, "vuvBatchEval"):
+    raise OSError("%s has no batch interface (vuvBatchEval): a library older than this module" % library_path)
+
+
+def _text_or_none(value):
+    return value.decode() if value is not None else None
+
+
+_lib.vuvBatchCount.restype = ctypes.c_int
+_lib.vuvBatchCount.argtypes = []
+for _f in ("vuvBatchName",):
+    getattr(_lib, _f).restype = ctypes.c_char_p
+    getattr(_lib, _f).argtypes = [ctypes.c_int]
+for _f in ("vuvBatchInputName", "vuvBatchOutputName"):
+    getattr(_lib, _f).restype = ctypes.c_char_p
+    getattr(_lib, _f).argtypes = [ctypes.c_int, ctypes.c_int]
+for _f in ("vuvBatchInputs", "vuvBatchOutputs", "vuvBatchHasStatus"):
+    getattr(_lib, _f).restype = ctypes.c_int
+    getattr(_lib, _f).argtypes = [ctypes.c_int]
+_eval = _lib.vuvBatchEval
+_eval.restype = ctypes.c_int
+# pointers pass as plain integers: the cheapest conversion ctypes has
+_eval.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_size_t, ctypes.c_void_p, ctypes.c_ssize_t, ctypes.c_void_p,
+                  ctypes.c_ssize_t, ctypes.c_void_p, ctypes.c_void_p, ctypes.c_void_p, ctypes.c_ssize_t]
+
+_ERRORS = {-1: "unknown operation", -2: "no instance (the library's global instance is not installed)",
+           -3: "no states", -4: "a null array"}
+
+
+class Error(RuntimeError):
+    """A call the library refused (no instance, an unknown operation)."""
+
+
+try:
+    _lib.vuvLibraryVersion.restype = ctypes.c_char_p
+    _lib.vuvLibraryVersion.argtypes = []
+    __version__ = _lib.vuvLibraryVersion().decode()
+except AttributeError:  # a library that predates the version export
+    __version__ = "unknown"
+
 
 class Status(enum.IntEnum):
-    """Status codes of the record exports."""
+    """Status codes of the records and solvers."""
 
     VALID = 0
     PRESSURE_OUT_OF_RANGE = 302
@@ -100,180 +156,337 @@ NO_STATE = 777777777.0
 SEVERAL_PRESSURES = 999999999.0
 CONTRADICTORY = 88888888.0
 
-_SCALARS = (
-    "T_px Ts_px dTsh_px h_px rho_px s_px Cp_px lambda_px mu_px nu_px Pr_px CpCv_px n_is_px c_px "
-    "x_ph T_ph Ts_ph dTsh_ph rho_ph s_ph Cp_ph lambda_ph mu_ph nu_ph Pr_ph CpCv_ph n_is_ph c_ph drhodp_ph drhodh_ph "
-    "hsl_px hsv_px rhosl_px rhosv_px ssl_px ssv_px Cpsl_px Cpsv_px musl_px musv_px csl_px csv_px lambdasl_px "
-    "lambdasv_px sigma_px cliq_px p_Tx p_Tsx h_pT h_ps"
-).split()
+UNITS = {name: unit for name, (_, unit) in _doc.QUANTITIES.items()}
+UNITS.update({name: unit for name, (_, unit) in _doc.CONSTANTS.items()})
 
-_CONSTANTS = (
-    "pc pcPseudo pchlPseudo pchvPseudo Tc xilMax MolarMass qbegin qend pbegin pend qinc deltap Tlow Thigh Tbeg Tend "
-    "Tinc FPercentPseudo"
-).split()
+# Fields a record offers besides its own: a density from the volume it holds, and lambda_ for the
+# keyword lambda.
+_DERIVED = {"rho": ("v", lambda v: 1.0 / v), "rhosl": ("vsl", lambda v: 1.0 / v),
+            "rhosv": ("vsv", lambda v: 1.0 / v)}
+
+
+class Record(object):
+    """The result of a record or solver: one value (or array) per field plus the status.
+
+    Fields are attributes (rec.T; rec.lambda_ for lambda), items (rec["lambda"], rec[0]) and the
+    sequence order (T, Ts, v = vuvo.computeGenValues_px(p, x)[:3]). A record holding a specific volume
+    also answers rho (and rhosl / rhosv for vsl / vsv). rec.to_array() gives a numpy structured array.
+    """
+
+    __slots__ = ("_name", "_fields", "_values")
+
+    def __init__(self, name, fields, values):
+        self._name = name
+        self._fields = tuple(fields)
+        self._values = tuple(values)
+
+    def __getattr__(self, key):
+        fields = object.__getattribute__(self, "_fields")
+        values = object.__getattribute__(self, "_values")
+        if key.endswith("_") and key[:-1] in fields:
+            key = key[:-1]
+        if key in fields:
+            return values[fields.index(key)]
+        if key in _DERIVED and _DERIVED[key][0] in fields:
+            source, fn = _DERIVED[key]
+            return fn(values[fields.index(source)])
+        raise AttributeError("%s has no field %r (fields: %s)" % (self._name, key, ", ".join(fields)))
+
+    def __getitem__(self, key):
+        if isinstance(key, str):
+            return self.__getattr__(key)
+        return self._values[key]
+
+    def __iter__(self):
+        return iter(self._values)
+
+    def __len__(self):
+        return len(self._values)
+
+    def __eq__(self, other):
+        if not isinstance(other, Record) or self._fields != other._fields:
+            return NotImplemented
+        if _np is not None:
+            return all(_np.array_equal(a, b) for a, b in zip(self._values, other._values))
+        return self._values == other._values
+
+    def __repr__(self):
+        return "%s(%s)" % (self._name, ", ".join("%s=%r" % fv for fv in zip(self._fields, self._values)))
+
+    @property
+    def fields(self):
+        return self._fields
+
+    def _asdict(self):
+        return dict(zip(self._fields, self._values))
+
+    def to_array(self):
+        """A numpy structured array of the broadcast shape with one named column per field."""
+        columns = [_np.asarray(v) for v in self._values]
+        dtype = [(f, _np.int32 if f == "status" else _np.float64) for f in self._fields]
+        out = _np.empty(columns[0].shape, dtype=dtype)
+        for f, c in zip(self._fields, columns):
+            out[f] = c
+        return out
+
+
+class _Operation(object):
+    """One batch operation: its index, inputs, outputs and whether it reports a status."""
+
+    __slots__ = ("index", "name", "inputs", "outputs", "has_status", "record_fields")
+
+    def __init__(self, index):
+        self.index = index
+        self.name = _lib.vuvBatchName(index).decode()
+        self.inputs = tuple(_lib.vuvBatchInputName(index, k).decode() for k in range(_lib.vuvBatchInputs(index)))
+        self.outputs = tuple(_lib.vuvBatchOutputName(index, k).decode() for k in range(_lib.vuvBatchOutputs(index)))
+        self.has_status = _lib.vuvBatchHasStatus(index) == 1
+        self.record_fields = self.outputs + (("status",) if self.has_status else ())
+
+    @property
+    def is_record(self):
+        return len(self.outputs) > 1 or self.has_status
+
+
+_OPERATIONS = [_Operation(i) for i in range(_lib.vuvBatchCount())]
+_BY_NAME = {op.name: op for op in _OPERATIONS}
+
+
+def operations():
+    """Names of every operation, in the library's order."""
+    return [op.name for op in _OPERATIONS]
+
+
+def _check(rc):
+    if rc != 0:
+        raise Error(_ERRORS.get(rc, "error %d" % rc))
+
+
+def _is_scalar(value):
+    return isinstance(value, (int, float)) and not isinstance(value, bool) or \
+        (_np is not None and isinstance(value, _np.generic) and value.dtype.kind in "iuf")
+
+
+def _eval_scalar(op, handle, args):
+    """One state through ctypes alone (no numpy needed)."""
+    nout = len(op.outputs)
+    cells = [ctypes.c_double(float(a)) for a in args] + [ctypes.c_double(0.0)] * (2 - len(args))
+    results = (ctypes.c_double * nout)()
+    base = ctypes.addressof(results)
+    pointers = (ctypes.c_void_p * nout)(*[base + 8 * k for k in range(nout)])
+    strides = (ctypes.c_ssize_t * nout)()
+    status = ctypes.c_int(0)
+    _check(_eval(handle, op.index, 1, ctypes.addressof(cells[0]), 0, ctypes.addressof(cells[1]), 0,
+                 ctypes.addressof(pointers), ctypes.addressof(strides),
+                 ctypes.addressof(status) if op.has_status else None, 0))
+    if not op.is_record:
+        return results[0]
+    values = list(results) + ([Status.of(status.value)] if op.has_status else [])
+    return Record(op.name, op.record_fields, values)
+
+
+def _input(value, shape, n):
+    """An input as (array keeping it alive, pointer, stride in bytes) for n states of the broadcast shape."""
+    if value.size == 1:
+        return value, value.ctypes.data, 0
+    if value.shape == shape:
+        if value.ndim == 1:
+            return value, value.ctypes.data, value.strides[0]
+        if value.flags.c_contiguous:
+            return value, value.ctypes.data, 8
+    flat = _np.ascontiguousarray(_np.broadcast_to(value, shape)).reshape(n)
+    return flat, flat.ctypes.data, 8
+
+
+def _as_float_array(value):
+    array = _np.asarray(value)
+    if array.dtype.kind not in "biuf":
+        raise TypeError("expected numbers, got an array of %s" % array.dtype)
+    return array.astype(_np.float64, copy=False)
+
+
+def _eval_array(op, handle, args):
+    arrays = [_as_float_array(a) for a in args]
+    shape = _np.broadcast_shapes(*[a.shape for a in arrays]) if arrays else ()
+    n = 1
+    for extent in shape:
+        n *= extent
+    nout = len(op.outputs)
+    block = _np.empty((nout, n))
+    status = _np.zeros(n, dtype=_np.int32) if op.has_status else None
+    if n:
+        keep = [_input(a, shape, n) for a in arrays] + [(None, None, 0)] * (2 - len(arrays))
+        pointers = (ctypes.c_void_p * nout)(*[block.ctypes.data + 8 * n * k for k in range(nout)])
+        strides = (ctypes.c_ssize_t * nout)(*([8] * nout))
+        _check(_eval(handle, op.index, n, keep[0][1], keep[0][2], keep[1][1], keep[1][2], ctypes.addressof(pointers),
+                     ctypes.addressof(strides), status.ctypes.data if status is not None else None, 4))
+    if shape == ():
+        values = [float(block[k, 0]) for k in range(nout)]
+        if not op.is_record:
+            return values[0]
+        if op.has_status:
+            values.append(Status.of(int(status[0])))
+        return Record(op.name, op.record_fields, values)
+    outputs = [block[k].reshape(shape) for k in range(nout)]
+    if not op.is_record:
+        return outputs[0]
+    if op.has_status:
+        outputs.append(status.reshape(shape))
+    return Record(op.name, op.record_fields, outputs)
 
 
 def _is_sequence(value):
     return hasattr(value, "__len__") and not isinstance(value, (str, bytes))
 
 
-def _vectorise(fn, nargs):
-    """Calls fn element-wise when any argument is a sequence (scalars are broadcast)."""
-
-    def wrapper(*args):
-        if len(args) != nargs:
-            raise TypeError("%s takes %d arguments, got %d" % (fn.__name__, nargs, len(args)))
-        lengths = {len(a) for a in args if _is_sequence(a)}
-        if not lengths:
-            return fn(*args)
-        if len(lengths) > 1:
-            raise ValueError("sequences of different lengths")
-        n = lengths.pop()
-        columns = [a if _is_sequence(a) else [a] * n for a in args]
-        return [fn(*row) for row in zip(*columns)]
-
-    wrapper.__name__ = fn.__name__
-    wrapper.__doc__ = fn.__doc__
-    return wrapper
+def _eval_lists(op, handle, args):
+    """Without numpy: lists of results, scalars repeated along the sequences."""
+    lengths = {len(a) for a in args if _is_sequence(a)}
+    if len(lengths) > 1:
+        raise ValueError("sequences of different lengths")
+    n = lengths.pop()
+    columns = [a if _is_sequence(a) else [a] * n for a in args]
+    return [_eval_scalar(op, handle, row) for row in zip(*columns)]
 
 
-def _scalar(name):
-    cfn = getattr(_lib, name)
-    cfn.restype = ctypes.c_double
-    cfn.argtypes = [ctypes.POINTER(ctypes.c_double)] * 2
+def _evaluate(op, handle, args):
+    if len(args) != len(op.inputs):
+        raise TypeError("%s takes %d argument%s (%s), got %d" % (op.name, len(op.inputs),
+                                                                  "" if len(op.inputs) == 1 else "s",
+                                                                  ", ".join(op.inputs), len(args)))
+    if all(_is_scalar(a) for a in args):
+        return _eval_scalar(op, handle, args)
+    if _np is not None:
+        return _eval_array(op, handle, args)
+    return _eval_lists(op, handle, args)
+
+
+# ---- instances and data sets ----
+def _declare(name, restype, argtypes):
+    fn = getattr(_lib, name, None)
+    if fn is not None:
+        fn.restype = restype
+        fn.argtypes = argtypes
+    return fn
+
+
+_create_dataset = _declare("createRefrigerantDataset", ctypes.c_void_p, [ctypes.c_char_p])
+_instance_dataset = _declare("getInstanceDatasetName", ctypes.c_char_p, [ctypes.c_void_p])
+_global_dataset = _declare("getDatasetName", ctypes.c_char_p, [])
+_destroy = _declare("destroyRefrigerant", None, [ctypes.c_void_p])
+
+# Instances are created once per data set and live until exit, so a thread still computing with a
+# previous set never meets a freed instance.
+_instances = {}
+_instances_lock = threading.Lock()
+
+
+def _instance_for(name):
+    if _create_dataset is None:
+        raise Error("%s has no data-set selection" % library_path)
+    if not isinstance(name, str):
+        raise TypeError("a data-set name is a str")
+    with _instances_lock:
+        handle = _instances.get(name)
+        if handle is None:
+            handle = _create_dataset(name.encode())
+            if not handle:
+                raise ValueError("unknown data set %r" % name)
+            _instances[name] = handle
+        return handle
+
+
+@atexit.register
+def _release_instances():
+    if _destroy is not None:
+        for handle in _instances.values():
+            _destroy(handle)
+    _instances.clear()
+
+
+class Refrigerant(object):
+    """An instance of the library's property service on one data set, with every operation as a method.
+
+        >>> cur = vuvo.Refrigerant("current")
+        >>> cur.mu_px(1e5, -0.5), cur.dataset
+    """
+
+    def __init__(self, dataset):
+        self._handle = _instance_for(dataset)
+
+    @property
+    def dataset(self):
+        return _instance_dataset(self._handle).decode()
+
+
+_default = {"handle": None}  # None: the library's global instance (InitialDll, VUVO_DATASET)
+
+
+def set_dataset(name):
+    """Makes the module-level functions use data set name ("original", "current", ...) from the next call.
+
+    Raises ValueError for a set the library does not know (nothing changes then).
+    """
+    _default["handle"] = _instance_for(name)
+
+
+def dataset():
+    """Name of the data set the module-level functions use."""
+    handle = _default["handle"]
+    if handle is not None:
+        return _instance_dataset(handle).decode()
+    if _global_dataset is None:
+        return ""
+    return _global_dataset().decode()
+
+
+def _module_function(op):
+    def call(*args):
+        return _evaluate(op, _default["handle"], args)
+
+    call.__name__ = call.__qualname__ = op.name
+    call.__doc__ = _doc.docstring(op.name, op.inputs, op.outputs, op.has_status)
+    return call
+
+
+def _method(op):
+    def call(self, *args):
+        return _evaluate(op, self._handle, args)
+
+    call.__name__ = op.name
+    call.__qualname__ = "Refrigerant." + op.name
+    call.__doc__ = _doc.docstring(op.name, op.inputs, op.outputs, op.has_status)
+    return call
+
+
+for _op in _OPERATIONS:
+    globals()[_op.name] = _module_function(_op)
+    setattr(Refrigerant, _op.name, _method(_op))
+    __all__.append(_op.name)
+
+
+# ---- the short state lists of the C exports (..._2): the full record, laid out as those exports do ----
+def _short_state(full_name, temperature, density):
+    full = globals()[full_name]
+    fields = ("p", "x", temperature, "h", density, "s", "Cp", "mu", "lambda", "CpCv", "n_is", "c", "dTglide",
+              "status")
 
     def call(a, b):
-        x, y = ctypes.c_double(a), ctypes.c_double(b)
-        return cfn(ctypes.byref(x), ctypes.byref(y))
+        rec = full(a, b)
+        return Record(full_name + "2", fields, [rec[f] for f in fields])
 
-    call.__name__ = name
-    call.__doc__ = "%s(%s, %s) from the library's export of the same name." % ((name,) + tuple(_inputs(name)))
-    return _vectorise(call, 2)
-
-
-def _inputs(name):
-    quantities = ("dTsh", "Ts", "p", "x", "T", "h", "s", "v")
-    suffix = name.rsplit("_", 1)[1]
-    for i in range(1, len(suffix)):
-        if suffix[:i] in quantities and suffix[i:] in quantities:
-            return suffix[:i], suffix[i:]
-    return "a", "b"
+    call.__name__ = full_name + "2"
+    call.__doc__ = ("%s2(%s) -> record with the fields %s\n\nThe state list of the C export of that name: %s "
+                    "with %s in place of Ts and %s.") % (full_name, ", ".join(_BY_NAME[full_name].inputs),
+                                                         ", ".join(fields), full_name, temperature, density)
+    return call
 
 
-for _name in _SCALARS:
-    globals()[_name] = _scalar(_name)
-    __all__.append(_name)
-
-_dTglide = _lib.dTglide_p
-_dTglide.restype = ctypes.c_double
-_dTglide.argtypes = [ctypes.POINTER(ctypes.c_double), ctypes.c_void_p]
-
-
-def _dTglide_p(p):
-    """Temperature glide at p [K] (0 for this pure fluid)."""
-    v = ctypes.c_double(p)
-    return _dTglide(ctypes.byref(v), None)
-
-
-_dTglide_p.__name__ = "dTglide_p"
-dTglide_p = _vectorise(_dTglide_p, 1)
-__all__.append("dTglide_p")
-
-for _name in _CONSTANTS:
-    _fn = getattr(_lib, _name)
-    _fn.restype = ctypes.c_double
-    _fn.argtypes = []
-    globals()[_name] = _fn
-    __all__.append(_name)
-
-# ---- records ----
-_GEN = "p x T Ts h rho s Cp mu lambda_ CpCv n_is c dTglide".split()
-_GENV = [("v" if f == "rho" else f) for f in _GEN]
-_SAT = "a b rhosl rhosv hsl hsv ssl ssv Cpsl Cpsv musl musv lambdasl lambdasv sigma csl csv".split()
-_SHORT = "p x T h rho s Cp mu lambda_ CpCv n_is c dTglide dTsh".split()
-
-GenValues = namedtuple("GenValues", _GEN[2:] + ["status"])
-SatValues = namedtuple("SatValues", _SAT[2:] + ["status"])
-State = namedtuple("State", _GEN + ["status"])
-StateV = namedtuple("StateV", _GENV + ["status"])
-ShortState = namedtuple("ShortState", _SHORT[:-1] + ["status"])
-# two members of the short list carry Ts in place of T, or v in place of rho
-_SHORT_TYPES = {
-    "TsdTsh": namedtuple("ShortStateTs", [("Ts" if f == "T" else f) for f in _SHORT[:-1]] + ["status"]),
-    "vdTsh": namedtuple("ShortStateV", [("v" if f == "rho" else f) for f in _SHORT[:-1]] + ["status"]),
-}
-GenThermal = namedtuple("GenThermal", "T Ts h rho s dTsh status")
-GenTransport = namedtuple("GenTransport", "Cp mu lambda_ CpCv n_is c dTglide status")
-SatThermal = namedtuple("SatThermal", "rhosl rhosv hsl hsv ssl ssv status")
-GenShort = namedtuple("GenShort", "T Ts h v dTsh s")
-Concentrations = namedtuple("Concentrations", "cliq cvap")
-__all__ += ["GenValues", "SatValues", "State", "StateV", "ShortState", "GenThermal", "GenTransport", "SatThermal"]
-
-
-def _record(name, nd, inputs, tuple_type, out_slice, with_status=True, nargs=2):
-    """A record export with nd double pointers (and a status pointer); inputs maps argument order to positions."""
-    cfn = getattr(_lib, name)
-    cfn.restype = None
-    cfn.argtypes = [ctypes.POINTER(ctypes.c_double)] * nd + ([ctypes.POINTER(ctypes.c_int)] if with_status else [])
-
-    def call(*args):
-        cells = [ctypes.c_double(0.0) for _ in range(nd)]
-        for value, position in zip(args, inputs):
-            cells[position - 1].value = value
-        status = ctypes.c_int(0)
-        refs = [ctypes.byref(c) for c in cells] + ([ctypes.byref(status)] if with_status else [])
-        cfn(*refs)
-        values = [c.value for c in cells[out_slice]]
-        if with_status:
-            values.append(Status.of(status.value))
-        return tuple_type(*values)
-
-    call.__name__ = name
-    call.__doc__ = "%s: returns %s" % (name, tuple_type.__name__)
-    globals()[name] = _vectorise(call, nargs)
-    __all__.append(name)
-
-
-for _n in ("computeGenValues_px", "computeGenDxValues_px", "computeGenDpValues_px"):
-    _record(_n, 14, (1, 2), GenValues, slice(2, 14))
-for _n in ("computeSatValues_px", "computeSatDxValues_px", "computeSatDpValues_px", "computeSatTransportValues_px"):
-    _record(_n, 17, (1, 2), SatValues, slice(2, 17))
-for _pair in ("pT ph pv pdTsh ps Tx Tsx hx vx dTshx sx TTs Th TdTsh Ts Tsh Tsv Tv TsdTsh Tss hv hdTsh hs vdTsh vs "
-              "sdTsh").split():
-    _record("computeSatValues_" + _pair, 17, (1, 2), SatValues, slice(2, 17))
-_record("computeGenThermalValues_px", 8, (1, 2), GenThermal, slice(2, 8))
-_record("computeGenTransportValues_px", 9, (1, 2), GenTransport, slice(2, 9))
-_record("computeSatThermalValues_px", 8, (1, 2), SatThermal, slice(2, 8))
-_record("computeGenValues2_px", 8, (1, 2), GenShort, slice(2, 8), with_status=False)
-
-_POSITION = {"p": 1, "x": 2, "T": 3, "Ts": 4, "h": 5, "v": 6, "s": 7}
-for _pair in "pT ph pv ps Tx Tsx hx vx sx TTs Th Ts Tsh Tsv Tv Tss hv hs vs".split():
-    _a, _b = _inputs("_" + _pair)
-    _record("computeGenValues_" + _pair, 14, (_POSITION[_a], _POSITION[_b]), StateV if "v" in (_a, _b) else State,
-            slice(0, 14))
-for _pair in "pdTsh dTshx TdTsh TsdTsh hdTsh vdTsh sdTsh".split():
-    _a, _b = _inputs("_" + _pair)
-    _pos = [15 if q == "dTsh" else _POSITION[q] for q in (_a, _b)]
-    _record("computeGenValues_" + _pair, 15, _pos, StateV if "v" in (_a, _b) else State, slice(0, 14))
-    _short = {"p": 1, "x": 2, "T": 3, "Ts": 3, "h": 4, "v": 5, "s": 6, "dTsh": 14}
-    _record("computeGenValues_" + _pair + "2", 14, [_short[q] for q in (_a, _b)], _SHORT_TYPES.get(_pair, ShortState),
-            slice(0, 13))
-
-_conc = _lib.computeConcentration_px
-_conc.restype = None
-_conc.argtypes = [ctypes.POINTER(ctypes.c_double)] * 4
-
-
-def _concentration(p, x):
-    """Liquid and vapour concentration of the (single) component."""
-    cells = [ctypes.c_double(v) for v in (p, x, 0.0, 0.0)]
-    _conc(*[ctypes.byref(c) for c in cells])
-    return Concentrations(cells[2].value, cells[3].value)
-
-
-_concentration.__name__ = "computeConcentration_px"
-computeConcentration_px = _vectorise(_concentration, 2)
-__all__.append("computeConcentration_px")
+for _pair, _t, _d in (("pdTsh", "T", "rho"), ("dTshx", "T", "rho"), ("TdTsh", "T", "rho"), ("TsdTsh", "Ts", "rho"),
+                      ("hdTsh", "T", "rho"), ("vdTsh", "T", "v"), ("sdTsh", "T", "rho")):
+    if "computeGenValues_" + _pair in _BY_NAME:
+        globals()["computeGenValues_%s2" % _pair] = _short_state("computeGenValues_" + _pair, _t, _d)
+        __all__.append("computeGenValues_%s2" % _pair)
 
 # ---- texts ----
 for _name, _size in (("getName", 64), ("getVersionInfo", 64), ("getUnitInfo", 64), ("getFldFileInfo", 64)):
@@ -283,12 +496,22 @@ for _name, _size in (("getName", 64), ("getVersionInfo", 64), ("getUnitInfo", 64
         return buf.value.decode()
 
     _text.__name__ = _name
+    _text.__doc__ = "%s() -> the library's text of that name." % _name
     globals()[_name] = _text
     __all__.append(_name)
 
+# ---- interpolation switch ----
 _bilinear = ctypes.c_bool.in_dll(_lib, "Use_bilinear")
 
 
 def set_bicubic(enabled=True):
-    """Switches every lookup to bicubic interpolation (or back to bilinear) from the next call."""
+    """Switches every lookup to bicubic interpolation (or back to bilinear) from the next call.
+
+    The switch is the library's global Use_bilinear: set it while no other thread is computing.
+    """
     _bilinear.value = not enabled
+
+
+def bicubic():
+    """True while lookups interpolate bicubically."""
+    return not _bilinear.value

@@ -1,0 +1,210 @@
+/* MEX gateway of vuvO1233di for GNU Octave and MATLAB: every batch operation of the library over arrays.
+ *
+ *   T  = vuvo('T_ph', p, h)              % arrays of any shape, or scalars repeated over the other's shape
+ *   st = vuvo('computeGenValues_ph', p, h)  % records and solvers: a struct of arrays plus st.status (int32)
+ *   ops = vuvo('list')                   % cell column of every operation name
+ *   op = vuvo('info', 'px_Th')           % struct: name, inputs, outputs, status (true/false)
+ *   vuvo('dataset', 'current')           % evaluate with that data set from now on; vuvo('dataset') names it
+ *   vuvo('bicubic', true)                % bicubic interpolation (false: bilinear); vuvo('bicubic') queries
+ *   v = vuvo('version')                  % the library version
+ *
+ * Uses only the MEX API that Octave and MATLAB share. Every state goes through one vuvBatchEval call.
+ */
+#include "mex.h"
+#include "vuvO1233di.h"
+
+#include <stddef.h>
+#include <string.h>
+
+#define VUVO_MAX_OUTPUTS 64
+#define VUVO_NAME_LENGTH 64
+
+/* The instance the gateway evaluates with: the set chosen by vuvo('dataset', ...), else the library's
+ * global instance (installed on first use when the host has not done so). */
+static vuv_refrigerant_handle chosen_instance = NULL;
+static int installed_global = 0;
+
+static void release_instance(void) {
+    if (chosen_instance != NULL)
+        destroyRefrigerant(chosen_instance);
+    chosen_instance = NULL;
+    if (installed_global)
+        ReleaseDll();
+    installed_global = 0;
+}
+
+static vuv_refrigerant_handle instance(void) {
+    if (chosen_instance != NULL)
+        return chosen_instance;
+    if (pgRefrigerant == NULL) {
+        InitialDll();
+        installed_global = 1;
+        mexAtExit(release_instance);
+    }
+    return pgRefrigerant;
+}
+
+static void name_argument(const mxArray *arg, char *buffer, const char *what) {
+    if (!mxIsChar(arg) || mxGetString(arg, buffer, VUVO_NAME_LENGTH) != 0)
+        mexErrMsgIdAndTxt("vuvo:name", "vuvo: %s must be a character string of at most %d characters", what,
+                          VUVO_NAME_LENGTH - 1);
+}
+
+static mxArray *operation_list(void) {
+    int count = vuvBatchCount();
+    mxArray *names = mxCreateCellMatrix((mwSize)count, 1);
+    for (int op = 0; op < count; ++op)
+        mxSetCell(names, (mwIndex)op, mxCreateString(vuvBatchName(op)));
+    return names;
+}
+
+static mxArray *name_cells(int op, int count, const char *(*name)(int, int)) {
+    mxArray *cells = mxCreateCellMatrix(1, (mwSize)count);
+    for (int k = 0; k < count; ++k)
+        mxSetCell(cells, (mwIndex)k, mxCreateString(name(op, k)));
+    return cells;
+}
+
+static mxArray *operation_info(int op) {
+    const char *fields[] = {"name", "inputs", "outputs", "status"};
+    mxArray *info = mxCreateStructMatrix(1, 1, 4, fields);
+    mxSetField(info, 0, "name", mxCreateString(vuvBatchName(op)));
+    mxSetField(info, 0, "inputs", name_cells(op, vuvBatchInputs(op), vuvBatchInputName));
+    mxSetField(info, 0, "outputs", name_cells(op, vuvBatchOutputs(op), vuvBatchOutputName));
+    mxSetField(info, 0, "status", mxCreateLogicalScalar(vuvBatchHasStatus(op) == 1));
+    return info;
+}
+
+static int find_operation(const mxArray *arg) {
+    char name[VUVO_NAME_LENGTH];
+    name_argument(arg, name, "the operation");
+    int op = vuvBatchFind(name);
+    if (op < 0)
+        mexErrMsgIdAndTxt("vuvo:unknownOperation", "vuvo: unknown operation '%s' (vuvo('list') lists them)", name);
+    return op;
+}
+
+static void choose_dataset(const mxArray *arg) {
+    char name[VUVO_NAME_LENGTH];
+    name_argument(arg, name, "the data-set name");
+    vuv_refrigerant_handle fresh = createRefrigerantDataset(name);
+    if (fresh == NULL)
+        mexErrMsgIdAndTxt("vuvo:unknownDataset", "vuvo: unknown data set '%s'", name);
+    if (chosen_instance != NULL)
+        destroyRefrigerant(chosen_instance);
+    chosen_instance = fresh;
+    mexAtExit(release_instance);
+}
+
+static const char *dataset_name(void) {
+    const char *name = getInstanceDatasetName(instance());
+    return name != NULL ? name : "";
+}
+
+/* Evaluates op over the broadcast shape of its inputs: equal sizes, or a scalar against anything. */
+static void evaluate(int op, int nlhs, mxArray *plhs[], int nargs, const mxArray *args[]) {
+    const char *op_name = vuvBatchName(op);
+    int ninputs = vuvBatchInputs(op);
+    int noutputs = vuvBatchOutputs(op);
+    int has_status = vuvBatchHasStatus(op) == 1;
+    if (nargs != ninputs)
+        mexErrMsgIdAndTxt("vuvo:arguments", "vuvo: %s takes %d input%s, got %d", op_name, ninputs,
+                          ninputs == 1 ? "" : "s", nargs);
+    if (nlhs > 1)
+        mexErrMsgIdAndTxt("vuvo:outputs", "vuvo: %s returns one value (records come as one struct)", op_name);
+    if (noutputs > VUVO_MAX_OUTPUTS)
+        mexErrMsgIdAndTxt("vuvo:library", "vuvo: %s has more outputs than the gateway handles", op_name);
+
+    const mxArray *shape = NULL; /* the first input that is not a scalar fixes the shape */
+    for (int k = 0; k < nargs; ++k) {
+        if (!mxIsDouble(args[k]) || mxIsComplex(args[k]) || mxIsSparse(args[k]))
+            mexErrMsgIdAndTxt("vuvo:type", "vuvo: input %d of %s must be a real full double array", k + 1, op_name);
+        if (mxGetNumberOfElements(args[k]) != 1 && shape == NULL)
+            shape = args[k];
+    }
+    mwSize ndims = 2;
+    mwSize scalar_dims[2] = {1, 1};
+    const mwSize *dims = scalar_dims;
+    size_t n = 1;
+    if (shape != NULL) {
+        ndims = mxGetNumberOfDimensions(shape);
+        dims = mxGetDimensions(shape);
+        n = mxGetNumberOfElements(shape);
+        for (int k = 0; k < nargs; ++k) {
+            size_t count = mxGetNumberOfElements(args[k]);
+            int same = count == n && mxGetNumberOfDimensions(args[k]) == ndims &&
+                       memcmp(mxGetDimensions(args[k]), dims, ndims * sizeof(mwSize)) == 0;
+            if (count != 1 && !same)
+                mexErrMsgIdAndTxt("vuvo:size", "vuvo: the inputs of %s differ in size (and none is a scalar)",
+                                  op_name);
+        }
+    }
+
+    mxArray *outputs[VUVO_MAX_OUTPUTS];
+    double *columns[VUVO_MAX_OUTPUTS];
+    ptrdiff_t strides[VUVO_MAX_OUTPUTS];
+    for (int k = 0; k < noutputs; ++k) {
+        outputs[k] = mxCreateNumericArray(ndims, dims, mxDOUBLE_CLASS, mxREAL);
+        columns[k] = mxGetPr(outputs[k]);
+        strides[k] = (ptrdiff_t)sizeof(double);
+    }
+    mxArray *status = has_status ? mxCreateNumericArray(ndims, dims, mxINT32_CLASS, mxREAL) : NULL;
+    const double *in[2] = {NULL, NULL};
+    ptrdiff_t in_strides[2] = {0, 0};
+    for (int k = 0; k < nargs; ++k) {
+        in[k] = mxGetPr(args[k]);
+        in_strides[k] = mxGetNumberOfElements(args[k]) == 1 ? 0 : (ptrdiff_t)sizeof(double);
+    }
+    if (n > 0) {
+        int rc = vuvBatchEval(instance(), op, n, in[0], in_strides[0], in[1], in_strides[1], columns, strides,
+                              status != NULL ? (int *)mxGetData(status) : NULL, (ptrdiff_t)sizeof(int));
+        if (rc != 0)
+            mexErrMsgIdAndTxt("vuvo:library", "vuvo: the library refused %s (error %d)", op_name, rc);
+    }
+
+    if (noutputs == 1 && !has_status) {
+        plhs[0] = outputs[0];
+        return;
+    }
+    const char *names[VUVO_MAX_OUTPUTS + 1];
+    for (int k = 0; k < noutputs; ++k)
+        names[k] = vuvBatchOutputName(op, k);
+    if (has_status)
+        names[noutputs] = "status";
+    mxArray *record = mxCreateStructMatrix(1, 1, noutputs + has_status, names);
+    for (int k = 0; k < noutputs; ++k)
+        mxSetFieldByNumber(record, 0, k, outputs[k]);
+    if (has_status)
+        mxSetFieldByNumber(record, 0, noutputs, status);
+    plhs[0] = record;
+}
+
+void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
+    if (nrhs < 1)
+        mexErrMsgIdAndTxt("vuvo:arguments", "vuvo: usage vuvo('T_ph', p, h), vuvo('list'), vuvo('info', name)");
+    char command[VUVO_NAME_LENGTH];
+    name_argument(prhs[0], command, "the first argument");
+    if (strcmp(command, "list") == 0) {
+        plhs[0] = operation_list();
+    } else if (strcmp(command, "info") == 0 && nrhs == 2) {
+        plhs[0] = operation_info(find_operation(prhs[1]));
+    } else if (strcmp(command, "version") == 0 && nrhs == 1) {
+        plhs[0] = mxCreateString(vuvLibraryVersion());
+    } else if (strcmp(command, "dataset") == 0 && nrhs <= 2) {
+        if (nrhs == 2)
+            choose_dataset(prhs[1]);
+        if (nlhs > 0 || nrhs == 1)
+            plhs[0] = mxCreateString(dataset_name());
+    } else if (strcmp(command, "bicubic") == 0 && nrhs <= 2) {
+        if (nrhs == 2) {
+            if (mxGetNumberOfElements(prhs[1]) != 1 || !(mxIsLogical(prhs[1]) || mxIsDouble(prhs[1])))
+                mexErrMsgIdAndTxt("vuvo:type", "vuvo: vuvo('bicubic', on) takes true or false");
+            /* the library's global switch: like the C callers, set it while nothing is computing */
+            Use_bilinear = mxGetScalar(prhs[1]) == 0.0;
+        }
+        if (nlhs > 0 || nrhs == 1)
+            plhs[0] = mxCreateLogicalScalar(!Use_bilinear);
+    } else {
+        evaluate(find_operation(prhs[0]), nlhs, plhs, nrhs - 1, prhs + 1);
+    }
+}
