@@ -46,7 +46,7 @@ static vuv_refrigerant_handle instance(void) {
 
 static void name_argument(const mxArray *arg, char *buffer, const char *what) {
     if (!mxIsChar(arg) || mxGetString(arg, buffer, VUVO_NAME_LENGTH) != 0)
-        mexErrMsgIdAndTxt("vuvo:name", "vuvo: %s must be a character string of at most %d characters", what,
+        mexErrMsgIdAndTxt("vuvo:name", "%s must be a character string of at most %d characters", what,
                           VUVO_NAME_LENGTH - 1);
 }
 
@@ -80,16 +80,17 @@ static int find_operation(const mxArray *arg) {
     name_argument(arg, name, "the operation");
     int op = vuvBatchFind(name);
     if (op < 0)
-        mexErrMsgIdAndTxt("vuvo:unknownOperation", "vuvo: unknown operation '%s' (vuvo('list') lists them)", name);
+        mexErrMsgIdAndTxt("vuvo:unknownOperation", "unknown operation '%s' (vuvo('list') lists them)", name);
     return op;
 }
 
+#ifdef VUVO_HAVE_DATASETS
 static void choose_dataset(const mxArray *arg) {
     char name[VUVO_NAME_LENGTH];
     name_argument(arg, name, "the data-set name");
     vuv_refrigerant_handle fresh = createRefrigerantDataset(name);
     if (fresh == NULL)
-        mexErrMsgIdAndTxt("vuvo:unknownDataset", "vuvo: unknown data set '%s'", name);
+        mexErrMsgIdAndTxt("vuvo:unknownDataset", "unknown data set '%s'", name);
     if (chosen_instance != NULL)
         destroyRefrigerant(chosen_instance);
     chosen_instance = fresh;
@@ -100,6 +101,14 @@ static const char *dataset_name(void) {
     const char *name = getInstanceDatasetName(instance());
     return name != NULL ? name : "";
 }
+#else
+static void choose_dataset(const mxArray *arg) {
+    (void)arg;
+    mexErrMsgIdAndTxt("vuvo:unknownDataset", "this library has one data set only");
+}
+
+static const char *dataset_name(void) { return "original"; }
+#endif
 
 /* Evaluates op over the broadcast shape of its inputs: equal sizes, or a scalar against anything. */
 static void evaluate(int op, int nlhs, mxArray *plhs[], int nargs, const mxArray *args[]) {
@@ -108,17 +117,17 @@ static void evaluate(int op, int nlhs, mxArray *plhs[], int nargs, const mxArray
     int noutputs = vuvBatchOutputs(op);
     int has_status = vuvBatchHasStatus(op) == 1;
     if (nargs != ninputs)
-        mexErrMsgIdAndTxt("vuvo:arguments", "vuvo: %s takes %d input%s, got %d", op_name, ninputs,
+        mexErrMsgIdAndTxt("vuvo:arguments", "%s takes %d input%s, got %d", op_name, ninputs,
                           ninputs == 1 ? "" : "s", nargs);
     if (nlhs > 1)
-        mexErrMsgIdAndTxt("vuvo:outputs", "vuvo: %s returns one value (records come as one struct)", op_name);
+        mexErrMsgIdAndTxt("vuvo:outputs", "%s returns one value (records come as one struct)", op_name);
     if (noutputs > VUVO_MAX_OUTPUTS)
-        mexErrMsgIdAndTxt("vuvo:library", "vuvo: %s has more outputs than the gateway handles", op_name);
+        mexErrMsgIdAndTxt("vuvo:library", "%s has more outputs than the gateway handles", op_name);
 
     const mxArray *shape = NULL; /* the first input that is not a scalar fixes the shape */
     for (int k = 0; k < nargs; ++k) {
         if (!mxIsDouble(args[k]) || mxIsComplex(args[k]) || mxIsSparse(args[k]))
-            mexErrMsgIdAndTxt("vuvo:type", "vuvo: input %d of %s must be a real full double array", k + 1, op_name);
+            mexErrMsgIdAndTxt("vuvo:type", "input %d of %s must be a real full double array", k + 1, op_name);
         if (mxGetNumberOfElements(args[k]) != 1 && shape == NULL)
             shape = args[k];
     }
@@ -135,7 +144,7 @@ static void evaluate(int op, int nlhs, mxArray *plhs[], int nargs, const mxArray
             int same = count == n && mxGetNumberOfDimensions(args[k]) == ndims &&
                        memcmp(mxGetDimensions(args[k]), dims, ndims * sizeof(mwSize)) == 0;
             if (count != 1 && !same)
-                mexErrMsgIdAndTxt("vuvo:size", "vuvo: the inputs of %s differ in size (and none is a scalar)",
+                mexErrMsgIdAndTxt("vuvo:size", "the inputs of %s differ in size (and none is a scalar)",
                                   op_name);
         }
     }
@@ -159,7 +168,7 @@ static void evaluate(int op, int nlhs, mxArray *plhs[], int nargs, const mxArray
         int rc = vuvBatchEval(instance(), op, n, in[0], in_strides[0], in[1], in_strides[1], columns, strides,
                               status != NULL ? (int *)mxGetData(status) : NULL, (ptrdiff_t)sizeof(int));
         if (rc != 0)
-            mexErrMsgIdAndTxt("vuvo:library", "vuvo: the library refused %s (error %d)", op_name, rc);
+            mexErrMsgIdAndTxt("vuvo:library", "the library refused %s (error %d)", op_name, rc);
     }
 
     if (noutputs == 1 && !has_status) {
@@ -181,7 +190,7 @@ static void evaluate(int op, int nlhs, mxArray *plhs[], int nargs, const mxArray
 
 void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
     if (nrhs < 1)
-        mexErrMsgIdAndTxt("vuvo:arguments", "vuvo: usage vuvo('T_ph', p, h), vuvo('list'), vuvo('info', name)");
+        mexErrMsgIdAndTxt("vuvo:arguments", "usage vuvo('T_ph', p, h), vuvo('list'), vuvo('info', name)");
     char command[VUVO_NAME_LENGTH];
     name_argument(prhs[0], command, "the first argument");
     if (strcmp(command, "list") == 0) {
@@ -198,7 +207,7 @@ void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
     } else if (strcmp(command, "bicubic") == 0 && nrhs <= 2) {
         if (nrhs == 2) {
             if (mxGetNumberOfElements(prhs[1]) != 1 || !(mxIsLogical(prhs[1]) || mxIsDouble(prhs[1])))
-                mexErrMsgIdAndTxt("vuvo:type", "vuvo: vuvo('bicubic', on) takes true or false");
+                mexErrMsgIdAndTxt("vuvo:type", "vuvo('bicubic', on) takes true or false");
             /* the library's global switch: like the C callers, set it while nothing is computing */
             Use_bilinear = mxGetScalar(prhs[1]) == 0.0;
         }

@@ -307,10 +307,11 @@ class ArrayTest(unittest.TestCase):
 
     def test_solvers_over_arrays(self):
         p = np.geomspace(2e4, 1.5e6, 7)
-        x = np.linspace(-0.5, 1.8, 7)
+        x = np.linspace(0.2, 1.8, 7)  # (T, h) pins p only where h varies with p: two-phase and vapour
         states = vuvo.px_Th(vuvo.T_px(p, x), vuvo.h_px(p, x))
         np.testing.assert_allclose(states.p, p, rtol=1e-5)
         np.testing.assert_allclose(states.x, x, atol=1e-4)
+        np.testing.assert_array_equal(states.status, 0)  # the solver's own status: found
         q = vuvo.x_pv(p, vuvo.v_px(p, x))
         np.testing.assert_allclose(q.x, x, atol=1e-4)
         self.assertEqual(q.fields, ("x", "status"))

@@ -1,0 +1,92 @@
+% Tests of the vuvo MEX gateway (octave-cli; the build puts vuvo.mex on the path). Any failed check ends
+% the run with an error, so octave-cli exits non-zero.
+1;
+
+function expect_error(id, varargin)
+  try
+    vuvo(varargin{:});
+  catch err
+    assert(strcmp(err.identifier, id), 'expected %s, got %s: %s', id, err.identifier, err.message);
+    return;
+  end
+  error('test:noError', 'expected the error %s', id);
+end
+
+% values over arrays of any shape, bit for bit the call at each element
+P = reshape(linspace(5e4, 1.5e6, 12), 3, 4);
+T = vuvo('T_px', P, 1.3);
+assert(isequal(size(T), [3 4]));
+for k = 1:numel(P)
+  assert(T(k) == vuvo('T_px', P(k), 1.3));
+end
+X = reshape(linspace(-1, 2, 24), 2, 3, 4);
+T3 = vuvo('T_px', 2e5, X);               % the scalar repeated over a 3-d array
+assert(isequal(size(T3), [2 3 4]));
+assert(T3(2, 3, 4) == vuvo('T_px', 2e5, X(2, 3, 4)));
+H = vuvo('h_px', P, 1.3);
+Tb = vuvo('T_ph', P, H);
+assert(max(abs(Tb(:) - T(:))) < 1e-6 * max(T(:)));  % (p, h) back to the same T
+assert(isequal(size(vuvo('T_ph', zeros(0, 3), 2e5)), [0 3]));
+assert(vuvo('pc') == 3572600);
+assert(abs(vuvo('Ts_px', 1e5, 0) - 291.1165) < 2e-3);
+
+% records and solvers: one array per field plus int32 status
+st = vuvo('computeGenValues_ph', [2e5 3e5; 1e5 4e3], 250e3);
+assert(isstruct(st) && isfield(st, 'status') && isfield(st, 'lambda'));
+assert(strcmp(class(st.status), 'int32'));
+assert(isequal(size(st.T), [2 2]));
+assert(isequal(st.status, int32([501 501; 501 302])));   % two-phase, and 4 kPa below the tables
+one = vuvo('computeGenValues_ph', 3e5, 250e3);
+assert(one.T == st.T(1, 2) && one.v == st.v(1, 2) && one.status == st.status(1, 2));
+Tv = vuvo('T_px', [3e5 6e5], 1.3);
+hv = vuvo('h_px', [3e5 6e5], 1.3);
+px = vuvo('px_Th', Tv, hv);
+assert(all(abs(px.p ./ [3e5 6e5] - 1) < 1e-5) && all(abs(px.x - 1.3) < 1e-4) && all(px.status == 0));
+
+% the operation list and descriptions
+ops = vuvo('list');
+assert(iscellstr(ops) && numel(ops) > 200);
+assert(any(strcmp(ops, 'T_ph')) && any(strcmp(ops, 'px_hs')) && any(strcmp(ops, 'dTdx_px')));
+info = vuvo('info', 'px_Th');
+assert(isequal(info.inputs, {'T', 'h'}) && isequal(info.outputs, {'p', 'x'}) && info.status);
+assert(~isempty(regexp(vuvo('version'), '^\d+\.\d+\.\d+$', 'once')));
+
+% errors are Octave errors with an identifier
+expect_error('vuvo:unknownOperation', 'no_such_op', 1, 2);
+expect_error('vuvo:arguments', 'T_ph', 1);
+expect_error('vuvo:size', 'T_ph', [1 2 3], [1 2]);
+expect_error('vuvo:size', 'T_ph', [1 2 3], [1; 2; 3]);
+expect_error('vuvo:type', 'T_ph', int32(200000), 250e3);
+expect_error('vuvo:type', 'T_ph', 'p', 250e3);
+expect_error('vuvo:name', 42, 1, 2);
+expect_error('vuvo:unknownOperation', 'info', 'nothing');
+
+% interpolation switch
+before = vuvo('T_px', 123456, 1.234);
+vuvo('bicubic', true);
+assert(vuvo('bicubic'));
+bicubic = vuvo('T_px', 123456, 1.234);
+vuvo('bicubic', false);
+assert(bicubic ~= before && abs(bicubic - before) < 0.05);
+assert(vuvo('T_px', 123456, 1.234) == before);
+
+% data sets, where the library has more than one
+try
+  vuvo('dataset', 'current');
+  have_sets = true;
+catch err
+  have_sets = false;
+  assert(strcmp(err.identifier, 'vuvo:unknownDataset'));
+end
+if have_sets
+  assert(strcmp(vuvo('dataset'), 'current'));
+  current = vuvo('mu_px', 1e5, -0.5);
+  vuvo('dataset', 'original');
+  original = vuvo('mu_px', 1e5, -0.5);
+  assert(abs(current - original) / original > 0.2);   % the liquid viscosity models differ by tens of percent
+  expect_error('vuvo:unknownDataset', 'dataset', 'no such set');
+  assert(strcmp(vuvo('dataset'), 'original'));
+else
+  disp('data sets: this library has one');
+end
+disp('vuvo MEX gateway: all checks passed');
