@@ -84,7 +84,6 @@ static int find_operation(const mxArray *arg) {
     return op;
 }
 
-#ifdef VUVO_HAVE_DATASETS
 static void choose_dataset(const mxArray *arg) {
     char name[VUVO_NAME_LENGTH];
     name_argument(arg, name, "the data-set name");
@@ -101,14 +100,6 @@ static const char *dataset_name(void) {
     const char *name = getInstanceDatasetName(instance());
     return name != NULL ? name : "";
 }
-#else
-static void choose_dataset(const mxArray *arg) {
-    (void)arg;
-    mexErrMsgIdAndTxt("vuvo:unknownDataset", "this library has one data set only");
-}
-
-static const char *dataset_name(void) { return "original"; }
-#endif
 
 /* Evaluates op over the broadcast shape of its inputs: equal sizes, or a scalar against anything. */
 static void evaluate(int op, int nlhs, mxArray *plhs[], int nargs, const mxArray *args[]) {

@@ -70,23 +70,13 @@ vuvo('bicubic', false);
 assert(bicubic ~= before && abs(bicubic - before) < 0.05);
 assert(vuvo('T_px', 123456, 1.234) == before);
 
-% data sets, where the library has more than one
-try
-  vuvo('dataset', 'current');
-  have_sets = true;
-catch err
-  have_sets = false;
-  assert(strcmp(err.identifier, 'vuvo:unknownDataset'));
-end
-if have_sets
-  assert(strcmp(vuvo('dataset'), 'current'));
-  current = vuvo('mu_px', 1e5, -0.5);
-  vuvo('dataset', 'original');
-  original = vuvo('mu_px', 1e5, -0.5);
-  assert(abs(current - original) / original > 0.2);   % the liquid viscosity models differ by tens of percent
-  expect_error('vuvo:unknownDataset', 'dataset', 'no such set');
-  assert(strcmp(vuvo('dataset'), 'original'));
-else
-  disp('data sets: this library has one');
-end
+% data sets
+vuvo('dataset', 'current');
+assert(strcmp(vuvo('dataset'), 'current'));
+current = vuvo('mu_px', 1e5, -0.5);
+vuvo('dataset', 'original');
+original = vuvo('mu_px', 1e5, -0.5);
+assert(abs(current - original) / original > 0.2);   % the liquid viscosity models differ by tens of percent
+expect_error('vuvo:unknownDataset', 'dataset', 'no such set');
+assert(strcmp(vuvo('dataset'), 'original'));
 disp('vuvo MEX gateway: all checks passed');

@@ -1,5 +1,4 @@
 """The README's Python example runs as written."""
-import ctypes
 import os
 import re
 import sys
@@ -21,8 +20,6 @@ except ImportError:
 
 class ReadmeTest(unittest.TestCase):
     @unittest.skipIf(numpy is None, "the example uses numpy")
-    @unittest.skipUnless(hasattr(ctypes.CDLL(vuvo.library_path), "createRefrigerantDataset"),
-                         "the example selects a data set")
     def test_python_example_runs(self):
         with open(README, encoding="utf-8") as f:
             text = f.read()

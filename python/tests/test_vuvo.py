@@ -222,7 +222,6 @@ class InterpolationSwitchTest(unittest.TestCase):
         self.assertAlmostEqual(bicubic, before, delta=0.05)
 
 
-@unittest.skipUnless(hasattr(_lib, "createRefrigerantDataset"), "this library has no data-set selection")
 class DatasetTest(unittest.TestCase):
     def tearDown(self):
         vuvo.set_dataset("original")
