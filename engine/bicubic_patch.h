@@ -460,10 +460,9 @@ inline void cornerDerivatives(const Stencil<N>& s, const Shape& shape, int row, 
 
 // Builds the patches of columns ks on cell (row, col) at state (p, x), every column under the same rule.
 template <class F, int N>
-inline void buildPatch(const int (&ks)[N], Rule rule, double p, double x, int row, int col, Patch<N>& out) {
+inline void buildPatch(const int (&ks)[N], const Shape& shape, int row, int col, Patch<N>& out) {
     Stencil<N> s;
     readStencil<F>(s, ks, row, col);
-    const Shape shape = shapeOf<F>(rule, row, col, p, x);
     applyShape<F>(s, shape);
     Derivatives<N> d;
     const bool edge = row == 0 || row == F::NPGEN - 2 || col == 0 || col == F::NXGEN - 2;
@@ -498,11 +497,16 @@ inline void buildPatch(const int (&ks)[N], Rule rule, double p, double x, int ro
         weightedRows<N>(q, out.c, std::make_integer_sequence<int, 16>{});
 }
 
+template <class F, int N>
+inline void buildPatch(const int (&ks)[N], Rule rule, double p, double x, int row, int col, Patch<N>& out) {
+    buildPatch<F>(ks, shapeOf<F>(rule, row, col, p, x), row, col, out);
+}
+
 enum class Eval { value, slopeX, slopeP };
 
 // The patch (or its slope along x or p) of every column at (p, x); the cubic extrapolates outside the cell.
-template <Eval E, int N> inline void evaluate(const Patch<N>& patch, double p, double x, double (&out)[N]) {
-    const double t = (p - patch.pl) / patch.dp;
+// t is the pressure coordinate of the patch, (p - pl) / dp.
+template <Eval E, int N> inline void evaluateAt(const Patch<N>& patch, double t, double x, double (&out)[N]) {
     const double u = (x - patch.xl) / patch.dx;
     const auto& c = patch.c;
     double a[N];
@@ -525,6 +529,10 @@ template <Eval E, int N> inline void evaluate(const Patch<N>& patch, double p, d
         else
             out[n] = a[n] / patch.dp;
     }
+}
+
+template <Eval E, int N> inline void evaluate(const Patch<N>& patch, double p, double x, double (&out)[N]) {
+    evaluateAt<E>(patch, (p - patch.pl) / patch.dp, x, out);
 }
 
 // Columns ks at (p, x) on cell (row, col) from the cell location: in a cell off the saturation lines every

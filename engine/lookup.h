@@ -54,9 +54,9 @@ namespace {
 
 // Cell of (p, x) in GEN. Below regularTop x lies in the regular columns; computeGenIndex takes the last
 // regular column from XUGEN - XINCGEN on, the single-column lookup from XUGEN on.
-template <class F>
-__attribute__((always_inline)) inline void locateGenCell(double p, double x, double regularTop, int &row, int &col,
-                                                         double &xre) {
+// Row of p in GEN: p below the table, or not a number, takes row 0.
+template <class F> __attribute__((always_inline)) inline int locateGenRow(double p) {
+    int row = 0;
     if (F::PLGEN <= p && p < F::PUGEN) {
         if (p < F::PSEUDO)
             row = static_cast<int>((std::log(p) - F::logPLGEN) * F::logP_RE);
@@ -72,10 +72,15 @@ __attribute__((always_inline)) inline void locateGenCell(double p, double x, dou
             row = F::NPGEN - 2;
     } else if (p >= F::PUGEN) {
         row = F::NPGEN - 2;
-    } else { // below the table, or not a number
-        row = 0;
     }
+    return row;
+}
 
+// Column of x in GEN and the reciprocal x step of its segment. Below regularTop x lies in the regular
+// columns; computeGenIndex takes the last regular column from XUGEN - XINCGEN on, the single-column lookup
+// from XUGEN on.
+template <class F>
+__attribute__((always_inline)) inline void locateGenColumn(double x, double regularTop, int &col, double &xre) {
     // The lower bound enters as whole hundredths (-212 here), not as the double nearest to XLGEN.
     constexpr double off =
         (F::XLGEN < 0.0 ? -1.0 : 1.0) * static_cast<int>((F::XLGEN < 0.0 ? -F::XLGEN : F::XLGEN) * 100.0 + 0.5);
@@ -100,6 +105,14 @@ __attribute__((always_inline)) inline void locateGenCell(double p, double x, dou
         xre = F::XINCGEN_EXTENDSUB_RE;
         col = 0;
     }
+}
+
+// Cell of (p, x) in GEN.
+template <class F>
+__attribute__((always_inline)) inline void locateGenCell(double p, double x, double regularTop, int &row, int &col,
+                                                         double &xre) {
+    row = locateGenRow<F>(p);
+    locateGenColumn<F>(x, regularTop, col, xre);
 }
 
 } // namespace
@@ -460,24 +473,21 @@ template <class F> inline int genErrorFlag(double p, double x, int row, int col)
     return 0;
 }
 
-template <class F> inline int genErrorFlagUpdate(double &p, double &x, int row, int col) {
-    using namespace ErrorFlagNum;
+// The valid x range of cell (row, col) at p, its bounds interpolated linearly in p between the two rows.
+template <class F> inline void genValidRangeAt(double p, int row, int col, double &xlowAtP, double &xhighAtP) {
     const double pS = F::GEN[(row * F::NXGEN + col) * F::NGENCOL];
     const double pN = F::GEN[((row + 1) * F::NXGEN + col) * F::NGENCOL];
     const float *south = &F::ERR[row * F::NERRCOL];
     const float *north = south + F::NERRCOL;
     const double xlowS = south[1], xhighS = south[2];
     const double xlowN = north[1], xhighN = north[2];
-    const double xlowAtP = (p - pN) * ((xlowS - xlowN) / (pS - pN)) + xlowN;
-    const double xhighAtP = (p - pN) * ((xhighS - xhighN) / (pS - pN)) + xhighN;
-    if (p < F::PLGEN) {
-        p = F::PLGEN;
-        return outRange::outUpper::pout;
-    }
-    if (p > F::PUGEN) {
-        p = F::PUGEN;
-        return outRange::outUpper::pout;
-    }
+    xlowAtP = (p - pN) * ((xlowS - xlowN) / (pS - pN)) + xlowN;
+    xhighAtP = (p - pN) * ((xhighS - xhighN) / (pS - pN)) + xhighN;
+}
+
+// The x part of the validity update at a pressure inside [PLGEN, PUGEN], with the range of genValidRangeAt.
+template <class F> inline int genErrorFlagUpdateX(double p, double &x, double xlowAtP, double xhighAtP) {
+    using namespace ErrorFlagNum;
     if (p < F::PSEUDO && x < xlowAtP) {
         x = xlowAtP;
         return outRange::outUpper::xout;
@@ -497,6 +507,21 @@ template <class F> inline int genErrorFlagUpdate(double &p, double &x, int row, 
     if (0.0 < x && x < 1.0)
         return NoDefinition::twoPhaseNoDefinition;
     return 0;
+}
+
+template <class F> inline int genErrorFlagUpdate(double &p, double &x, int row, int col) {
+    using namespace ErrorFlagNum;
+    double xlowAtP = 0.0, xhighAtP = 0.0;
+    genValidRangeAt<F>(p, row, col, xlowAtP, xhighAtP);
+    if (p < F::PLGEN) {
+        p = F::PLGEN;
+        return outRange::outUpper::pout;
+    }
+    if (p > F::PUGEN) {
+        p = F::PUGEN;
+        return outRange::outUpper::pout;
+    }
+    return genErrorFlagUpdateX<F>(p, x, xlowAtP, xhighAtP);
 }
 
 template <class F> inline int satErrorFlag(double p) {
@@ -652,6 +677,131 @@ template <class R, class F> double genDerivative(Along along, int k, double p, d
         d = boundedSlope(d, genSlope<R, F>(along, k, pValid, xValid));
     return d;
 }
+
+// GEN column k along the line of constant p of one solve. The row is found once; the last cell visited keeps
+// its corner values and pressure fraction (bilinear) or its patch (bicubic), and its valid x range once asked
+// for. value(x) equals genValue(k, p, x) and slopeX(x) genDerivative(Along::x, k, p, x) bit for bit, and
+// valueOf(j, x) genValue(j, p, x) for another column. The mode is read once: hosts change it only while no
+// call is in flight. Lives on the stack of one solve; nothing is kept between calls.
+template <class R, class F> class GenLine {
+  public:
+    GenLine(int k, double p)
+        : k_(k), p_(p), bilinear_(Use_bilinear), rule_(gen_patch::ruleOf(k, false)), row_(locateGenRow<F>(p)) {}
+
+    double value(double x) {
+        int col = 0;
+        double xre = 0.0;
+        if (bilinear_) {
+            locateGenColumn<F>(x, F::XUGEN, col, xre);
+            const Cell &c = bilinearCell(col);
+            const double fx = ((100.0 * x - c.v[5]) * xre) * 0.01;
+            return bilinearValue(c.v, fx, c.fp);
+        }
+        locateGenColumn<F>(x, F::XUGEN - F::XINCGEN, col, xre);
+        const Cell &c = bicubicCell(col, x);
+        double out[1];
+        gen_patch::evaluateAt<gen_patch::Eval::value>(c.patch, c.t, x, out);
+        return out[0];
+    }
+
+    double slopeX(double x) {
+        if (std::isnan(p_) || std::isnan(x))
+            return std::numeric_limits<double>::quiet_NaN();
+        // Off the table's pressure range the validity update moves p: the general form handles that.
+        if (!(F::PLGEN <= p_ && p_ <= F::PUGEN))
+            return genDerivative<R, F>(Along::x, k_, p_, x);
+        int col = 0;
+        double xre = 0.0;
+        locateGenColumn<F>(x, F::XUGEN - F::XINCGEN, col, xre);
+        double d;
+        Cell *c;
+        if (bilinear_) {
+            c = &bilinearCell(col);
+            const double fp = c->fp;
+            d = ((1.0 - fp) * c->v[1] - (1.0 - fp) * c->v[0] - fp * c->v[2] + fp * c->v[3]) * xre;
+        } else {
+            c = &bicubicCell(col, x);
+            double out[1];
+            gen_patch::evaluateAt<gen_patch::Eval::slopeX>(c->patch, c->t, x, out);
+            d = out[0];
+        }
+        if (!c->hasRange) {
+            genValidRangeAt<F>(p_, row_, col, c->xlowAtP, c->xhighAtP);
+            c->hasRange = true;
+        }
+        double xValid = x;
+        if (isOutOfRangeStatus(genErrorFlagUpdateX<F>(p_, xValid, c->xlowAtP, c->xhighAtP)))
+            d = boundedSlope(d, genSlope<R, F>(Along::x, k_, p_, xValid));
+        return d;
+    }
+
+    double valueOf(int k, double x) const {
+        int col = 0;
+        double xre = 0.0;
+        if (bilinear_) {
+            locateGenColumn<F>(x, F::XUGEN, col, xre);
+            double buf[7];
+            genCornerValues<F>(k, row_, col, buf);
+            genCellAxes<F>(row_, col, buf);
+            const double fp = (p_ - buf[4]) / (buf[6] - buf[4]);
+            const double fx = ((100.0 * x - buf[5]) * xre) * 0.01;
+            return bilinearValue(buf, fx, fp);
+        }
+        locateGenColumn<F>(x, F::XUGEN - F::XINCGEN, col, xre);
+        const int ks[1] = {k};
+        gen_patch::Patch<1> patch;
+        gen_patch::buildPatch<F>(ks, gen_patch::ruleOf(k, false), p_, x, row_, col, patch);
+        double out[1];
+        gen_patch::evaluate<gen_patch::Eval::value>(patch, p_, x, out);
+        return out[0];
+    }
+
+  private:
+    struct Cell {
+        int col = -1;
+        gen_patch::Shape::Column column = gen_patch::Shape::noColumnMove;
+        gen_patch::Shape::Corners corners = gen_patch::Shape::noPair;
+        bool hasRange = false;
+        double xlowAtP = 0.0, xhighAtP = 0.0;
+        double v[7];   // bilinear: the cell buffer
+        double fp = 0.0;
+        double t = 0.0; // bicubic: the pressure coordinate of the patch
+        gen_patch::Patch<1> patch;
+    };
+
+    Cell &bilinearCell(int col) {
+        if (cell_.col != col) {
+            cell_.col = col;
+            cell_.hasRange = false;
+            genCornerValues<F>(k_, row_, col, cell_.v);
+            genCellAxes<F>(row_, col, cell_.v);
+            cell_.fp = (p_ - cell_.v[4]) / (cell_.v[6] - cell_.v[4]);
+        }
+        return cell_;
+    }
+
+    // The patch depends on x only through the cut of a cell next to a saturation line.
+    Cell &bicubicCell(int col, double x) {
+        const gen_patch::Shape shape = gen_patch::shapeOf<F>(rule_, row_, col, p_, x);
+        if (cell_.col != col || cell_.column != shape.column || cell_.corners != shape.pairCorners) {
+            cell_.col = col;
+            cell_.column = shape.column;
+            cell_.corners = shape.pairCorners;
+            cell_.hasRange = false;
+            const int ks[1] = {k_};
+            gen_patch::buildPatch<F>(ks, shape, row_, col, cell_.patch);
+            cell_.t = (p_ - cell_.patch.pl) / cell_.patch.dp;
+        }
+        return cell_;
+    }
+
+    int k_;
+    double p_;
+    bool bilinear_;
+    gen_patch::Rule rule_;
+    int row_;
+    Cell cell_;
+};
 
 template <class R, class F> double satDerivative(Along along, int k, double p, double x) {
     if (std::isnan(p) || std::isnan(x))

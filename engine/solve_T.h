@@ -149,7 +149,18 @@ template <class Fluid> void Refrigerant<Fluid>::px_Th(double T, double h, pxProp
 template <class Fluid> void Refrigerant<Fluid>::px_Ts(double T, double s, pxProperties *result, int &status) const {
     using namespace ErrorFlagNum::NonConvergence;
     this->x_ps(Fluid::PLGEN, s, status); // sets the status only; the quality is not used
-    auto entropyOnIsotherm = [this, T](double p) { return this->s_px(p, this->x_pT(p, T)); };
+    // A step starts where the previous one checked its new pressure: that state is not evaluated twice.
+    double pLast = 0.0, sLast = 0.0;
+    bool evaluated = false;
+    auto entropyOnIsotherm = [T, &pLast, &sLast, &evaluated](double p) {
+        if (evaluated && solve_detail::sameBits(p, pLast))
+            return sLast;
+        GenLine<Refrigerant, Fluid> line(2, p);
+        pLast = p;
+        sLast = line.valueOf(6, x_pTOn(line, p, T));
+        evaluated = true;
+        return sLast;
+    };
 
     double p = Fluid::PLGEN;
     double pn = solve_detail::kManyStates; // outside the table: the first step takes the ladder's n = 0

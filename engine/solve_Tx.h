@@ -32,8 +32,17 @@ template <class Fluid> double Refrigerant<Fluid>::p_Tsx(double Ts, double x) con
 }
 
 template <class Fluid> double Refrigerant<Fluid>::x_pT(double p, double T) const {
-    const double T0 = this->T_px(p, 0.0);
-    const double T1 = this->T_px(p, 1.0);
+    GenLine<Refrigerant, Fluid> line(2, p);
+    return x_pTOn(line, p, T);
+}
+
+// Every step is at the same p: the temperatures and slopes come from the line of constant p, T_px(p, x) and
+// dTdx_px(p, x) bit for bit.
+template <class Fluid>
+template <class Line>
+double Refrigerant<Fluid>::x_pTOn(Line &line, double p, double T) {
+    const double T0 = line.value(0.0);
+    const double T1 = line.value(1.0);
     if (std::fabs(T - T0) < 1e-5 * T0)
         return 1.0; // saturated: taken as saturated vapour
 
@@ -65,8 +74,8 @@ template <class Fluid> double Refrigerant<Fluid>::x_pT(double p, double T) const
         }
         if (steps > 0)
             xo = xn;
-        const double Tc = this->T_px(p, xo);
-        g = -this->dTdx_px(p, xo);
+        const double Tc = line.value(xo);
+        g = -line.slopeX(xo);
         if (std::fabs(g) < 1e-7) {
             if (steps == 0)
                 xn = xo;
@@ -78,21 +87,21 @@ template <class Fluid> double Refrigerant<Fluid>::x_pT(double p, double T) const
 
     if (steps == kMaxSteps)
         return solve_detail::kXpTStepLimit;
-    if (std::fabs(this->T_px(p, xn) - T) < std::fabs(1e-5 * T))
+    if (std::fabs(line.value(xn) - T) < std::fabs(1e-5 * T))
         return xn;
     if (std::fabs(g) < 1e-7) {
         if (T0 <= T && T <= T1) {
             double hi = 1.0;
             double lo = 0.0;
             double mid = 0.5;
-            double Tm = this->T_px(p, mid);
+            double Tm = line.value(mid);
             for (int halvings = 0; std::fabs(Tm - T) > 1e-6 && halvings < 20; ++halvings) {
                 if (Tm > T)
                     hi = mid;
                 else
                     lo = mid;
                 mid = (hi + lo) / 2.0;
-                Tm = this->T_px(p, mid);
+                Tm = line.value(mid);
             }
             return mid;
         }
@@ -102,7 +111,8 @@ template <class Fluid> double Refrigerant<Fluid>::x_pT(double p, double T) const
 }
 
 template <class Fluid> double Refrigerant<Fluid>::h_pT(double p, double T) const {
-    return this->h_px(p, this->x_pT(p, T));
+    GenLine<Refrigerant, Fluid> line(2, p);
+    return line.valueOf(5, x_pTOn(line, p, T));
 }
 
 } // namespace RefrigerantProperties

@@ -109,7 +109,8 @@ template <class Fluid> double Refrigerant<Fluid>::p_sx(double s, double x) const
 
 template <class Fluid> double Refrigerant<Fluid>::x_pv(double p, double v, int &status) const {
     status = 0;
-    auto volume = [p](double x) { return FGenPro_PX(4, p, x); };
+    GenLine<Refrigerant, Fluid> line(4, p);
+    auto volume = [&line](double x) { return line.value(x); };
     double x0;
     double lo;
     double hi;
@@ -160,7 +161,8 @@ template <class Fluid> double Refrigerant<Fluid>::x_pdTsh(double p, double dTsh,
     const bool superheated = dTsh > 0.0;
     const double Tsat = this->T_px(pr, superheated ? 1.0 : 0.0);
     // The saturation temperature is taken at pr, the temperatures of the steps at p itself.
-    auto superheat = [this, p, Tsat](double x) { return this->T_px(p, x) - Tsat; };
+    GenLine<Refrigerant, Fluid> line(2, p);
+    auto superheat = [&line, Tsat](double x) { return line.value(x) - Tsat; };
     return superheated
                ? solve_detail::newtonQuality(superheat, dTsh, 1.05, 1.0, 10.0, iterationTol::iterNumber, status)
                : solve_detail::newtonQuality(superheat, dTsh, -0.05, -10.0, 0.0, iterationTol::iterNumber, status);
@@ -168,7 +170,8 @@ template <class Fluid> double Refrigerant<Fluid>::x_pdTsh(double p, double dTsh,
 
 template <class Fluid> double Refrigerant<Fluid>::x_ps(double p, double s, int &status) const {
     status = 0;
-    auto entropy = [this, p](double x) { return this->s_px(p, x); };
+    GenLine<Refrigerant, Fluid> line(6, p);
+    auto entropy = [&line](double x) { return line.value(x); };
     const double sl = entropy(0.0);
     const double sv = entropy(1.0);
     const double x0 = (s - sl) / (sv - sl);
