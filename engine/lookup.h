@@ -803,6 +803,72 @@ template <class R, class F> class GenLine {
     Cell cell_;
 };
 
+// GEN column k along the line of constant x of one search on p. The column is found once; the two cells
+// visited last keep their corner values (bilinear) or their patches (bicubic), since a search with a
+// forward difference alternates between the cell of its iterate and the cell of the iterate plus the step.
+// value(p) equals genValue(k, p, x) bit for bit. The mode is read once, as in GenLine.
+template <class F> class GenQualityLine {
+  public:
+    GenQualityLine(int k, double x) : k_(k), x_(x), bilinear_(Use_bilinear), rule_(gen_patch::ruleOf(k, false)) {
+        locateGenColumn<F>(x, bilinear_ ? F::XUGEN : F::XUGEN - F::XINCGEN, col_, xre_);
+    }
+
+    double value(double p) {
+        const int row = locateGenRow<F>(p);
+        if (bilinear_) {
+            const Cell &c = cell(row, gen_patch::Shape::noRowMove);
+            const double fp = (p - c.v[4]) / (c.v[6] - c.v[4]);
+            return bilinearValue(c.v, c.fx, fp);
+        }
+        const gen_patch::Shape shape = gen_patch::shapeOf<F>(rule_, row, col_, p, x_);
+        const Cell &c = cell(row, shape.pseudo);
+        double out[1];
+        gen_patch::evaluate<gen_patch::Eval::value>(c.patch, p, x_, out);
+        return out[0];
+    }
+
+  private:
+    struct Cell {
+        int row = -1;
+        gen_patch::Shape::Pseudo pseudo = gen_patch::Shape::noRowMove;
+        double v[7]; // bilinear: the cell buffer
+        double fx = 0.0;
+        gen_patch::Patch<1> patch;
+    };
+
+    // The patch depends on p only through the row and the pseudo-critical cut of the top cells.
+    const Cell &cell(int row, gen_patch::Shape::Pseudo pseudo) {
+        for (Cell &c : cells_)
+            if (c.row == row && c.pseudo == pseudo)
+                return c;
+        Cell &c = cells_[next_];
+        next_ ^= 1;
+        c.row = row;
+        c.pseudo = pseudo;
+        if (bilinear_) {
+            genCornerValues<F>(k_, row, col_, c.v);
+            genCellAxes<F>(row, col_, c.v);
+            c.fx = ((100.0 * x_ - c.v[5]) * xre_) * 0.01;
+        } else {
+            const int ks[1] = {k_};
+            // Any pressure of the row with this cut gives the shape: x decides the rest.
+            gen_patch::Shape shape = gen_patch::shapeOf<F>(rule_, row, col_, 0.0, x_);
+            shape.pseudo = pseudo;
+            gen_patch::buildPatch<F>(ks, shape, row, col_, c.patch);
+        }
+        return c;
+    }
+
+    int k_;
+    double x_;
+    bool bilinear_;
+    gen_patch::Rule rule_;
+    int col_ = 0;
+    double xre_ = 0.0;
+    Cell cells_[2];
+    int next_ = 0;
+};
+
 template <class R, class F> double satDerivative(Along along, int k, double p, double x) {
     if (std::isnan(p) || std::isnan(x))
         return std::numeric_limits<double>::quiet_NaN();

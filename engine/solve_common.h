@@ -39,11 +39,12 @@ void Refrigerant<Fluid>::px_4px(pxProperties *out, pxProperties a, pxProperties 
 template <class Fluid> double Refrigerant<Fluid>::p_Tx_InitialV(double pref, double T, double x) const {
     double p = pref >= Fluid::PSEUDO ? Fluid::PSEUDO + 1000.0 : Fluid::PLGEN;
     double pn = 0.0;
+    GenQualityLine<Fluid> line(2, x);
     for (int step = 0; std::fabs(pn - p) > 1e-6 * p && step < iterationTol::iterNumber; ++step) {
         if (step > 0)
             p = pn;
-        const double T1 = this->T_px(p, x);
-        const double slope = (this->T_px(p + 1000.0, x) - T1) * 0.001;
+        const double T1 = line.value(p);
+        const double slope = (line.value(p + 1000.0) - T1) * 0.001;
         if (std::fabs(slope) < 1e-6)
             break;
         pn = p - (T1 - T) / slope;
@@ -62,6 +63,7 @@ double Refrigerant<Fluid>::p_TxSearch(double T, double x, double &Tlast, double 
     // every step (a restart may move pn afterwards).
     double pLastIterate = p;
     int restarts = 0;
+    GenQualityLine<Fluid> line(2, x);
     for (int step = 0; std::fabs(pn - p) > 1e-6 * p && step < iterationTol::iterNumber; ++step) {
         if (pn < Fluid::PLGEN || pn > restartCeiling) {
             pn = restartBase + restarts * restartStep;
@@ -69,14 +71,14 @@ double Refrigerant<Fluid>::p_TxSearch(double T, double x, double &Tlast, double 
         }
         if (step > 0)
             p = pn;
-        const double T1 = this->T_px(p, x);
-        const double slope = (this->T_px(p + Fluid::DELTAP, x) - T1) / Fluid::DELTAP;
+        const double T1 = line.value(p);
+        const double slope = (line.value(p + Fluid::DELTAP) - T1) / Fluid::DELTAP;
         if (slope == 0.0)
             break;
         pn = p - (T1 - T) / slope;
         pLastIterate = pn;
     }
-    Tlast = this->T_px(pLastIterate, x);
+    Tlast = line.value(pLastIterate);
     return limit(pn, Fluid::PLGEN, Fluid::PUGEN);
 }
 
@@ -116,7 +118,8 @@ double Refrigerant<Fluid>::newtonPressure(F f, double target, double pStart, dou
 
 template <class Fluid> double Refrigerant<Fluid>::p_dTshxSearch(double dTsh, double x) const {
     const double pStart = Fluid::PUGEN > Fluid::PSEUDO ? Fluid::PSEUDO - 1000.0 : Fluid::PUGEN - 1000.0;
-    auto superheat = [this, x](double p) { return this->T_px(p, x) - this->Ts_px(p, x); };
+    GenQualityLine<Fluid> temperature(2, x), saturation(3, x);
+    auto superheat = [&temperature, &saturation](double p) { return temperature.value(p) - saturation.value(p); };
     return newtonPressure(superheat, dTsh, pStart, 1000.0, 20, true);
 }
 

@@ -183,16 +183,17 @@ template <class Fluid> double Refrigerant<Fluid>::p_hx(double h, double x) const
     const double hps = this->h_px(Fluid::PSEUDO, x);
     if (std::fabs(h - hps) < std::fabs(0.001 * hps))
         return Fluid::PSEUDO;
-    auto enthalpy = [this, x](double p) { return this->h_px(p, x); };
+    GenQualityLine<Fluid> line(5, x);
+    auto enthalpy = [&line](double p) { return line.value(p); };
     const double tol = std::fabs(1e-6 * h);
     // The search from PLGEN wins when both reproduce h, so the upper one runs only when needed.
     const double pA = newtonPressure(enthalpy, h, Fluid::PLGEN, 1000.0, iterationTol::iterNumber, false);
     // A zero or negative pressure is an artefact of the linear extrapolation below the table, not a state.
-    if (pA > 0.0 && std::fabs(this->h_px(pA, x) - h) < tol)
+    if (pA > 0.0 && std::fabs(enthalpy(pA) - h) < tol)
         return pA;
     const double pBStart = Fluid::PUGEN > Fluid::PSEUDO ? Fluid::PSEUDO - 1000.0 : Fluid::PUGEN - 1000.0;
     const double pB = newtonPressure(enthalpy, h, pBStart, 1000.0, iterationTol::iterNumber, false);
-    if (pB > 0.0 && std::fabs(this->h_px(pB, x) - h) < tol)
+    if (pB > 0.0 && std::fabs(enthalpy(pB) - h) < tol)
         return pB;
     return solve_detail::kNoState;
 }

@@ -44,7 +44,8 @@ template <class Fluid> double Refrigerant<Fluid>::p_vx(double v, double x) const
     const double vps = 1.0 / this->rho_px(Fluid::PSEUDO, x);
     if (std::fabs(v - vps) < std::fabs(1e-6 * vps))
         return Fluid::PSEUDO;
-    auto volume = [x](double p) { return FGenPro_PX(4, p, x); };
+    GenQualityLine<Fluid> line(4, x);
+    auto volume = [&line](double p) { return line.value(p); };
     const double tol = std::fabs(1e-6 * v);
     const double pAStart = Fluid::PUGEN > Fluid::PSEUDO ? Fluid::PSEUDO - 1000.0 : Fluid::PLGEN;
     const double pA = newtonPressure(volume, v, pAStart, 1000.0, 20, true);
@@ -77,7 +78,8 @@ template <class Fluid> double Refrigerant<Fluid>::p_dTshx(double dTsh, double x)
 }
 
 template <class Fluid> double Refrigerant<Fluid>::p_sx(double s, double x) const {
-    auto entropy = [this, x](double p) { return this->s_px(p, x); };
+    GenQualityLine<Fluid> line(6, x);
+    auto entropy = [&line](double p) { return line.value(p); };
     const double pBStart = Fluid::PSEUDO > Fluid::PUGEN ? Fluid::PLGEN + 100.0 * 1000.0 : Fluid::PSEUDO - 1000.0;
     const double pCStart = Fluid::PSEUDO > Fluid::PUGEN ? Fluid::PUGEN - 1000.0 : Fluid::PSEUDO - 1000.0;
     const double pA = newtonPressure(entropy, s, Fluid::PLGEN, 5000.0, 50, true);

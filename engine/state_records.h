@@ -290,7 +290,8 @@ template <class Fluid> double Refrigerant<Fluid>::pressureOnQualityLine_h(double
         status = multipleSolution_Sup;
         return Fluid::PSEUDO;
     }
-    auto enthalpy = [this, x](double p) { return this->h_px(p, x); };
+    GenQualityLine<Fluid> line(5, x);
+    auto enthalpy = [&line](double p) { return line.value(p); };
     const double pUpperStart = Fluid::PUGEN > Fluid::PSEUDO ? Fluid::PSEUDO - 1000.0 : Fluid::PUGEN - 1000.0;
     const double pA = newtonPressure(enthalpy, h, Fluid::PLGEN, 1000.0, iterationTol::iterNumber, false);
     const double pB = newtonPressure(enthalpy, h, pUpperStart, 1000.0, iterationTol::iterNumber, false);
@@ -319,7 +320,8 @@ double Refrigerant<Fluid>::pressureOnQualityLine_v(double v, double x, int stepL
     if (std::fabs(v - vPseudo) < std::fabs(1e-6 * vPseudo))
         return Fluid::PSEUDO;
 
-    auto volume = [x](double p) { return FGenPro_PX(4, p, x); };
+    GenQualityLine<Fluid> line(4, x);
+    auto volume = [&line](double p) { return line.value(p); };
     const double pLowerStart = Fluid::PUGEN > Fluid::PSEUDO ? Fluid::PSEUDO - 1000.0 : Fluid::PLGEN;
     const double pUpperStart = Fluid::PUGEN > Fluid::PSEUDO ? Fluid::PSEUDO + 1000.0 : Fluid::PUGEN - 1000.0;
     const double pA = newtonPressure(volume, v, pLowerStart, 1000.0, stepLimit, true);
@@ -375,7 +377,8 @@ template <class Fluid> double Refrigerant<Fluid>::pressureOnQualityLine_dTsh(dou
 template <class Fluid>
 double Refrigerant<Fluid>::pressureOnQualityLine_s(double s, double x, double pStartC, int &status) const {
     using namespace ErrorFlagNum::NonConvergence;
-    auto entropy = [this, x](double p) { return this->s_px(p, x); };
+    GenQualityLine<Fluid> line(6, x);
+    auto entropy = [&line](double p) { return line.value(p); };
     const double pStartB = Fluid::PSEUDO > Fluid::PUGEN ? Fluid::PLGEN + 100.0 * 1000.0 : Fluid::PSEUDO - 1000.0;
     const double pA = newtonPressure(entropy, s, Fluid::PLGEN, 20000.0, 50, true);
     const double pB = newtonPressure(entropy, s, pStartB, 1000.0, 50, true);
