@@ -4,7 +4,10 @@
 // exactly when this test still passes.
 //
 // The file records the inputs as well as the outputs, so a change anywhere shows at the operation that
-// changed. It also records a digest of the four tables: results are only comparable with the same tables.
+// changed. It also records a digest of the four tables. The tables are generated at build time with the
+// build machine's maths library, and another one may round the last bit of some table values otherwise;
+// then the digest differs, the test says so, and the results must agree to a tight relative tolerance
+// (kTolerance) and in every status code instead of bit for bit.
 //
 // Regenerate (only after a deliberate change of results, and say why in the commit message):
 //   cmake --build <build> --target vuv_test_golden
@@ -16,11 +19,15 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <algorithm>
 #include <map>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -239,6 +246,198 @@ Golden readGolden(const std::string& path) {
     return g;
 }
 
+// Results of tables whose values differ in their last bits (another maths library) agree with the recording
+// to these distances, relative to the size of each output, at states inside the tables; a real change of
+// results lies far outside them. Measured with one value in 64 changed in its last bit: 1.3e-6 for values
+// (a state solved from a small superheat), 5.3e-4 for derivatives.
+constexpr double kTolerance = 1e-5;
+constexpr double kDerivativeTolerance = 3e-3;
+
+bool agree(double want, double got, double tolerance, double scale) {
+    if (want == got)
+        return true;
+    if (std::isnan(want) || std::isnan(got))
+        return std::isnan(want) && std::isnan(got);
+    if (std::isinf(want) || std::isinf(got))
+        return want == got;
+    return std::fabs(got - want) <= tolerance * scale;
+}
+
+// Derivatives come from differences of neighbouring table values, so a last-bit change of a value moves them
+// by far more, relatively, than the values themselves.
+bool isDerivative(const std::string& op) {
+    static const std::set<std::string> columnDerivatives = {"hp_px", "hx_px", "vp_px", "vx_px", "drhodh_px",
+                                                            "drhodp_px", "drhodp_ph", "drhodh_ph"};
+    if (columnDerivatives.count(op) || op.find("Dx") != std::string::npos || op.find("Dp") != std::string::npos)
+        return true;
+    const std::size_t cut = op.rfind('_');
+    const std::string stem = op.substr(0, cut);
+    return stem.size() > 2 && stem[0] == 'd' && (stem.find("dx", 1) != std::string::npos || stem.find("dp", 1) != std::string::npos) &&
+           op.substr(cut) == "_px";
+}
+
+using StateKey = std::tuple<std::string, bool, std::uint64_t, std::uint64_t>;
+
+// The status of the general state record of each recorded input pair and state: the sample calls every
+// operation of a pair at the same inputs, so it tells which calls lie inside the tables.
+std::map<StateKey, int> recordStatuses(const std::vector<Entry>& recorded) {
+    std::map<StateKey, int> statuses;
+    for (const Entry& e : recorded)
+        if (e.op.rfind("computeGenValues_", 0) == 0)
+            statuses[{e.op.substr(17), e.bilinear, bitsOf(e.a), bitsOf(e.b)}] = e.status;
+    return statuses;
+}
+
+// Inside the tables: the state record of the call's inputs reports a valid single-phase or two-phase state.
+// Outside, results are extrapolated, which magnifies any change of the table values without bound.
+bool insideTables(const Entry& e, const Operation& op, const std::map<StateKey, int>& statuses) {
+    const std::string pair = op.pair == "p" ? "px" : op.pair;
+    const auto it = statuses.find({pair, e.bilinear, bitsOf(e.a), bitsOf(e.b)});
+    return it != statuses.end() && (it->second == 0 || it->second == 501);
+}
+
+struct Comparison {
+    std::size_t compared = 0;
+    std::size_t comparedInside = 0; // a tolerance comparison leaves out the calls outside the tables
+    std::map<std::string, int> mismatchesPerOperation;
+    std::vector<std::string> shown; // the first differences, spelled out
+    double largestValueDifference = 0.0;      // relative, inside the tables
+    double largestDerivativeDifference = 0.0; // relative, inside the tables
+};
+
+// Evaluates every recorded call again and compares it with the recording: every call bit for bit, or the
+// calls inside the tables with the same status and outputs within the tolerance of their kind.
+Comparison compareWithRecording(const std::vector<Entry>& recorded, bool bitForBit) {
+    const std::map<StateKey, int> statuses = recordStatuses(recorded);
+    // Each output's scale: its largest finite magnitude over the operation's recorded calls inside the tables.
+    // A difference of two close values (superheat, glide) or a value near zero is then judged against the
+    // size of the quantity, not against its own smallness.
+    std::map<std::pair<std::string, std::size_t>, double> scales;
+    for (const Entry& e : recorded) {
+        const Operation* op = findOperation(e.op);
+        if (op == nullptr || !insideTables(e, *op, statuses))
+            continue;
+        for (std::size_t i = 0; i < e.out.size(); ++i)
+            if (std::isfinite(e.out[i]) && std::fabs(e.out[i]) < 1e8) // not a marker value
+                scales[{e.op, i}] = std::max(scales[{e.op, i}], std::fabs(e.out[i]));
+    }
+    Comparison c;
+    for (const Entry& want : recorded) {
+        const Operation* op = findOperation(want.op);
+        if (op == nullptr) {
+            ADD_FAILURE() << "golden sample names an unknown operation " << want.op;
+            continue;
+        }
+        const Entry got = evaluate(*op, want.bilinear, want.a, want.b);
+        ++c.compared;
+        const bool inside = insideTables(want, *op, statuses);
+        const bool derivative = isDerivative(want.op);
+        if (!bitForBit && !inside)
+            continue; // extrapolated: any table change shows magnified, and so may a solver's outcome there
+        const double tolerance = derivative ? kDerivativeTolerance : kTolerance;
+        c.comparedInside += inside ? 1 : 0;
+        std::vector<std::size_t> differing;
+        for (std::size_t i = 0; i < std::min(got.out.size(), want.out.size()); ++i) {
+            const double w = want.out[i], g = got.out[i];
+            const double scale = std::max({scales[{want.op, i}], std::fabs(w), 1e-300});
+            if (bitForBit ? bitsOf(w) != bitsOf(g) : !agree(w, g, tolerance, scale))
+                differing.push_back(i);
+            if (inside && std::isfinite(w) && std::isfinite(g)) {
+                double& largest = derivative ? c.largestDerivativeDifference : c.largestValueDifference;
+                largest = std::max(largest, std::fabs(g - w) / scale);
+            }
+        }
+        if (got.status == want.status && got.out.size() == want.out.size() && differing.empty())
+            continue;
+        ++c.mismatchesPerOperation[want.op];
+        if (c.shown.size() < 20) {
+            std::ostringstream diff;
+            diff.precision(17);
+            diff << want.op << (want.bilinear ? " bilinear" : " bicubic") << " at (" << want.a << ", " << want.b
+                 << ")" << (inside ? "" : " outside the tables") << ": status " << want.status << " -> "
+                 << got.status;
+            for (std::size_t i : differing)
+                diff << "; [" << i << "] " << want.out[i] << " -> " << got.out[i];
+            c.shown.push_back(diff.str());
+        }
+    }
+    return c;
+}
+
+std::string summary(const Comparison& c) {
+    std::ostringstream text;
+    for (const auto& [name, count] : c.mismatchesPerOperation)
+        text << " " << name << "(" << count << ")";
+    for (const std::string& line : c.shown)
+        text << "\n  " << line;
+    return text.str();
+}
+
+// How the recording is compared with this build, in words for the test log.
+std::string comparisonNote(const std::string& recordedDigest, const std::string& buildDigest) {
+    if (recordedDigest == buildDigest)
+        return "tables identical to the recorded ones (digest " + buildDigest + "): results compared bit for bit";
+    std::ostringstream note;
+    note << "the table digest differs from the recorded one (recorded " << recordedDigest << ", this build "
+         << buildDigest << "), as when another maths library generated the tables: the calls inside the tables "
+         << "compared with exact status codes and outputs within " << kTolerance << " (derivatives "
+         << kDerivativeTolerance << ") of their size; extrapolated calls not compared";
+    return note.str();
+}
+
+// Changes the last bit of half the values of the four tables in place, as another maths library may when it
+// generates them, and restores the tables when it goes out of scope. Which values change depends on the value
+// alone, as with a different rounding: equal values (a temperature and its saturation temperature in the
+// dome, a row's pressure) stay equal.
+class TablesWithOtherLastBits {
+  public:
+    TablesWithOtherLastBits() {
+        using F = R1233zd;
+        regions_ = {{const_cast<float*>(F::GEN), std::size(F::GEN)},
+                    {const_cast<float*>(F::SAT), std::size(F::SAT)},
+                    {const_cast<float*>(F::CON), std::size(F::CON)},
+                    {const_cast<float*>(F::ERR), std::size(F::ERR)}};
+        for (const Region& r : regions_)
+            saved_.emplace_back(r.data, r.data + r.count);
+        protect(PROT_READ | PROT_WRITE);
+        for (const Region& r : regions_)
+            for (std::size_t i = 0; i < r.count; ++i)
+                if (std::isfinite(r.data[i]) && r.data[i] != 0.0f) {
+                    std::uint32_t bits;
+                    std::memcpy(&bits, &r.data[i], sizeof bits);
+                    bits ^= ((bits * 0x9E3779B1u) >> 26) == 0 ? 1u : 0u; // one value in 64
+                    std::memcpy(&r.data[i], &bits, sizeof bits);
+                }
+    }
+    ~TablesWithOtherLastBits() {
+        for (std::size_t k = 0; k < regions_.size(); ++k)
+            std::copy(saved_[k].begin(), saved_[k].end(), regions_[k].data);
+        protect(PROT_READ);
+    }
+    bool writable() const { return writable_; }
+    TablesWithOtherLastBits(const TablesWithOtherLastBits&) = delete;
+    TablesWithOtherLastBits& operator=(const TablesWithOtherLastBits&) = delete;
+
+  private:
+    struct Region {
+        float* data;
+        std::size_t count;
+    };
+    void protect(int flags) {
+        const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+        for (const Region& r : regions_) {
+            const auto begin = reinterpret_cast<std::uintptr_t>(r.data) & ~(page - 1);
+            const auto end = reinterpret_cast<std::uintptr_t>(r.data + r.count);
+            writable_ = mprotect(reinterpret_cast<void*>(begin), end - begin, flags) == 0;
+            if (!writable_)
+                return;
+        }
+    }
+    std::vector<Region> regions_;
+    std::vector<std::vector<float>> saved_;
+    bool writable_ = false;
+};
+
 class GoldenSample : public ::testing::Test {
   protected:
     static void SetUpTestSuite() { golden_ = new Golden(readGolden(goldenPath())); }
@@ -247,12 +446,9 @@ class GoldenSample : public ::testing::Test {
         golden_ = nullptr;
     }
     void SetUp() override {
-        if (placeholderTables())
-            GTEST_SKIP() << "built with placeholder tables";
+        ASSERT_FALSE(placeholderTables()) << "built with placeholder tables: no recorded result can be reproduced";
         ASSERT_TRUE(golden_->readable) << goldenPath() << " is missing";
-        ASSERT_EQ(golden_->digest, tablesDigest())
-            << "the tables differ from the ones the golden sample was recorded with: a generator change, not an "
-               "engine change; regenerate the sample (see the head of this file)";
+        ASSERT_GT(golden_->entries.size(), 1000u) << "the golden sample is too small to prove anything";
     }
     static Golden* golden_;
 };
@@ -268,38 +464,67 @@ TEST_F(GoldenSample, EveryOperationIsRecordedInBothModes) {
                 << op.name << (bilinear ? " (bilinear)" : " (bicubic)") << " has no golden results: regenerate";
 }
 
-TEST_F(GoldenSample, ResultsAreBitIdentical) {
-    std::map<std::string, int> mismatchesPerOperation;
-    int shown = 0;
-    for (const Entry& want : golden_->entries) {
-        const Operation* op = findOperation(want.op);
-        if (op == nullptr) {
-            ADD_FAILURE() << "golden sample names an unknown operation " << want.op;
-            continue;
-        }
-        const Entry got = evaluate(*op, want.bilinear, want.a, want.b);
-        bool same = got.status == want.status && got.out.size() == want.out.size();
-        for (std::size_t i = 0; same && i < got.out.size(); ++i)
-            same = bitsOf(got.out[i]) == bitsOf(want.out[i]);
-        if (same)
-            continue;
-        ++mismatchesPerOperation[want.op];
-        if (shown++ < 20) {
-            std::ostringstream diff;
-            diff.precision(17);
-            diff << want.op << (want.bilinear ? " bilinear" : " bicubic") << " at (" << want.a << ", " << want.b
-                 << "): status " << want.status << " -> " << got.status;
-            for (std::size_t i = 0; i < std::min(got.out.size(), want.out.size()); ++i)
-                if (bitsOf(got.out[i]) != bitsOf(want.out[i]))
-                    diff << "; [" << i << "] " << want.out[i] << " -> " << got.out[i];
-            ADD_FAILURE() << diff.str();
-        }
-    }
-    std::ostringstream summary;
-    for (const auto& [name, count] : mismatchesPerOperation)
-        summary << " " << name << "(" << count << ")";
-    EXPECT_TRUE(mismatchesPerOperation.empty()) << "operations whose results changed:" << summary.str();
-    EXPECT_GT(golden_->entries.size(), 1000u) << "the golden sample is too small to prove anything";
+// Bit for bit with the recorded tables; to kTolerance when this build's tables differ in their last bits.
+TEST_F(GoldenSample, ResultsMatchTheRecording) {
+    const std::string buildDigest = tablesDigest();
+    const bool sameTables = golden_->digest == buildDigest;
+    const std::string note = comparisonNote(golden_->digest, buildDigest);
+    std::printf("%s\n", note.c_str());
+    RecordProperty("comparison", note);
+    const Comparison c = compareWithRecording(golden_->entries, sameTables);
+    std::printf("%zu calls evaluated, %zu compared\n", c.compared, sameTables ? c.compared : c.comparedInside);
+    EXPECT_EQ(golden_->entries.size(), c.compared);
+    EXPECT_TRUE(c.mismatchesPerOperation.empty()) << note << "\noperations whose results changed:" << summary(c);
+}
+
+// Another maths library: tables whose values differ in their last bits give results that differ from the
+// recording, a bit-for-bit comparison would fail the build, and the tolerance comparison passes it.
+TEST_F(GoldenSample, TablesWithOtherLastBitsPassWithinTheTolerance) {
+    const std::string ownDigest = tablesDigest();
+    TablesWithOtherLastBits otherLibm;
+    ASSERT_TRUE(otherLibm.writable()) << "cannot make the tables writable to change their last bits";
+    const std::string buildDigest = tablesDigest();
+    ASSERT_NE(ownDigest, buildDigest);
+    ASSERT_NE(golden_->digest, buildDigest);
+    EXPECT_NE(std::string::npos, comparisonNote(golden_->digest, buildDigest).find("table digest differs"));
+
+    const Comparison bitForBit = compareWithRecording(golden_->entries, true);
+    EXPECT_GT(bitForBit.mismatchesPerOperation.size(), 100u) << "changed tables must change many results";
+    const Comparison tolerant = compareWithRecording(golden_->entries, false);
+    EXPECT_TRUE(tolerant.mismatchesPerOperation.empty())
+        << "operations outside the tolerance with last-bit table changes:" << summary(tolerant);
+    EXPECT_GT(tolerant.comparedInside, tolerant.compared / 2) << "most calls must be compared to a tolerance";
+    std::printf("last-bit table changes: %zu operations differ bit for bit; inside the tables (%zu of %zu calls) the "
+                "largest relative difference is %.3g for values and %.3g for derivatives\n",
+                bitForBit.mismatchesPerOperation.size(), tolerant.comparedInside, tolerant.compared,
+                tolerant.largestValueDifference, tolerant.largestDerivativeDifference);
+}
+
+// The tolerance does not hide a real change: one output moved by 1e-4 relative, or one status changed, fails.
+TEST_F(GoldenSample, TheToleranceStillCatchesAChangedResult) {
+    std::vector<Entry> recorded;
+    for (const Entry& e : golden_->entries)
+        if (e.op == "computeGenValues_Th" || e.op == "T_px" || e.op == "computeGenValues_px")
+            recorded.push_back(e);
+    ASSERT_FALSE(recorded.empty());
+    ASSERT_TRUE(compareWithRecording(recorded, false).mismatchesPerOperation.empty());
+
+    std::vector<Entry> movedValue = recorded;
+    auto withValue = std::find_if(movedValue.begin(), movedValue.end(),
+                                  [](const Entry& e) { return e.op == "T_px" && e.a == 100000.0 && e.b == -0.5; });
+    ASSERT_NE(movedValue.end(), withValue);
+    withValue->out[0] *= 1.0 + 1e-4;
+    const Comparison value = compareWithRecording(movedValue, false);
+    EXPECT_EQ((std::map<std::string, int>{{"T_px", 1}}), value.mismatchesPerOperation) << summary(value);
+
+    std::vector<Entry> movedStatus = recorded;
+    auto record = std::find_if(movedStatus.begin(), movedStatus.end(),
+                               [](const Entry& e) { return e.op == "computeGenValues_Th" && e.status == 0; });
+    ASSERT_NE(movedStatus.end(), record);
+    record->status = 501;
+    const Comparison status = compareWithRecording(movedStatus, false);
+    EXPECT_EQ((std::map<std::string, int>{{"computeGenValues_Th", 1}}), status.mismatchesPerOperation)
+        << summary(status);
 }
 
 int regenerate(const std::string& path) {
