@@ -22,16 +22,17 @@ if [ -f "$tables/GEN.bin" ]; then
     table_option=("-DVUV_PREBUILT_TABLES=$tables")
 fi
 
+mkdir -p "$build" # its logs go inside it, never beside it in the source tree
 # The library with coverage instrumentation; it shares the sanitizer runtime with the fuzzer.
 CC=clang CXX=clang++ cmake -S "$root" -B "$build/lib" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVUV_WERROR=OFF \
     -DVUV_SANITIZE="address;undefined" -DVUV_BUILD_TESTS=OFF -DVUV_BUILD_BENCH=OFF \
     -DCMAKE_C_FLAGS="-fsanitize=fuzzer-no-link -shared-libasan" \
     -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link -shared-libasan" \
-    -DCMAKE_SHARED_LINKER_FLAGS="-shared-libasan" "${table_option[@]}" >"$build.configure.log"
-cmake --build "$build/lib" --target vuvO1233di -j"$(nproc)" >"$build.build.log"
+    -DCMAKE_SHARED_LINKER_FLAGS="-shared-libasan" "${table_option[@]}" >"$build/configure.log"
+cmake --build "$build/lib" --target vuvO1233di -j"$(nproc)" >"$build/build.log"
 cmake -S "$root/fuzz" -B "$build/target" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DVUV_FUZZ_LIBRARY="$build/lib/vuvO1233di.so" >>"$build.configure.log"
-cmake --build "$build/target" -j"$(nproc)" >>"$build.build.log"
+    -DVUV_FUZZ_LIBRARY="$build/lib/vuvO1233di.so" >>"$build/configure.log"
+cmake --build "$build/target" -j"$(nproc)" >>"$build/build.log"
 
 mkdir -p "$build/corpus" "$build/artifacts"
 workers=$(nproc)

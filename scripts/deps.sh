@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, when they are missing.
 set -euo pipefail
-packages=(cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev python3 gfortran librsvg2-bin doxygen pkg-config
+packages=(cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev python3 gfortran librsvg2-bin doxygen pkg-config valgrind
           python3-numpy python3-dask python3-distributed octave octave-dev "$@")
 missing=()
 for pkg in "${packages[@]}"; do

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Builds everything with warnings as errors and runs the whole test suite.
+# Builds everything with warnings as errors and runs the whole test suite; fails when no test ran.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${VUV_BUILD_DIR:-$root/build}"
+export PYTHONDONTWRITEBYTECODE=1 # the Python tests import from the source tree: leave no caches there
 "$root/scripts/deps.sh"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVUV_WERROR=ON
+"$root/scripts/configure.sh" "$build"
 cmake --build "$build" -j"$(nproc)"
-ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
+ctest --test-dir "$build" --output-on-failure --no-tests=error -j"$(nproc)"

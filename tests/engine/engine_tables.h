@@ -31,7 +31,8 @@ class BilinearGuard {
     bool saved_;
 };
 
-// The bicubic patch may still be a placeholder returning NaN; bicubic tests skip until it is real.
+// A patch through a simple stencil gives a number and a cell flag: a NaN or a negative flag here is a broken
+// patch, and every bicubic test fails on it at once.
 inline bool bicubicPatchAvailable() {
     const double y[4] = {0.0, 1.0, 1.0, 0.0}, zero[4] = {0.0, 0.0, 0.0, 0.0};
     double c[16];

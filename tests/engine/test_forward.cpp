@@ -439,8 +439,7 @@ TEST_F(Forward, ConcentrationRecordWritesOnlyTheComponentsOfTheFluid) {
 class ForwardBicubic : public Forward {
   protected:
     void SetUp() override {
-        if (!bicubicPatchAvailable())
-            GTEST_SKIP() << "bicubic patch not built yet";
+        ASSERT_TRUE(bicubicPatchAvailable()) << "the bicubic patch returns NaN or a negative cell flag";
         Use_bilinear = false;
     }
 };

@@ -510,8 +510,7 @@ TEST(PartialDerivatives, NotANumberGivesNotANumber) {
 class BicubicLookup : public testing::Test {
   protected:
     void SetUp() override {
-        if (!bicubicPatchAvailable())
-            GTEST_SKIP() << "bicubic patch not built yet";
+        ASSERT_TRUE(bicubicPatchAvailable()) << "the bicubic patch returns NaN or a negative cell flag";
     }
     BilinearGuard bicubic_{false};
 };

@@ -79,8 +79,9 @@ TEST(HostExports, InstancesDispatchThroughTheExportedVtables) {
     auto createUnit = lib.function<CreateFn>("createUnit");
     auto deleteUnit = lib.function<FreeFn>("deleteUnit");
     void* unitVtable = lib.address("_ZTVN3ozr8ConstantE");
-    if (createUnit == nullptr || deleteUnit == nullptr || unitVtable == nullptr)
-        GTEST_SKIP() << "unit service not exported yet";
+    ASSERT_NE(nullptr, createUnit) << "createUnit is not exported";
+    ASSERT_NE(nullptr, deleteUnit) << "deleteUnit is not exported";
+    ASSERT_NE(nullptr, unitVtable) << "the dispatch table of ozr::Constant is not exported";
     void* unit = createUnit();
     std::memcpy(&vptr, unit, sizeof(vptr));
     EXPECT_EQ(static_cast<char*>(unitVtable) + 2 * sizeof(void*), vptr);
@@ -96,8 +97,7 @@ TEST(HostExports, GlobalsHoldTheirLoadTimeValues) {
     ASSERT_NE(nullptr, bilinear);
     EXPECT_EQ(1u, *bilinear) << "a one-byte true";
     void** unit = lib.data<void*>("unitRefrigerant");
-    if (unit == nullptr)
-        GTEST_SKIP() << "unitRefrigerant not exported yet";
+    ASSERT_NE(nullptr, unit) << "unitRefrigerant is not exported";
     EXPECT_EQ(nullptr, *unit);
 }
 
@@ -150,8 +150,8 @@ TEST(HostLifecycle, WithoutAUnitInstanceEveryConversionReturnsZero) {
     Library lib(Library::Load::FreshCopy);
     auto initial2 = lib.function<VoidFn>("InitialDll2");
     auto release2 = lib.function<VoidFn>("ReleaseDll2");
-    if (initial2 == nullptr || release2 == nullptr)
-        GTEST_SKIP() << "unit service not exported yet";
+    ASSERT_NE(nullptr, initial2) << "InitialDll2 is not exported";
+    ASSERT_NE(nullptr, release2) << "ReleaseDll2 is not exported";
     expectAllExportsInert(lib, true, "before InitialDll2");
     lib.need<VoidFn>("InitialDll")(); // the property instance does not serve the conversions
     expectAllExportsInert(lib, true, "with only the property instance");

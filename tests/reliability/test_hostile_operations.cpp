@@ -206,8 +206,7 @@ TEST_F(HostileOperations, NonNumbersPropagateAndLowPressuresReport302) {
 TEST(HostileUnits, EveryConversionReturnsAndTheExportsAreTheirSlots) {
     Library lib;
     auto createUnit = lib.function<CreateFn>("createUnit");
-    if (createUnit == nullptr)
-        GTEST_SKIP() << "unit service not exported yet";
+    ASSERT_NE(nullptr, createUnit) << "createUnit is not exported";
     void* unit = createUnit();
     lib.need<VoidFn>("InitialDll2")();
     long calls = 0;
