@@ -1,13 +1,66 @@
 #pragma once
+// p-h and T-s diagrams of R1233zd(E) as SVG, drawn from the library's own states: the saturation
+// dome, isotherms or isobars, isentropes, lines of constant quality and, on request, a simple
+// chiller cycle whose every process follows its real path.
 #include <string>
+#include <vector>
 
 #include "RefrigerantInterface.h"
+#include "units.h"
 
 namespace vuvo {
 
-// Writes a p-h ("ph") or T-s ("Ts") diagram as SVG: the saturation dome, isotherms or isobars,
-// isentropes, lines of constant quality, and optionally the demo chiller cycle. Returns the exit code.
-int writeDiagram(RefrigerantProperties::RefrigerantInterface& r, const std::string& kind, const std::string& path,
-                 bool withCycle);
+enum class DiagramKind { PH, TS };
+
+// SI: temperatures in K, temperature differences in K.
+struct CycleSpec {
+    double evaporatingT = 279.15, condensingT = 311.15;
+    double superheat = 2.0, subcooling = 3.0;
+    double efficiency = 0.8; // isentropic efficiency of the compressor
+};
+
+struct DiagramOptions {
+    DiagramKind kind = DiagramKind::PH;
+    UnitSystem units = UnitSystem::SI;
+    bool withCycle = false;
+    CycleSpec cycle;
+};
+
+// Pixels, y downwards.
+struct Box {
+    double x, y, w, h;
+};
+
+enum class LabelRole { Title, Axis, Tick, Line, State, Legend, Note };
+
+struct Label {
+    std::string text;
+    double size; // font size, px
+    Box box;
+    LabelRole role;
+};
+
+// A line drawn with the label it must carry, e.g. an isotherm and "280 K".
+struct DrawnLine {
+    std::string family, label;
+};
+
+struct Diagram {
+    std::string svg;
+    Box page, frame; // the whole image; the plot area inside the axes
+    std::vector<Label> labels;
+    std::vector<DrawnLine> lines;
+    std::vector<std::string> warnings; // cycle states the library flags as outside its tables
+    // The cycle's processes 1->2, 2->3, 3->4, 4->1 as drawn, in display units (h, p) or (s, T).
+    std::vector<std::vector<std::pair<double, double>>> cycle;
+};
+
+// Empty when the cycle can be drawn, else what is wrong with it in the unit system's terms.
+std::string checkCycle(RefrigerantProperties::RefrigerantInterface &r, const CycleSpec &cycle, const Units &units);
+
+Diagram buildDiagram(RefrigerantProperties::RefrigerantInterface &r, const DiagramOptions &options);
+
+// The width in pixels that the tool reserves for a text in the diagram font.
+double textWidth(const std::string &utf8, double size);
 
 } // namespace vuvo

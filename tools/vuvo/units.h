@@ -1,6 +1,7 @@
 #pragma once
 // Conversion of the tool's inputs and outputs between SI and inch-pound units, through the
-// library's own unit service. A quantity is named by its property stem ("T", "hsl", "rho", ...).
+// library's own unit service. A quantity is named by its property stem ("T", "hsl", "rho", ...),
+// a constant's name ("pc", "Tinc") or a derivative's stem ("dTdp", "drhodx2").
 #include <string>
 
 namespace ozr {
@@ -15,16 +16,21 @@ class Units {
   public:
     explicit Units(UnitSystem system);
     ~Units();
-    Units(const Units&) = delete;
-    Units& operator=(const Units&) = delete;
+    Units(const Units &) = delete;
+    Units &operator=(const Units &) = delete;
 
-    double toSI(const std::string& quantity, double value) const;
-    double fromSI(const std::string& quantity, double value) const;
-    const char* label(const std::string& quantity) const;
+    UnitSystem system() const { return system_; }
+    double toSI(const std::string &quantity, double value) const;
+    double fromSI(const std::string &quantity, double value) const;
+    // The unit the value is printed in: "-" for a dimensionless quantity; in inch-pound mode a
+    // quantity the unit service cannot convert keeps its SI value and says so, e.g. "K/Pa (SI)".
+    std::string label(const std::string &quantity) const;
+    // The SI unit whatever the mode.
+    static std::string siLabel(const std::string &quantity);
 
   private:
     UnitSystem system_;
-    ozr::unitInterface* service_;
+    ozr::unitInterface *service_;
 };
 
 } // namespace vuvo
