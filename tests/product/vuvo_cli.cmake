@@ -106,7 +106,7 @@ expect_streams(list 0 "Properties at \\(p, x\\):\n  T_px\\(p \\[Pa\\], x \\[-\\]
                "" list)
 expect_streams(list_json 0 "^\\[\n \\{\"name\": \"T_px\", \"group\": \"Properties at \\(p, x\\)\".*\"status\": false\\}" ""
                list --json)
-expect_streams(version 0 "^vuvo [0-9]+\\.[0-9]+\\.[0-9]+\n$" "" --version)
+expect_streams(version 0 "^vuvo ${VERSION}\n$" "" --version)
 expect_streams(usage 0 "Exit codes: 0 done; 1 .*2 usage error.*\n3 a record, solver" "" --help)
 
 # Usage errors: one line on stderr, exit 2.

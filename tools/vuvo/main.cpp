@@ -602,7 +602,7 @@ int runOperation(RefrigerantInterface &r, const Options &o, const vuvo::Units &u
 int run(const Options &o, RefrigerantInterface &r) {
     vuvo::Units units(o.units);
     if (o.version) {
-        std::printf("vuvo %s\n", VUVO_VERSION);
+        std::printf("vuvo %s\n", vuvLibraryVersion());
         return kExitOk;
     }
     if (o.help && o.positional.empty()) {
