@@ -3,6 +3,7 @@
 // bicubic), the derivative records and the density derivatives go through the single-column operations.
 #include "Refrig.h"
 #include "bicubic_patch.h"
+#include "lookup.h"
 
 namespace RefrigerantProperties {
 
@@ -62,8 +63,12 @@ void Refrigerant<Fluid>::computeGenValuesPipePH_px(double p, double x, GenRefPro
     constexpr double step = Fluid::XINCGEN;
     double vx, hx, vp, hp;
     if (x < -step || x > 1.0 + step || (step < x && x < 1.0 - step)) {
-        vx = (FGenPro_PX(kV, p, 0.005 + x) - FGenPro_PX(kV, p, x - 0.005)) * 100.0;
-        hx = (FGenPro_PX(kH, p, 0.005 + x) - FGenPro_PX(kH, p, x - 0.005)) * 100.0;
+        // v and h at each of the two states in one lookup, each equal to its single-column one.
+        double east[2], west[2];
+        genValues<Refrigerant, Fluid>({kV, kH}, p, 0.005 + x, east);
+        genValues<Refrigerant, Fluid>({kV, kH}, p, x - 0.005, west);
+        vx = (east[0] - west[0]) * 100.0;
+        hx = (east[1] - west[1]) * 100.0;
         hp = value[6];
         vp = value[7];
     } else {

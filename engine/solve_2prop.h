@@ -148,7 +148,8 @@ void Refrigerant<Fluid>::solveSuperheatAlongLine(double y, double dTsh, Superhea
 template <class Fluid>
 void Refrigerant<Fluid>::px_hdTsh(double h, double dTsh, pxProperties *result, int &status) const {
     status = 0;
-    auto superheat = [this, h](double p) { return this->T_ph(p, h) - this->Ts_ph(p, h); };
+    // One quality and one pass for both temperatures: the same numbers as T_ph - Ts_ph.
+    auto superheat = [this, h](double p) { return this->dTsh_ph(p, h); };
     auto jumpA = [this, h, dTsh]() { return dTsh > 0.0 ? this->p_hx(h, 0.0) - 1000.0 : this->p_hx(h, 0.0); };
     auto jumpB = [this, h, dTsh]() { return dTsh > 0.0 ? Fluid::PSEUDO - 1000.0 : this->p_hx(h, 0.0); };
     auto rangeValue = [this, dTsh](double p) {
@@ -165,7 +166,7 @@ void Refrigerant<Fluid>::px_sdTsh(double s, double dTsh, pxProperties *result, i
     // The status is shared with the entropy quality search, which resets it on every call.
     auto superheat = [this, s, &status](double p) {
         const double xs = this->x_ps(p, s, status);
-        return this->T_px(p, xs) - this->Ts_px(p, xs);
+        return this->dTsh_px(p, xs);
     };
     auto jump = [this, s, dTsh]() { return dTsh > 0.0 ? this->p_sx(s, 1.0) : this->p_sx(s, 0.0); };
     auto rangeValue = [this, dTsh](double p) {
