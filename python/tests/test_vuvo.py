@@ -238,6 +238,15 @@ class DatasetTest(unittest.TestCase):
         self.assertEqual(vuvo.Refrigerant("original").mu_px(100000.0, -0.5), original)
         self.assertEqual(vuvo.Refrigerant("current").dataset, "current")
 
+    def test_environment_selects_the_set_of_the_global_instance(self):
+        env = dict(os.environ, VUVO_DATASET="current")
+        code = "import vuvo; print(vuvo.dataset(), repr(vuvo.mu_px(1e5, -0.5)))"
+        proc = subprocess.run([sys.executable, "-c", code], env=env, capture_output=True, text=True,
+                              cwd=os.path.join(os.path.dirname(__file__), ".."), check=True)
+        name, value = proc.stdout.split()
+        self.assertEqual(name, "current")
+        self.assertEqual(float(value), vuvo.Refrigerant("current").mu_px(1e5, -0.5))
+
     def test_unknown_set_changes_nothing(self):
         vuvo.set_dataset("current")
         with self.assertRaises(ValueError):
@@ -274,6 +283,7 @@ class ArrayTest(unittest.TestCase):
     def test_scalars_stay_scalars(self):
         self.assertIsInstance(vuvo.T_px(np.float64(1e5), 0.5), float)
         self.assertIsInstance(vuvo.T_px(np.array(1e5), np.array(0.5)), float)
+        self.assertEqual(vuvo.T_px(np.int64(100000), np.float32(0.5)), vuvo.T_px(1e5, 0.5))
         rec = vuvo.computeGenValues_px(np.array(1e5), 0.5)
         self.assertIsInstance(rec.T, float)
         self.assertIs(rec.status, vuvo.Status.TWO_PHASE)

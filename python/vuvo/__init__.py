@@ -91,6 +91,10 @@ _eval.restype = ctypes.c_int
 _eval.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_size_t, ctypes.c_void_p, ctypes.c_ssize_t, ctypes.c_void_p,
                   ctypes.c_ssize_t, ctypes.c_void_p, ctypes.c_void_p, ctypes.c_void_p, ctypes.c_ssize_t]
 
+_eval_prepared = _lib["vuvBatchEval"]  # a second function object, without argument conversion
+_eval_prepared.restype = ctypes.c_int
+_eval_prepared.argtypes = None
+
 _ERRORS = {-1: "unknown operation", -2: "no instance (the library's global instance is not installed)",
            -3: "no states", -4: "a null array"}
 
@@ -267,21 +271,48 @@ def _is_scalar(value):
         (_np is not None and isinstance(value, _np.generic) and value.dtype.kind in "iuf")
 
 
+class _ScalarBuffers(object):
+    """The ctypes cells of a one-state call, made once per thread and operation."""
+
+    __slots__ = ("inputs", "results", "pointers", "strides", "status", "args")
+
+    def __init__(self, op):
+        nout = len(op.outputs)
+        self.inputs = (ctypes.c_double * 2)()
+        self.results = (ctypes.c_double * nout)()
+        base = ctypes.addressof(self.results)
+        self.pointers = (ctypes.c_void_p * nout)(*[base + 8 * k for k in range(nout)])
+        self.strides = (ctypes.c_ssize_t * nout)()
+        self.status = ctypes.c_int(0)
+        first = ctypes.addressof(self.inputs)
+        # prepared ctypes objects: the call then needs no argument conversion (the bulk of its cost)
+        zero = ctypes.c_ssize_t(0)
+        self.args = (ctypes.c_int(op.index), ctypes.c_size_t(1), ctypes.c_void_p(first), zero,
+                     ctypes.c_void_p(first + 8), zero, ctypes.byref(self.pointers), ctypes.byref(self.strides),
+                     ctypes.byref(self.status) if op.has_status else None, zero)
+
+
+_per_thread = threading.local()
+
+
 def _eval_scalar(op, handle, args):
     """One state through ctypes alone (no numpy needed)."""
-    nout = len(op.outputs)
-    cells = [ctypes.c_double(float(a)) for a in args] + [ctypes.c_double(0.0)] * (2 - len(args))
-    results = (ctypes.c_double * nout)()
-    base = ctypes.addressof(results)
-    pointers = (ctypes.c_void_p * nout)(*[base + 8 * k for k in range(nout)])
-    strides = (ctypes.c_ssize_t * nout)()
-    status = ctypes.c_int(0)
-    _check(_eval(handle, op.index, 1, ctypes.addressof(cells[0]), 0, ctypes.addressof(cells[1]), 0,
-                 ctypes.addressof(pointers), ctypes.addressof(strides),
-                 ctypes.addressof(status) if op.has_status else None, 0))
+    try:
+        buffers = _per_thread.buffers[op.index]
+    except AttributeError:
+        _per_thread.buffers = [None] * len(_OPERATIONS)
+        buffers = None
+    except IndexError:
+        buffers = None
+    if buffers is None:
+        buffers = _per_thread.buffers[op.index] = _ScalarBuffers(op)
+    cells = buffers.inputs
+    for k, a in enumerate(args):
+        cells[k] = a
+    _check(_eval_prepared(handle if handle is None else ctypes.c_void_p(handle), *buffers.args))
     if not op.is_record:
-        return results[0]
-    values = list(results) + ([Status.of(status.value)] if op.has_status else [])
+        return buffers.results[0]
+    values = buffers.results[:] + ([Status.of(buffers.status.value)] if op.has_status else [])
     return Record(op.name, op.record_fields, values)
 
 
@@ -354,7 +385,10 @@ def _evaluate(op, handle, args):
         raise TypeError("%s takes %d argument%s (%s), got %d" % (op.name, len(op.inputs),
                                                                   "" if len(op.inputs) == 1 else "s",
                                                                   ", ".join(op.inputs), len(args)))
-    if all(_is_scalar(a) for a in args):
+    for a in args:
+        if type(a) is not float and not _is_scalar(a):
+            break
+    else:
         return _eval_scalar(op, handle, args)
     if _np is not None:
         return _eval_array(op, handle, args)
@@ -476,9 +510,10 @@ def _short_state(full_name, temperature, density):
         return Record(full_name + "2", fields, [rec[f] for f in fields])
 
     call.__name__ = full_name + "2"
-    call.__doc__ = ("%s2(%s) -> record with the fields %s\n\nThe state list of the C export of that name: %s "
-                    "with %s in place of Ts and %s.") % (full_name, ", ".join(_BY_NAME[full_name].inputs),
-                                                         ", ".join(fields), full_name, temperature, density)
+    call.__doc__ = ("%s2(%s) -> record with the fields %s\n\nThe state as the C export %s2 lists it: the "
+                    "record of %s with %s as its temperature and %s.") % (
+                        full_name, ", ".join(_BY_NAME[full_name].inputs), ", ".join(fields), full_name, full_name,
+                        temperature, "the density" if density == "rho" else "the specific volume")
     return call
 
 
