@@ -1,7 +1,9 @@
 // vuv_accuracy: how closely the interpolated properties follow the reference models between the grid points.
 //
-// Draws states off the grid in the subcooled liquid, the two-phase region and the superheated vapour, all
-// inside the valid range, and evaluates each at the same (p, h) three ways: the reference equation of state
+// Draws states off the grid in the subcooled liquid, the two-phase region and the superheated vapour over the
+// whole valid range: a share of them on the saturation lines (x = 0 and x = 1 exactly) and in the cells at the
+// table edges (first and last pressure rows, the row's lowest valid x, the largest x), where the interpolation
+// is worst, the rest anywhere inside. It evaluates each at the same (p, h) three ways: the reference equation of state
 // (flash at p, h; linear mixing of the saturated values inside the dome, as the tables define it), the
 // library with bilinear interpolation and the library with bicubic interpolation. Prints, per region and
 // property, the median and the largest relative deviation of each mode from the reference.
@@ -52,8 +54,12 @@ struct Values {
     double v[kProperties];
 };
 
+enum Where { Interior, SaturationLine, TableEdge };
+const char* const kWhereNames[] = {"inside", "on the saturation line", "at the table edge"};
+
 struct Sample {
     double p, h, x; // x from the reference saturated enthalpies
+    Where where;
     Values reference;
 };
 
@@ -86,33 +92,51 @@ Values singlePhase(const vuvgen::Props& st) {
     return r;
 }
 
-// Lowest valid x near p: the largest xlow of the rows a bicubic stencil around p can touch.
+// Lowest valid x at p: the larger xlow of the cell's two rows, so that the state is valid on both.
 double lowestValidX(double p) {
-    int row = static_cast<int>((std::log(p) - R1233zd::logPLGEN) * R1233zd::logP_RE);
-    double xlow = -1e9;
-    for (int r = std::max(row - 1, 0); r <= std::min(row + 2, R1233zd::NPGEN - 1); ++r)
-        xlow = std::max(xlow, static_cast<double>(gSet.err[r * R1233zd::NERRCOL + 1]));
-    return xlow;
+    const int row = std::clamp(static_cast<int>((std::log(p) - R1233zd::logPLGEN) * R1233zd::logP_RE), 0,
+                               R1233zd::NPGEN - 2);
+    return std::max(gSet.err[row * R1233zd::NERRCOL + 1], gSet.err[(row + 1) * R1233zd::NERRCOL + 1]);
 }
 
 // One reference state of the region, or false when a reference solve fails.
+// Shares of the samples of each region drawn on the saturation lines and in the table's edge cells.
+constexpr double kSaturationLineShare = 0.1, kEdgeShare = 0.1;
+
 bool drawSample(Region region, Random& rnd, Sample& out) {
-    // Pressures log-uniform, one cell inside the table at both ends.
-    const double pLow = R1233zd::PLGEN * 1.012, pHigh = R1233zd::PUGEN / 1.012;
-    const double p = pLow * std::pow(pHigh / pLow, rnd.uniform());
+    const double pLow = R1233zd::PLGEN, pHigh = R1233zd::PUGEN, cell = R1233zd::PINCGEN;
+    const double which = rnd.uniform();
+    const Where where = which < kSaturationLineShare ? SaturationLine
+                        : which < kSaturationLineShare + kEdgeShare ? TableEdge
+                                                                    : Interior;
+    // Pressures log-uniform over the table; at the edge in its first or last row of cells.
+    double p = pLow * std::pow(pHigh / pLow, rnd.uniform());
+    const bool edgeInP = where == TableEdge && rnd.uniform() < 0.5;
+    if (edgeInP)
+        p = rnd.uniform() < 0.5 ? pLow * std::pow(cell, rnd.uniform()) : pHigh / std::pow(cell, rnd.uniform());
+    const double xCell = R1233zd::XINCGEN;
     double x;
     switch (region) {
     case Liquid: {
-        // Two cells above the row's valid bound: the bicubic stencil then stays valid too.
-        const double lo = lowestValidX(p) + 0.04;
-        x = lo + (-0.001 - lo) * rnd.uniform();
+        const double lo = lowestValidX(p);
+        if (where == SaturationLine)
+            x = -1e-9; // just below the bubble line
+        else if (where == TableEdge && !edgeInP)
+            x = lo + xCell * rnd.uniform(); // the row's first valid cell
+        else
+            x = lo + (0.0 - lo) * rnd.uniform();
         break;
     }
     case TwoPhase:
-        x = 0.001 + 0.998 * rnd.uniform();
+        x = where == SaturationLine ? (rnd.uniform() < 0.5 ? 0.0 : 1.0) : rnd.uniform();
         break;
     default:
-        x = 1.001 + (2.1 - 1.001) * rnd.uniform();
+        if (where == SaturationLine)
+            x = 1.0 + 1e-9; // just above the dew line
+        else if (where == TableEdge && !edgeInP)
+            x = R1233zd::XUGEN - xCell * rnd.uniform(); // the last cell
+        else
+            x = 1.0 + (R1233zd::XUGEN - 1.0) * rnd.uniform();
         break;
     }
     try {
@@ -122,6 +146,7 @@ bool drawSample(Region region, Random& rnd, Sample& out) {
         out.p = p;
         out.h = h;
         out.x = x;
+        out.where = where;
         if (region == TwoPhase) {
             const Values l = singlePhase(sat.liquid), g = singlePhase(sat.vapour);
             for (int k = 0; k < kProperties; ++k)
@@ -214,8 +239,10 @@ void evaluate(Engine& engine, const Sample& s, Region region, Tally& tally) {
                 lib.v[CpCv] = engine.CpCv_px(s.p, s.x), lib.v[C] = engine.c_px(s.p, s.x);
                 lib.v[Mu] = engine.mu_px(s.p, s.x), lib.v[Lambda] = engine.lambda_px(s.p, s.x);
             }
-            const int expected = region == TwoPhase ? 501 : 0;
-            if (status != expected) {
+            // On a saturation line the library may see the state on either side of it.
+            const bool accepted = s.where == SaturationLine ? (status == 0 || status == 501)
+                                                            : status == (region == TwoPhase ? 501 : 0);
+            if (!accepted) {
                 ++tally.flagged[path][mode][region];
                 continue;
             }
@@ -251,8 +278,8 @@ void printReport(Tally& tally, const std::vector<Sample> (&samples)[kRegions], b
                 if (worst && !bl.dev.empty() && !bc.dev.empty()) {
                     const Sample* w0 = bl.at[bl.worst()];
                     const Sample* w1 = bc.at[bc.worst()];
-                    std::printf("%-18s worst bilinear at p %.6g Pa, x %.5f; bicubic at p %.6g Pa, x %.5f\n", "",
-                                w0->p, w0->x, w1->p, w1->x);
+                    std::printf("%-18s worst bilinear at p %.6g Pa, x %.5f (%s); bicubic at p %.6g Pa, x %.5f (%s)\n",
+                                "", w0->p, w0->x, kWhereNames[w0->where], w1->p, w1->x, kWhereNames[w1->where]);
                 }
             }
         }
@@ -266,7 +293,7 @@ void printReport(Tally& tally, const std::vector<Sample> (&samples)[kRegions], b
 } // namespace
 
 int main(int argc, char** argv) {
-    int perRegion = 20000;
+    int perRegion = 100000;
     std::uint64_t seed = 20261222;
     bool worst = false;
     const char* dataset = "original";
@@ -320,11 +347,13 @@ int main(int argc, char** argv) {
     std::printf("vuvO1233di interpolation accuracy against the reference models, data set \"%s\" (%s): "
                 "%d states per region, seed %llu\n",
                 set->name, set->eos.source, perRegion, static_cast<unsigned long long>(seed));
-    std::printf("p log-uniform in [%.0f, %.0f] Pa; liquid x from two cells above the valid bound to -0.001,\n"
-                "two-phase x in [0.001, 0.999], vapour x in [1.001, 2.1]. Relative deviation |lib - ref| / |ref|;\n"
-                "h and s relative to |h| + 1e5 J/kg and |s| + 1e3 J/(kg K) (their zero is a convention).\n"
-                "Inside the dome the reference is the linear mix of the saturated values, as in the tables.\n",
-                R1233zd::PLGEN * 1.012, R1233zd::PUGEN / 1.012);
+    std::printf("p log-uniform in [%.0f, %.0f] Pa; liquid x from the valid bound to 0, two-phase x in [0, 1],\n"
+                "vapour x in [1, %.2f]; %.0f %% of each region on the saturation lines (x = 0 and 1) and %.0f %% in the\n"
+                "edge cells (first and last pressure rows, lowest valid x, largest x).\n"
+                "Relative deviation |lib - ref| / |ref|; h and s relative to |h| + 1e5 J/kg and |s| + 1e3 J/(kg K)\n"
+                "(their zero is a convention). Inside the dome the reference is the linear mix of the saturated values,\n"
+                "as in the tables.\n",
+                R1233zd::PLGEN, R1233zd::PUGEN, R1233zd::XUGEN, 100 * kSaturationLineShare, 100 * kEdgeShare);
     if (failedSolves)
         std::printf("reference solves that failed and were redrawn: %d\n", failedSolves);
     printReport(tally, samples, worst);
