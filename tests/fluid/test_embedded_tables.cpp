@@ -1,5 +1,5 @@
-// The tables as hosts see them: the data symbols of the loaded library. They must be exactly what a
-// fresh run of the generator writes (so a rebuild is byte-identical and nothing is stale), aligned,
+// The tables of both data sets as hosts see them: the data symbols of the loaded library. They must be exactly
+// what a fresh run of the generator writes (so a rebuild is byte-identical and nothing is stale), aligned,
 // and consistent with each other where the layout promises bit equality.
 #include <dlfcn.h>
 
@@ -21,47 +21,69 @@ using RefrigerantProperties::R1233zd;
 namespace {
 
 struct Table {
-    const char* symbol;
+    const char* name;
     const char* file;
     std::size_t floats;
 };
 
+// Both sets have the layout of R1233zd.
 const Table kTables[] = {
-    {"_ZN21RefrigerantProperties7R1233zd3GENE", "GEN.bin", std::size(R1233zd::GEN)},
-    {"_ZN21RefrigerantProperties7R1233zd3SATE", "SAT.bin", std::size(R1233zd::SAT)},
-    {"_ZN21RefrigerantProperties7R1233zd3CONE", "CON.bin", std::size(R1233zd::CON)},
-    {"_ZN21RefrigerantProperties7R1233zd3ERRE", "ERR.bin", std::size(R1233zd::ERR)},
+    {"GEN", "GEN.bin", std::size(R1233zd::GEN)},
+    {"SAT", "SAT.bin", std::size(R1233zd::SAT)},
+    {"CON", "CON.bin", std::size(R1233zd::CON)},
+    {"ERR", "ERR.bin", std::size(R1233zd::ERR)},
 };
+
+struct DataSet {
+    const char* name;
+    const char* mangledClass; // length-prefixed class name in the symbols
+};
+const DataSet kDataSets[] = {{"original", "7R1233zd"}, {"current", "14R1233zdCurrent"}};
+void PrintTo(const DataSet& set, std::ostream* os) { *os << set.name; }
 
 std::vector<char> readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::vector<char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-class EmbeddedTables : public ::testing::Test {
+class EmbeddedTables : public ::testing::TestWithParam<DataSet> {
   protected:
     static void SetUpTestSuite() { handle_ = dlopen(VUV_LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL); }
     static void TearDownTestSuite() {
         if (handle_)
             dlclose(handle_);
     }
-    static const float* table(const char* symbol) {
-        return handle_ ? static_cast<const float*>(dlsym(handle_, symbol)) : nullptr;
+    // Table k (0 GEN, 1 SAT, 2 CON, 3 ERR) of the data set under test.
+    static const float* table(int k) {
+        const std::string symbol =
+            std::string("_ZN21RefrigerantProperties") + GetParam().mangledClass + "3" + kTables[k].name + "E";
+        return handle_ ? static_cast<const float*>(dlsym(handle_, symbol.c_str())) : nullptr;
     }
     static void* handle_;
 };
 void* EmbeddedTables::handle_ = nullptr;
+INSTANTIATE_TEST_SUITE_P(DataSets, EmbeddedTables, ::testing::ValuesIn(kDataSets),
+                         [](const ::testing::TestParamInfo<DataSet>& set) { return std::string(set.param.name); });
 
 } // namespace
 
-TEST_F(EmbeddedTables, AreWhatAFreshGeneratorRunWrites) {
+TEST_P(EmbeddedTables, AreWhatAFreshGeneratorRunWrites) {
     ASSERT_NE(handle_, nullptr) << dlerror();
-    std::string dir = ::testing::TempDir() + "vuv_fresh_tables";
-    std::string command = std::string(VUV_GENERATOR_PATH) + " --out " + dir + " > /dev/null";
+    const std::string name = GetParam().name;
+    std::string dir = ::testing::TempDir() + "vuv_fresh_tables_" + name;
+    std::string command = std::string(VUV_GENERATOR_PATH) + " --dataset " + name + " --out " + dir +
+                          " --constants " + dir + "/constants.inc 2> /dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    for (const Table& t : kTables) {
+    if (name == "current") {
+        // The generated constants of the fluid class the library was compiled with are a fresh run's too.
+        const std::vector<char> built = readFile(std::string(VUV_TABLE_DIR) + "/current/R1233zdCurrent_model.inc");
+        EXPECT_FALSE(built.empty());
+        EXPECT_TRUE(built == readFile(dir + "/constants.inc"));
+    }
+    for (int k = 0; k < 4; ++k) {
+        const Table& t = kTables[k];
         SCOPED_TRACE(t.file);
-        const float* data = table(t.symbol);
+        const float* data = table(k);
         ASSERT_NE(data, nullptr);
         EXPECT_EQ(reinterpret_cast<std::uintptr_t>(data) % 64, 0u) << "tables are 64-byte aligned";
         std::vector<char> fresh = readFile(dir + "/" + t.file);
@@ -70,9 +92,9 @@ TEST_F(EmbeddedTables, AreWhatAFreshGeneratorRunWrites) {
     }
 }
 
-TEST_F(EmbeddedTables, SaturatedColumnsAreBitEqualToTheGeneralTable) {
-    const float* gen = table(kTables[0].symbol);
-    const float* sat = table(kTables[1].symbol);
+TEST_P(EmbeddedTables, SaturatedColumnsAreBitEqualToTheGeneralTable) {
+    const float* gen = table(0);
+    const float* sat = table(1);
     ASSERT_TRUE(gen && sat);
     // SAT column -> GEN column, for the liquid (GEN x = 0) and the vapour (GEN x = 1) side
     const int liquid[][2] = {{2, 4}, {4, 5}, {6, 6}, {8, 8}, {10, 9}, {12, 10}, {14, 13}};
@@ -92,10 +114,10 @@ TEST_F(EmbeddedTables, SaturatedColumnsAreBitEqualToTheGeneralTable) {
     EXPECT_EQ(mismatches, 0);
 }
 
-TEST_F(EmbeddedTables, RowsAndValidityBoundsAsLaidOut) {
-    const float* gen = table(kTables[0].symbol);
-    const float* err = table(kTables[3].symbol);
-    const float* con = table(kTables[2].symbol);
+TEST_P(EmbeddedTables, RowsAndValidityBoundsAsLaidOut) {
+    const float* gen = table(0);
+    const float* err = table(3);
+    const float* con = table(2);
     ASSERT_TRUE(gen && err && con);
     EXPECT_EQ(gen[0], 5000.0f);
     EXPECT_EQ(gen[(1076 * R1233zd::NXGEN) * R1233zd::NGENCOL], 2000000.0f);
@@ -114,8 +136,8 @@ TEST_F(EmbeddedTables, RowsAndValidityBoundsAsLaidOut) {
 // The lookup takes the south-west x of a cell in whole hundredths as -212 + 2 col instead of rounding
 // the stored float: that holds only while every stored x rounds (|x| * 100 in single precision, + 0.5,
 // truncated, with the sign of x) to exactly those hundredths.
-TEST_F(EmbeddedTables, StoredGridXRoundsToTheDecimalHundredthsOfItsColumn) {
-    const float* gen = table(kTables[0].symbol);
+TEST_P(EmbeddedTables, StoredGridXRoundsToTheDecimalHundredthsOfItsColumn) {
+    const float* gen = table(0);
     ASSERT_NE(gen, nullptr);
     int mismatches = 0;
     for (int r = 0; r < R1233zd::NPGEN; ++r)

@@ -1,19 +1,24 @@
 // The generated tables as written to disk: known records of the original data set, and the invariants that
-// the engine relies on, checked over every record.
+// the engine relies on, checked over every record of both data sets.
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "R1233zd.h"
+#include "constants.h"
 #include "solve_error.h"
 #include "tables.h"
 #include "tolerance.h"
+#include "transport.h"
 
 namespace {
 
@@ -21,13 +26,25 @@ using namespace vuvgen;
 
 const Model &kOriginal = original_model();
 
-constexpr double kTlow = 195.15;            // K
-constexpr double kDensityLimit = 11410.0;   // mol/m^3, upper limit of the equation of state
-constexpr double kMolarMass = 0.1304961896; // kg/mol
 constexpr double kF = FLT_EPSILON;
 
-std::vector<float> load(const char *name, size_t floats) {
-    const std::string path = std::string(VUV_TABLE_DIR) + "/" + name + ".bin";
+// Where each data set's tables are written, and what its rows must show.
+struct SetUnderTest {
+    const char *name;
+    const char *subdirectory;
+    double Ts_first_row, Ts_row_538; // K, saturation temperature at 5 kPa and 100 kPa (published)
+    double Ts_tolerance;             // K, half a unit of the printed digits
+};
+const SetUnderTest kSets[] = {{"original", "", 231.5603, 291.1165, 5e-5}, {"current", "/current", 230.7915, 290.9314, 5e-5}};
+
+void PrintTo(const SetUnderTest &set, std::ostream *os) { *os << set.name; }
+
+std::string table_path(const SetUnderTest &set, const char *name) {
+    return std::string(VUV_TABLE_DIR) + set.subdirectory + "/" + name;
+}
+
+std::vector<float> load(const SetUnderTest &set, const char *name, size_t floats) {
+    const std::string path = table_path(set, name) + ".bin";
     std::ifstream in(path, std::ios::binary);
     std::vector<float> data(floats + 1);
     in.read(reinterpret_cast<char *>(data.data()), static_cast<std::streamsize>((floats + 1) * sizeof(float)));
@@ -36,23 +53,47 @@ std::vector<float> load(const char *name, size_t floats) {
     return data;
 }
 
-class Tables : public ::testing::Test {
-  protected:
-    static void SetUpTestSuite() {
-        gen_ = load("GEN", size_t(kRows) * kGenCols * kGenFields);
-        sat_ = load("SAT", size_t(kRows) * kSatCols * kSatFields);
-        con_ = load("CON", size_t(kRows) * kSatCols * kConFields);
-        err_ = load("ERR", size_t(kRows) * kErrFields);
-    }
-    static double gen(int r, int c, int k) { return gen_[(size_t(r) * kGenCols + c) * kGenFields + k]; }
-    static double sat(int r, int c, int k) { return sat_[(size_t(r) * kSatCols + c) * kSatFields + k]; }
-    static double con(int r, int c, int k) { return con_[(size_t(r) * kSatCols + c) * kConFields + k]; }
-    static double err(int r, int k) { return err_[size_t(r) * kErrFields + k]; }
-    static int xlow_col(int r) { return static_cast<int>(std::lround((err(r, 1) + 2.12) * 50.0)); }
+std::string set_name(const ::testing::TestParamInfo<SetUnderTest> &param) { return param.param.name; }
 
-    static std::vector<float> gen_, sat_, con_, err_;
+struct LoadedSet {
+    std::vector<float> gen, sat, con, err;
 };
-std::vector<float> Tables::gen_, Tables::sat_, Tables::con_, Tables::err_;
+
+// The invariant tests run once per data set; the known-record tests on the original set only.
+class Tables : public ::testing::TestWithParam<SetUnderTest> {
+  protected:
+    void SetUp() override {
+        static LoadedSet loaded[2];
+        const int i = std::strcmp(GetParam().name, "original") == 0 ? 0 : 1;
+        LoadedSet &l = loaded[i];
+        if (l.gen.empty()) {
+            l.gen = load(GetParam(), "GEN", size_t(kRows) * kGenCols * kGenFields);
+            l.sat = load(GetParam(), "SAT", size_t(kRows) * kSatCols * kSatFields);
+            l.con = load(GetParam(), "CON", size_t(kRows) * kSatCols * kConFields);
+            l.err = load(GetParam(), "ERR", size_t(kRows) * kErrFields);
+        }
+        set_ = &l;
+        model_ = &model(*find_data_set(GetParam().name));
+    }
+    double gen(int r, int c, int k) const { return set_->gen[(size_t(r) * kGenCols + c) * kGenFields + k]; }
+    double sat(int r, int c, int k) const { return set_->sat[(size_t(r) * kSatCols + c) * kSatFields + k]; }
+    double con(int r, int c, int k) const { return set_->con[(size_t(r) * kSatCols + c) * kConFields + k]; }
+    double err(int r, int k) const { return set_->err[size_t(r) * kErrFields + k]; }
+    int xlow_col(int r) const { return static_cast<int>(std::lround((err(r, 1) + 2.12) * 50.0)); }
+    const Model &m() const { return *model_; }
+
+    const LoadedSet *set_ = nullptr;
+    const Model *model_ = nullptr;
+};
+INSTANTIATE_TEST_SUITE_P(DataSets, Tables, ::testing::ValuesIn(kSets),
+                         set_name);
+
+class OriginalTables : public Tables {};
+INSTANTIATE_TEST_SUITE_P(DataSets, OriginalTables, ::testing::Values(kSets[0]),
+                         set_name);
+class CurrentTables : public Tables {};
+INSTANTIATE_TEST_SUITE_P(DataSets, CurrentTables, ::testing::Values(kSets[1]),
+                         set_name);
 
 // ---- known records of the original tables (7 significant digits) --------------------------------------
 
@@ -103,7 +144,7 @@ constexpr double kThermoTolerance = 2e-6;
 constexpr double kInteriorVapourVpTolerance = 2e-5; // the original's own numerical derivative is not known closer
 constexpr double kTransportTolerance = 2.5e-3;      // fitted models against the unpublished originals
 
-TEST_F(Tables, GenMatchesKnownRecords) {
+TEST_P(OriginalTables, GenMatchesKnownRecords) {
     for (const GenRecord &rec : kGenRecords) {
         for (int k = 0; k < kGenFields; ++k) {
             SCOPED_TRACE(testing::Message() << "row " << rec.row << " col " << rec.col << " " << kGenFieldNames[k]);
@@ -137,7 +178,7 @@ constexpr SatRow kSatRows[] = {
       1.684851e-05, 0.0504331, 0.02302884, 259.415, 113.167, 0.001102311}},
 };
 
-TEST_F(Tables, SatMatchesKnownRows) {
+TEST_P(OriginalTables, SatMatchesKnownRows) {
     for (const SatRow &rec : kSatRows) {
         for (int c : {0, 25, kSatCols - 1}) {
             for (int j = 0; j < kSatFields - 1; ++j) {
@@ -164,13 +205,58 @@ constexpr ErrRow kErrRows[] = {{0, 5000.0f, -0.2f, 2.12f},       {1, 5027.919f, 
                                {1040, 1636712.0f, -2.1f, 2.12f}, {1041, 1645851.0f, -2.12f, 2.12f},
                                {1076, 2000000.0f, -2.12f, 2.12f}};
 
-TEST_F(Tables, ErrMatchesKnownRowsExactly) {
+TEST_P(OriginalTables, ErrMatchesKnownRowsExactly) {
     for (const ErrRow &rec : kErrRows) {
         SCOPED_TRACE(testing::Message() << "row " << rec.row);
         EXPECT_EQ(double(rec.p), err(rec.row, 0));
         EXPECT_EQ(double(rec.xlow), err(rec.row, 1));
         EXPECT_EQ(double(rec.xhigh), err(rec.row, 2));
     }
+    for (int r = 1041; r < kRows; ++r)
+        ASSERT_EQ(0, xlow_col(r)) << r;
+    for (int r = 1042; r < kRows; ++r)
+        ASSERT_GT(gen(r, 0, T), RefrigerantProperties::R1233zd::TLOW) << r;
+}
+
+TEST_P(OriginalTables, SaturationEndsAndSurfaceTensionMatchTheOriginal) {
+    EXPECT_REL(405.6743, gen(kRows - 1, 0, Ts), kThermoTolerance);
+    EXPECT_REL(226076.1, gen(0, 0, Hx), kThermoTolerance);
+    EXPECT_REL(108659.4, gen(kRows - 1, 0, Hx), kThermoTolerance);
+    EXPECT_REL(0.02413356, sat(0, 0, Sigma), 1e-6);
+    EXPECT_REL(0.001102311, sat(kRows - 1, 0, Sigma), 1e-6);
+}
+
+// The constants of the original fluid class are those of the library it replaces, to the last digit; the
+// generator's own computation of them from the same models agrees to far better than the tables' floats.
+TEST_P(OriginalTables, RecordedConstantsAgreeWithTheGeneratorsComputation) {
+    using Fluid = RefrigerantProperties::R1233zd;
+    const vuvgen::Tables t{set_->gen, set_->sat, set_->con, set_->err};
+    const FluidConstants c = compute_constants(m(), t);
+    EXPECT_EQ(Fluid::M, c.M);
+    EXPECT_EQ(Fluid::TC, c.TC);
+    EXPECT_EQ(Fluid::PC, c.PC);
+    EXPECT_EQ(Fluid::MAXLIQFRAC, c.MAXLIQFRAC);
+    EXPECT_REL(Fluid::PSEUDO, c.PSEUDO, 1e-8);
+    EXPECT_REL(Fluid::HLPSEUDO, c.HLPSEUDO, 1e-8);
+    EXPECT_REL(Fluid::HVPSEUDO, c.HVPSEUDO, 1e-8);
+    EXPECT_REL(Fluid::PC_NEAR, c.PC_NEAR, 1e-15);
+    EXPECT_REL(Fluid::logPSEUDO, c.logPSEUDO, 1e-9);
+    EXPECT_REL(Fluid::logPs, c.logPs, 1e-8);
+}
+
+// The constants of a generated fluid class are the generator's computation from its own tables, verbatim.
+TEST_P(CurrentTables, GeneratedConstantsAreTheComputationFromTheseTables) {
+    const vuvgen::Tables t{set_->gen, set_->sat, set_->con, set_->err};
+    const FluidConstants c = compute_constants(m(), t);
+    std::ifstream in(table_path(GetParam(), "R1233zdCurrent_model.inc"));
+    const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(constants_header(m(), c), written);
+    // The rule of the pseudo-critical pressure: a quarter of the latent heat at the lowest table pressure.
+    const Saturation low = saturation_p(m(), 5000.0), pseudo = saturation_p(m(), c.PSEUDO);
+    EXPECT_REL(0.25, (pseudo.vapour.h - pseudo.liquid.h) / (low.vapour.h - low.liquid.h), 1e-8);
+    EXPECT_EQ(c.HLPSEUDO, pseudo.liquid.h);
+    EXPECT_REL(1.14 * c.PC, c.PC_NEAR, 1e-15);
+    EXPECT_EQ(1.0, c.MAXLIQFRAC);
 }
 
 // ---- axes ----------------------------------------------------------------------------------------------------
@@ -181,7 +267,7 @@ bool is_float_of_decimal(double stored, int digits) {
     return double(std::strtof(buf, nullptr)) == stored;
 }
 
-TEST_F(Tables, PressureAxisIsTheRoundedGeometricSeries) {
+TEST_P(Tables, PressureAxisIsTheRoundedGeometricSeries) {
     EXPECT_EQ(5000.0, gen(0, 0, P));
     EXPECT_EQ(2000000.0, gen(kRows - 1, 0, P));
     EXPECT_EQ(5256.95751953125, gen(9, 0, P)); // 5256.957266 rounded to 5256.9573 first
@@ -206,7 +292,7 @@ TEST_F(Tables, PressureAxisIsTheRoundedGeometricSeries) {
     }
 }
 
-TEST_F(Tables, XAxisHoldsTheFloatsNearestTheTwoDecimalValues) {
+TEST_P(Tables, XAxisHoldsTheFloatsNearestTheTwoDecimalValues) {
     EXPECT_EQ(-2.119999885559082, gen(0, 0, X));
     EXPECT_EQ(2.119999885559082, gen(0, 212, X));
     EXPECT_EQ(0.0, gen(0, kColLiquid, X));
@@ -228,11 +314,10 @@ TEST_F(Tables, XAxisHoldsTheFloatsNearestTheTwoDecimalValues) {
 
 // ---- GEN invariants ----------------------------------------------------------------------------------------
 
-TEST_F(Tables, SaturationTemperatureLatentHeatAndEnthalpyDefinitionOfX) {
-    EXPECT_REL(231.5603, gen(0, 0, Ts), kThermoTolerance);
-    EXPECT_REL(405.6743, gen(kRows - 1, 0, Ts), kThermoTolerance);
-    EXPECT_REL(226076.1, gen(0, 0, Hx), kThermoTolerance);
-    EXPECT_REL(108659.4, gen(kRows - 1, 0, Hx), kThermoTolerance);
+TEST_P(Tables, SaturationTemperatureLatentHeatAndEnthalpyDefinitionOfX) {
+    // float rounding of the stored value on top of the printed digits
+    EXPECT_NEAR(GetParam().Ts_first_row, gen(0, 0, Ts), GetParam().Ts_tolerance + kF * 300.0);
+    EXPECT_NEAR(GetParam().Ts_row_538, gen(538, 0, Ts), GetParam().Ts_tolerance + kF * 300.0);
     for (int r = 0; r < kRows; ++r) {
         SCOPED_TRACE(r);
         if (r > 0) {
@@ -257,7 +342,7 @@ TEST_F(Tables, SaturationTemperatureLatentHeatAndEnthalpyDefinitionOfX) {
     }
 }
 
-TEST_F(Tables, DomeMixesTheSaturatedValuesLinearly) {
+TEST_P(Tables, DomeMixesTheSaturatedValuesLinearly) {
     const GenField mixed[] = {V, S, Cp, Mu, Lambda, CpCv, NIs, C, Vp, Hp};
     for (int r = 0; r < kRows; ++r) {
         for (int c = kColLiquid + 1; c < kColVapour; ++c) {
@@ -271,7 +356,7 @@ TEST_F(Tables, DomeMixesTheSaturatedValuesLinearly) {
     }
 }
 
-TEST_F(Tables, HpIsLinearInXAndIsentropicExponentFollowsItsRule) {
+TEST_P(Tables, HpIsLinearInXAndIsentropicExponentFollowsItsRule) {
     for (int r = 0; r < kRows; ++r) {
         const double hp0 = gen(r, kColLiquid, Hp), hp1 = gen(r, kColVapour, Hp), nl = gen(r, kColLiquid, NIs);
         for (int c = 0; c < kGenCols; ++c) {
@@ -291,7 +376,7 @@ TEST_F(Tables, HpIsLinearInXAndIsentropicExponentFollowsItsRule) {
     }
 }
 
-TEST_F(Tables, VxIsTheDifferenceQuotientOfVAlongTheRow) {
+TEST_P(Tables, VxIsTheDifferenceQuotientOfVAlongTheRow) {
     constexpr double dx = 0.02;
     for (int r = 0; r < kRows; ++r) {
         for (int c = 0; c < kGenCols; ++c) {
@@ -308,7 +393,7 @@ TEST_F(Tables, VxIsTheDifferenceQuotientOfVAlongTheRow) {
 }
 
 // Row-to-row quotients in the valid region: the analytic derivatives and the table agree.
-TEST_F(Tables, HpAndVpAgreeWithQuotientsBetweenRows) {
+TEST_P(Tables, HpAndVpAgreeWithQuotientsBetweenRows) {
     for (int r = 1; r + 1 < kRows; ++r) {
         const int first = std::max(xlow_col(r - 1), std::max(xlow_col(r), xlow_col(r + 1)));
         const double dp = gen(r + 1, 0, P) - gen(r - 1, 0, P);
@@ -335,7 +420,7 @@ TEST_F(Tables, HpAndVpAgreeWithQuotientsBetweenRows) {
     }
 }
 
-TEST_F(Tables, ReferenceStateIsSaturatedLiquidAt233K) {
+TEST_P(Tables, ReferenceStateIsSaturatedLiquidAt233K) {
     int r = 0;
     while (gen(r + 1, 0, Ts) < 233.15)
         ++r;
@@ -348,7 +433,8 @@ TEST_F(Tables, ReferenceStateIsSaturatedLiquidAt233K) {
 
 // ---- validity range and the continuation below it ---------------------------------------------------------
 
-TEST_F(Tables, LowestValidXIsWhereTheLiquidLeavesTheRangeOfTheEquation) {
+TEST_P(Tables, LowestValidXIsWhereTheLiquidLeavesTheRangeOfTheEquation) {
+    const double kTlow = std::max(m().set().table_T_low, m().eos().T_triple);
     for (int r = 0; r < kRows; ++r) {
         SCOPED_TRACE(r);
         const int cl = xlow_col(r);
@@ -359,9 +445,9 @@ TEST_F(Tables, LowestValidXIsWhereTheLiquidLeavesTheRangeOfTheEquation) {
         if (r > 0) {
             ASSERT_LE(err(r, 1), err(r - 1, 1));
         }
-        // The first grid point below x = 0 outside the equation's range: too dense or too cold.
+        // The first grid point below x = 0 outside the table's or the equation's range: too dense or too cold.
         auto outside = [&](int c) {
-            return 1.0 / (gen(r, c, V) * kMolarMass) >= kDensityLimit || gen(r, c, T) <= kTlow;
+            return 1.0 / (gen(r, c, V) * m().eos().M) >= m().eos().rho_max_liquid || gen(r, c, T) <= kTlow;
         };
         ASSERT_FALSE(outside(cl + 1));
         if (cl > 0) {
@@ -377,13 +463,10 @@ TEST_F(Tables, LowestValidXIsWhereTheLiquidLeavesTheRangeOfTheEquation) {
             ASSERT_TRUE(cl == crossing || cl == crossing + 1) << "xlow col " << cl << " crossing " << crossing;
         }
     }
-    for (int r = 1041; r < kRows; ++r)
-        ASSERT_EQ(0, xlow_col(r)) << r;
-    for (int r = 1042; r < kRows; ++r)
-        ASSERT_GT(gen(r, 0, T), kTlow) << r;
+    EXPECT_EQ(0, xlow_col(kRows - 1)) << "the top row is valid down to the first column";
 }
 
-TEST_F(Tables, BelowTheValidRangeTheFirstValidCellContinuesLinearly) {
+TEST_P(Tables, BelowTheValidRangeTheFirstValidCellContinuesLinearly) {
     int continued_rows = 0;
     for (int r = 0; r < kRows; ++r) {
         const int c0 = xlow_col(r);
@@ -411,14 +494,14 @@ TEST_F(Tables, BelowTheValidRangeTheFirstValidCellContinuesLinearly) {
 
 // ---- SAT, CON ----------------------------------------------------------------------------------------------
 
-TEST_F(Tables, SaturationTableRepeatsTheSaturatedGenRecords) {
+TEST_P(Tables, SaturationTableRepeatsTheSaturatedGenRecords) {
     const GenField liquid_of[] = {V, H, S, Cp, Mu, Lambda, C};
     const SatField liquid[] = {Vsl, Hsl, Ssl, Cpsl, Musl, Lambdasl, Csl};
     const SatField vapour[] = {Vsv, Hsv, Ssv, Cpsv, Musv, Lambdasv, Csv};
-    EXPECT_REL(0.02413356, sat(0, 0, Sigma), 1e-6);
-    EXPECT_REL(0.001102311, sat(kRows - 1, 0, Sigma), 1e-6);
     for (int r = 0; r < kRows; ++r) {
         SCOPED_TRACE(r);
+        // sigma at the row's saturation temperature (stored as a float, hence not bit for bit)
+        ASSERT_REL(surface_tension(m(), gen(r, 0, Ts)), sat(r, 0, Sigma), 1e-6);
         for (int i = 0; i < 7; ++i) {
             ASSERT_EQ(gen(r, kColLiquid, liquid_of[i]), sat(r, 0, liquid[i])); // bit for bit
             ASSERT_EQ(gen(r, kColVapour, liquid_of[i]), sat(r, 0, vapour[i]));
@@ -440,16 +523,16 @@ TEST_F(Tables, SaturationTableRepeatsTheSaturatedGenRecords) {
 
 // ---- the written bytes are exactly what a single-threaded computation of the rows gives ---------------------
 
-TEST_F(Tables, RowsRecomputedOnOneThreadMatchTheFilesBitForBit) {
-    vuvgen::Tables fresh{std::vector<float>(gen_.size()), std::vector<float>(sat_.size()),
-                         std::vector<float>(con_.size()), std::vector<float>(err_.size())};
+TEST_P(Tables, RowsRecomputedOnOneThreadMatchTheFilesBitForBit) {
+    vuvgen::Tables fresh{std::vector<float>(set_->gen.size()), std::vector<float>(set_->sat.size()),
+                         std::vector<float>(set_->con.size()), std::vector<float>(set_->err.size())};
     for (int r : {0, 1, 538, 1041, kRows - 1}) {
         SCOPED_TRACE(r);
-        fill_row(compute_rows(kOriginal, r, r, 1).front(), r, fresh);
+        fill_row(compute_rows(m(), r, r, 1).front(), r, fresh);
         const size_t g = size_t(r) * kGenCols * kGenFields, s = size_t(r) * kSatCols * kSatFields;
-        EXPECT_EQ(0, std::memcmp(&fresh.gen[g], &gen_[g], kGenCols * kGenFields * sizeof(float)));
-        EXPECT_EQ(0, std::memcmp(&fresh.sat[s], &sat_[s], kSatCols * kSatFields * sizeof(float)));
-        EXPECT_EQ(0, std::memcmp(&fresh.err[r * 3], &err_[r * 3], 3 * sizeof(float)));
+        EXPECT_EQ(0, std::memcmp(&fresh.gen[g], &set_->gen[g], kGenCols * kGenFields * sizeof(float)));
+        EXPECT_EQ(0, std::memcmp(&fresh.sat[s], &set_->sat[s], kSatCols * kSatFields * sizeof(float)));
+        EXPECT_EQ(0, std::memcmp(&fresh.err[r * 3], &set_->err[r * 3], 3 * sizeof(float)));
     }
 }
 
