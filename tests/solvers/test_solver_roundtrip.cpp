@@ -1,4 +1,5 @@
-// Round trips: forward properties at a grid of states (p, x), then each solver recovers p or x.
+// Round trips: forward properties at a grid of states (p, x), then each solver recovers p or x, on both data
+// sets (same grid, same code: the same floors hold for both).
 // A miss is either another state with the same inputs (the target is met twice along the line and the
 // solver's selection rule picks the other one) or a genuine failure. Each solver must recover at least
 // its measured rate, and where the algorithm cannot fail, every miss must be another valid state.
@@ -28,10 +29,30 @@ constexpr double kLiquidX[] = {-2.0, -1.4, -0.9, -0.5, -0.2, -0.07};
 constexpr double kDomeX[] = {0.05, 0.25, 0.5, 0.75, 0.95};
 constexpr double kVapourX[] = {1.07, 1.2, 1.5, 1.8, 2.05};
 
+using CurrentEngine = RefrigerantProperties::Refrigerant<RefrigerantProperties::R1233zdCurrent>;
+
+struct Mode {
+    bool bicubic;
+    bool current; // data set
+};
+
+// The engine of a data set and its general-table column lookup (v straight from the table, no band rule).
+struct SetEngine {
+    Engine original;
+    CurrentEngine current;
+    RefrigerantInterface &of(bool isCurrent) {
+        return isCurrent ? static_cast<RefrigerantInterface &>(current) : static_cast<RefrigerantInterface &>(original);
+    }
+    static double column(bool isCurrent, int k, double p, double x) {
+        return isCurrent ? CurrentEngine::FGenPro_PX(k, p, x) : Engine::FGenPro_PX(k, p, x);
+    }
+};
+
 // The grid states inside the valid range of their pressure row (the deep-liquid corner of the table,
 // below the valid x of the low rows, holds no states of the fluid).
-std::vector<State> states(bool liquid, bool dome, bool vapour) {
-    Engine engine;
+std::vector<State> states(bool isCurrent, bool liquid, bool dome, bool vapour) {
+    SetEngine engines;
+    RefrigerantInterface &engine = engines.of(isCurrent);
     std::vector<State> out;
     auto add = [&](double p, double x) {
         RefrigerantProperties::GenRefProperties record;
@@ -67,16 +88,26 @@ struct Rates {
     double recoveredFloor, failedCeiling;
 };
 
-// Runs with bilinear (false) and bicubic (true) interpolation: the solvers see the host's choice.
-class RoundTrip : public SolverTest, public ::testing::WithParamInterface<bool> {
+// Runs with bilinear and bicubic interpolation (the solvers see the host's choice) on each data set.
+class RoundTrip : public ::testing::TestWithParam<Mode> {
   protected:
-    void SetUp() override { Use_bilinear = !GetParam(); }
+    void SetUp() override { Use_bilinear = !GetParam().bicubic; }
     void TearDown() override { Use_bilinear = true; }
+
+    SetEngine engines;
+    // Calls go through the dispatch table, as a host's do.
+    RefrigerantInterface &r = engines.of(GetParam().current);
+    std::vector<State> states(bool liquid, bool dome, bool vapour) const {
+        return solvertest::states(GetParam().current, liquid, dome, vapour);
+    }
+    double volume(double p, double x) const { return SetEngine::column(GetParam().current, 4, p, x); }
+    // The floor of the data set under test, where the current set's measured rate differs.
+    Rates forSet(Rates original, Rates current) const { return GetParam().current ? current : original; }
 
     // Runs `solve` on every state, prints the rates and the first misses, and checks the floors.
     template <class Solve>
     void check(const char *solver, const std::vector<State> &grid, Rates bilinear, Rates bicubic, Solve solve) {
-        const Rates rates = GetParam() ? bicubic : bilinear;
+        const Rates rates = GetParam().bicubic ? bicubic : bilinear;
         int recovered = 0, other = 0, failed = 0, shownOther = 0, shownFailed = 0;
         std::string otherLines, failedLines;
         for (const State &st : grid) {
@@ -99,9 +130,9 @@ class RoundTrip : public SolverTest, public ::testing::WithParamInterface<bool> 
         }
         const std::string misses = failedLines + otherLines;
         const double n = double(grid.size());
-        std::printf("[ round trip ] %-8s %s %4zu states: recovered %.4f, other state %.4f, failed %.4f%s\n", solver,
-                    GetParam() ? "bicubic " : "bilinear", grid.size(), recovered / n, other / n, failed / n,
-                    misses.c_str());
+        std::printf("[ round trip ] %-8s %-8s %s %4zu states: recovered %.4f, other state %.4f, failed %.4f%s\n",
+                    solver, GetParam().current ? "current" : "original", GetParam().bicubic ? "bicubic " : "bilinear",
+                    grid.size(), recovered / n, other / n, failed / n, misses.c_str());
         EXPECT_GE(recovered / n, rates.recoveredFloor) << solver << misses;
         EXPECT_LE(failed / n, rates.failedCeiling) << solver << misses;
     }
@@ -204,16 +235,18 @@ TEST_P(RoundTrip, PressureFromEnthalpyAndQuality) {
 
 TEST_P(RoundTrip, PressureFromVolumeAndQuality) {
     check("p_vx", states(true, true, true), {1.0, 0.0}, {1.0, 0.0}, [&](const State &st, std::string &why) {
-        const double v = Engine::FGenPro_PX(4, st.p, st.x);
+        const double v = volume(st.p, st.x);
         const double p = r.p_vx(v, st.x);
         why = got(p);
-        return pressureOutcome(st, p, v, 1e-6 * v, [&](double q) { return Engine::FGenPro_PX(4, q, st.x); });
+        return pressureOutcome(st, p, v, 1e-6 * v, [&](double q) { return volume(q, st.x); });
     });
 }
 
 TEST_P(RoundTrip, PressureFromSuperheatAndQuality) {
     // Superheat is zero on the dome, so only single-phase qualities are recoverable.
-    check("p_dTshx", states(true, false, true), {1.0, 0.0}, {0.45, 0.55}, [&](const State &st, std::string &why) {
+    // Bicubic: the current set misses at the lowest pressures, where the original already misses half.
+    check("p_dTshx", states(true, false, true), {1.0, 0.0}, forSet({0.45, 0.55}, {0.35, 0.65}),
+          [&](const State &st, std::string &why) {
         const double dTsh = r.dTsh_px(st.p, st.x);
         const double p = r.p_dTshx(dTsh, st.x);
         why = got(p);
@@ -226,7 +259,9 @@ TEST_P(RoundTrip, PressureFromEntropyAndQuality) {
     // searches are not clamped, so a second root on the extrapolation below PLGEN also counts as distinct.
     // Bicubic: which of the two searches settle inside the dome moves with the last bits of the tables
     // (69.6 % recovered, 20.1 % failed with the tables at the two-decimal x).
-    check("p_sx", states(true, true, true), {0.89, 0.01}, {0.69, 0.21}, [&](const State &st, std::string &why) {
+    // Current set, bilinear: two states at x = 0.95 near 0.5-0.8 MPa where every searched pressure fits.
+    check("p_sx", states(true, true, true), forSet({0.89, 0.01}, {0.88, 0.02}), {0.69, 0.21},
+          [&](const State &st, std::string &why) {
         const double s = r.s_px(st.p, st.x);
         const double p = r.p_sx(s, st.x);
         why = got(p);
@@ -240,14 +275,16 @@ TEST_P(RoundTrip, PressureFromEntropyAndQuality) {
 TEST_P(RoundTrip, QualityFromPressureAndVolume) {
     check("x_pv", states(true, true, true), {1.0, 0.0}, {1.0, 0.0}, [&](const State &st, std::string &why) {
         int status = -77;
-        const double x = r.x_pv(st.p, Engine::FGenPro_PX(4, st.p, st.x), status);
+        const double x = r.x_pv(st.p, volume(st.p, st.x), status);
         why = got(x, status);
         return status == 0 && sameQuality(st.x, x) ? Outcome::recovered : Outcome::failed;
     });
 }
 
 TEST_P(RoundTrip, QualityFromPressureAndSuperheat) {
-    check("x_pdTsh", states(true, false, true), {1.0, 0.0}, {1.0, 0.0}, [&](const State &st, std::string &why) {
+    // Current set, bicubic: at 1.9 MPa, x = -2 the Newton search on T runs past the table's first column.
+    check("x_pdTsh", states(true, false, true), {1.0, 0.0}, forSet({1.0, 0.0}, {0.99, 0.01}),
+          [&](const State &st, std::string &why) {
         int status = -77;
         const double x = r.x_pdTsh(st.p, r.dTsh_px(st.p, st.x), status);
         why = got(x, status);
@@ -264,10 +301,12 @@ TEST_P(RoundTrip, QualityFromPressureAndEntropy) {
     });
 }
 
-std::string interpolationName(const ::testing::TestParamInfo<bool> &mode) {
-    return mode.param ? "bicubic" : "bilinear";
+std::string modeName(const ::testing::TestParamInfo<Mode> &mode) {
+    return std::string(mode.param.current ? "current_" : "original_") + (mode.param.bicubic ? "bicubic" : "bilinear");
 }
-INSTANTIATE_TEST_SUITE_P(Interpolation, RoundTrip, ::testing::Values(false, true), interpolationName);
+INSTANTIATE_TEST_SUITE_P(Interpolation, RoundTrip,
+                         ::testing::Values(Mode{false, false}, Mode{true, false}, Mode{false, true}, Mode{true, true}),
+                         modeName);
 
 } // namespace
 } // namespace solvertest

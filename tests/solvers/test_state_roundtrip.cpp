@@ -149,9 +149,21 @@ void print(const char *name, const Tally &t) {
                 t.misses.c_str());
 }
 
-TEST(StateRoundTrip, SolversRecoverTheStateOrSayWhyNot) {
-    Engine engine;
-    RefrigerantInterface &r = engine;
+// Each test runs on both data sets: same grid, same code.
+class StateRoundTrip : public ::testing::TestWithParam<bool> {
+  protected:
+    void SetUp() override { std::printf("data set %s\n", GetParam() ? "current" : "original"); }
+    Engine original;
+    RefrigerantProperties::Refrigerant<RefrigerantProperties::R1233zdCurrent> current;
+    RefrigerantInterface &r = GetParam() ? static_cast<RefrigerantInterface &>(current)
+                                         : static_cast<RefrigerantInterface &>(original);
+};
+INSTANTIATE_TEST_SUITE_P(DataSets, StateRoundTrip, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool> &set) {
+                             return std::string(set.param ? "current" : "original");
+                         });
+
+TEST_P(StateRoundTrip, SolversRecoverTheStateOrSayWhyNot) {
     const std::vector<GridState> grid = stateGrid(r);
     for (const SolverCase &c : kSolvers) {
         Tally t;
@@ -169,9 +181,7 @@ TEST(StateRoundTrip, SolversRecoverTheStateOrSayWhyNot) {
 }
 
 // The records add the lookup's code: 501 inside the dome is a found state too.
-TEST(StateRoundTrip, RecordsRecoverTheStateOrSayWhyNot) {
-    Engine engine;
-    RefrigerantInterface &r = engine;
+TEST_P(StateRoundTrip, RecordsRecoverTheStateOrSayWhyNot) {
     const std::vector<GridState> grid = stateGrid(r);
     for (const RecordCase &c : kRecords) {
         Tally t;
