@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "R1233zd.h"
+#include "R1233zdCurrent.h"
 #include "RefrigerantInterface.h"
 #include "tolerance.h"
 #include "vuvO1233di.h"
@@ -368,3 +369,68 @@ TEST(LibraryVersion, IsTheProjectVersionWithoutAnInstance) {
     EXPECT_STREQ(VUV_EXPECTED_VERSION, vuvLibraryVersion());
     ReleaseDll();
 }
+
+// ---- the current data set ----
+
+namespace {
+
+using RefrigerantProperties::R1233zdCurrent;
+
+// Its constants come from its own class (computed by the generator), its texts name its models, and none
+// of its texts is longer than the original's: a host's buffers sized for those hold them.
+TEST(CurrentDatasetMetadata, ConstantsAndTextsAreItsOwn) {
+    RefrigerantInterface* original = createRefrigerantDataset("original");
+    RefrigerantInterface* current = createRefrigerantDataset("current");
+    ASSERT_NE(nullptr, current);
+    EXPECT_EQ(R1233zdCurrent::PC, current->pc());
+    EXPECT_EQ(R1233zdCurrent::PSEUDO, current->pcPseudo());
+    EXPECT_EQ(R1233zdCurrent::HLPSEUDO, current->pchlPseudo());
+    EXPECT_EQ(R1233zdCurrent::HVPSEUDO, current->pchvPseudo());
+    EXPECT_EQ(R1233zdCurrent::TC, current->Tc());
+    EXPECT_EQ(R1233zdCurrent::M, current->MolarMass());
+    EXPECT_EQ(438.86, current->Tc());
+    EXPECT_EQ(0.1304962, current->MolarMass());
+    EXPECT_NE(original->pcPseudo(), current->pcPseudo());
+    // Same grid.
+    for (ConstantQuery q : {&RefrigerantInterface::qbegin, &RefrigerantInterface::qend, &RefrigerantInterface::pbegin,
+                            &RefrigerantInterface::pend, &RefrigerantInterface::qinc, &RefrigerantInterface::deltap,
+                            &RefrigerantInterface::Tlow})
+        EXPECT_EQ((original->*q)(), (current->*q)());
+    EXPECT_NEAR(current->FPercentPseudo(), 0.25, 1e-6);
+
+    EXPECT_STREQ("R1233zd", current->getName());
+    EXPECT_STREQ("current_2022", current->getFldFileInfo());
+    versionControl record{};
+    current->getVersion(&record);
+    EXPECT_NE(std::string(record.Refprop_Version).find("Akasaka-Lemmon 2022"), std::string::npos);
+    EXPECT_STREQ("current_2022", record.FluidFile_Version);
+    for (auto text : {&RefrigerantInterface::getName, &RefrigerantInterface::getVersionInfo,
+                      &RefrigerantInterface::getUnitInfo, &RefrigerantInterface::getFldFileInfo})
+        EXPECT_LE(std::strlen((current->*text)()), std::strlen((original->*text)()));
+    const char* names[R1233zdCurrent::NC] = {};
+    current->getRefComposition(names);
+    EXPECT_STREQ("R1233zd", names[0]);
+    destroyRefrigerant(original);
+    destroyRefrigerant(current);
+}
+
+// The C text exports hand out the texts of the installed set.
+TEST(CurrentDatasetMetadata, TextExportsNameTheInstalledSet) {
+    ASSERT_EQ(0, InitialDllDataset("current"));
+    char buf[64] = {};
+    getFldFileInfo(buf);
+    EXPECT_STREQ("current_2022", buf);
+    char refprop[200], fluidFile[200], r1[200], r2[200], tool[200], configuration[200], units[200];
+    getVersion(refprop, fluidFile, r1, r2, tool, configuration, units);
+    EXPECT_STREQ("current_2022", fluidFile);
+    EXPECT_STREQ("vuvgen", tool);
+    EXPECT_EQ(R1233zdCurrent::PSEUDO, pcPseudo());
+    ReleaseDll();
+    ASSERT_EQ(0, InitialDllDataset("original"));
+    getFldFileInfo(buf);
+    EXPECT_STREQ("Tesk_20210102", buf);
+    EXPECT_EQ(R1233zd::PSEUDO, pcPseudo());
+    ReleaseDll();
+}
+
+} // namespace
