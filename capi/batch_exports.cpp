@@ -3,6 +3,7 @@
 // carries a loop over the states that calls the operation exactly as a host would, one state at a time.
 #include <cstddef>
 #include <cstring>
+#include <type_traits>
 #include <typeinfo>
 
 #include "Refrig.h"
@@ -236,10 +237,34 @@ template <class Op, class C> void runRecords(C& c, const Args& a) {
     }
 }
 
+// Operations that are one bilinear lookup of a GEN column (or its reciprocal), with their column.
+struct GenColumnOp {
+    const char* name;
+    int column;
+    bool reciprocal;
+};
+constexpr GenColumnOp kGenColumnOps[] = {
+    {"T_px", 2, false},  {"Ts_px", 3, false},     {"v_px", 4, false},    {"rho_px", 4, true},
+    {"h_px", 5, false},  {"s_px", 6, false},      {"Cp_px", 8, false},   {"mu_px", 9, false},
+    {"lambda_px", 10, false}, {"CpCv_px", 11, false}, {"n_is_px", 12, false}, {"c_px", 13, false},
+};
+constexpr const GenColumnOp* genColumnOp(const char* name) {
+    for (const GenColumnOp& g : kGenColumnOps)
+        if (sameName(g.name, name))
+            return &g;
+    return nullptr;
+}
+
 template <class Op, class C> void run(C& c, const Args& a) {
-    if constexpr (vuvbatch::Kernel<Op, C>::available) {
-        vuvbatch::Kernel<Op, C>::run(c, a);
-    } else if constexpr (Op::kKind == Kind::Value) {
+    if constexpr (!std::is_same_v<C, RefrigerantInterface> && genColumnOp(Op::kName) != nullptr) {
+        if (Use_bilinear) {
+            constexpr GenColumnOp g = *genColumnOp(Op::kName);
+            using Post = std::conditional_t<g.reciprocal, vuvbatch::Reciprocal, vuvbatch::Identity>;
+            vuvbatch::genColumn<C, g.column, Post>(a, [&c](double p, double x) { return Op::call(c, p, x); });
+            return;
+        }
+    }
+    if constexpr (Op::kKind == Kind::Value) {
         runValues<Op>(c, a);
     } else if constexpr (Op::kKind == Kind::Quality) {
         runQuality<Op>(c, a);

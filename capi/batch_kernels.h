@@ -1,6 +1,21 @@
 #pragma once
-// The arrays of one batch evaluation, and the hook for loops written for one operation of one class.
+// The arrays of one batch evaluation, and block loops for the bilinear single-column lookups.
+//
+// A block loop locates the cells of a chunk of states first and prefetches their table lines, then
+// interpolates the chunk before it, several states per vector, so the table reads of neighbouring
+// states overlap and the arithmetic runs side by side. Every value is computed by the same operations,
+// in the same order and precision, as the single-column lookup of the engine, so the bits are the
+// same: IEEE arithmetic per lane is the arithmetic of the scalar unit, and nothing is contracted into
+// fused multiply-adds (the vector target enables AVX2 without FMA; the file builds with
+// -ffp-contract=off).
+//
+// Only the row index comes from a logarithm, and only through trunc((ln p - ln p0) / ln ratio). The
+// block loop evaluates that logarithm by a short series, good to about 1e-10, and keeps the row only
+// where the scaled value is more than kRowMargin away from a whole number, where no rounding of any
+// logarithm could move it across. Every other state, and every state outside the regular part of the
+// table (or not a number), is handed to the scalar operation itself.
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 namespace vuvbatch {
@@ -36,6 +51,187 @@ struct Args {
         std::memcpy(&v, base + static_cast<std::ptrdiff_t>(i) * stride, sizeof v);
         return v;
     }
+};
+
+// Distance of the scaled logarithm from a whole number below which the scalar operation decides.
+constexpr double kRowMargin = 1e-6;
+
+// States located per chunk: their lines are requested one chunk before they are read.
+constexpr int kChunk = 32;
+
+// Cells of one chunk. fast[i] is false where the scalar operation must answer.
+struct Located {
+    int row[kChunk];
+    int col[kChunk];
+    double p[kChunk];
+    double x[kChunk];
+    bool fast[kChunk];
+};
+
+// Vectors of W doubles, W 64-bit masks and W ints.
+template <int W> struct Vectors;
+template <> struct Vectors<2> {
+    typedef double D __attribute__((vector_size(16)));
+    typedef std::int64_t L __attribute__((vector_size(16)));
+    typedef std::int32_t I __attribute__((vector_size(8)));
+};
+template <> struct Vectors<4> {
+    typedef double D __attribute__((vector_size(32)));
+    typedef std::int64_t L __attribute__((vector_size(32)));
+    typedef std::int32_t I __attribute__((vector_size(16)));
+};
+
+// Row and column of W states in the regular part of GEN (PLGEN <= p < min(PUGEN, PSEUDO), XLGEN <= x <
+// XUGEN), as the single-column lookup finds them; fast is false where that cannot be vouched for.
+template <class F, int W>
+__attribute__((always_inline)) inline void locateRegular(const double* p, const double* x, int* row, int* col,
+                                                         bool* fast) {
+    using D = typename Vectors<W>::D;
+    using L = typename Vectors<W>::L;
+    using I = typename Vectors<W>::I;
+    constexpr double pTop = F::PUGEN < F::PSEUDO ? F::PUGEN : F::PSEUDO;
+    D vp, vx;
+    std::memcpy(&vp, p, sizeof vp);
+    std::memcpy(&vx, x, sizeof vx);
+    const L inP = (vp >= F::PLGEN) & (vp < pTop);
+    const L inX = (vx >= F::XLGEN) & (vx < F::XUGEN);
+    // ln p = e ln 2 + ln m with m in [sqrt(1/2), sqrt(2)), ln m = 2 atanh((m - 1) / (m + 1)) by its series
+    const D ps = inP ? vp : D{} + F::PLGEN * 2.0;
+    L bits;
+    std::memcpy(&bits, &ps, sizeof bits);
+    L e = (bits >> 52) - 1023;
+    const L mbits = (bits & 0x000FFFFFFFFFFFFFLL) | 0x3FF0000000000000LL;
+    D m;
+    std::memcpy(&m, &mbits, sizeof m);
+    const L big = m > 1.4142135623730951;
+    m = big ? m * 0.5 : m;
+    e = e - big; // big is -1 where true
+    const L ebits = (e + 1075) | 0x4330000000000000LL; // 2^52 + e + 1075 - 1075 as a double, e small
+    D ed;
+    std::memcpy(&ed, &ebits, sizeof ed);
+    ed = ed - 4503599627370496.0 - 1075.0;
+    const D z = (m - 1.0) / (m + 1.0);
+    const D z2 = z * z;
+    const D series =
+        1.0 + z2 * (1.0 / 3 + z2 * (1.0 / 5 + z2 * (1.0 / 7 + z2 * (1.0 / 9 + z2 * (1.0 / 11 + z2 * (1.0 / 13))))));
+    const D lnp = ed * 0.69314718055994530942 + 2.0 * z * series;
+    const D t = (lnp - F::logPLGEN) * F::logP_RE;
+    const I ti = __builtin_convertvector(t, I);
+    const D frac = t - __builtin_convertvector(ti, D);
+    const L okRow = (t > 0.0) & (frac > kRowMargin) & (frac < 1.0 - kRowMargin);
+    // the column of the regular part, exactly as the lookup computes it
+    constexpr double off =
+        (F::XLGEN < 0.0 ? -1.0 : 1.0) * static_cast<int>((F::XLGEN < 0.0 ? -F::XLGEN : F::XLGEN) * 100.0 + 0.5);
+    const D xs = inX ? vx : D{};
+    const I ci = __builtin_convertvector(((100.0 * xs - off) * F::XINCGEN_RE) * 0.01, I) + F::NX_SUB_EXTEND;
+    const L ok = inP & inX & okRow;
+    for (int j = 0; j < W; ++j) {
+        fast[j] = ok[j] != 0;
+        int r = ti[j] > F::NPGEN - 2 ? F::NPGEN - 2 : ti[j];
+        int c = ci[j] > F::NXGEN - 2 ? F::NXGEN - 2 : ci[j];
+        row[j] = fast[j] ? r : 0;
+        col[j] = fast[j] ? c : 0;
+    }
+}
+
+// The lines a single-column bilinear lookup of column K reads in cell (row, col).
+template <class F, int K> inline void prefetchCell(int row, int col) {
+    const float* sw = &F::GEN[(row * F::NXGEN + col) * F::NGENCOL];
+    const float* nw = sw + F::NXGEN * F::NGENCOL;
+    __builtin_prefetch(sw);
+    __builtin_prefetch(sw + K + F::NGENCOL);
+    __builtin_prefetch(nw);
+    __builtin_prefetch(nw + K + F::NGENCOL);
+}
+
+// Bilinear value of column K at W located states, the single-column lookup's arithmetic lane by lane.
+template <class F, int W, int K>
+__attribute__((always_inline)) inline void interpolateRegular(const double* p, const double* x, const int* row,
+                                                              const int* col, double* out) {
+    using D = typename Vectors<W>::D;
+    constexpr double off =
+        (F::XLGEN < 0.0 ? -1.0 : 1.0) * static_cast<int>((F::XLGEN < 0.0 ? -F::XLGEN : F::XLGEN) * 100.0 + 0.5);
+    constexpr int step = static_cast<int>(F::XINCGEN * 100.0 + 0.5);
+    D vp, vx, p0, p1, x0, v0, v1, v2, v3;
+    std::memcpy(&vp, p, sizeof vp);
+    std::memcpy(&vx, x, sizeof vx);
+    for (int j = 0; j < W; ++j) {
+        const float* sw = &F::GEN[(row[j] * F::NXGEN + col[j]) * F::NGENCOL];
+        const float* nw = sw + F::NXGEN * F::NGENCOL;
+        p0[j] = sw[0];
+        p1[j] = nw[0];
+        x0[j] = off + static_cast<double>(step * col[j]);
+        v0[j] = sw[K];
+        v1[j] = sw[K + F::NGENCOL];
+        v2[j] = nw[K];
+        v3[j] = nw[K + F::NGENCOL];
+    }
+    const D fp = (vp - p0) / (p1 - p0);
+    const D fx = ((100.0 * vx - x0) * F::XINCGEN_RE) * 0.01;
+    const D value = v0 * ((1.0 - fp) * (1.0 - fx)) + ((1.0 - fp) * fx) * v1 + ((1.0 - fx) * fp) * v2 + (fx * fp) * v3;
+    std::memcpy(out, &value, sizeof value);
+}
+
+inline std::size_t chunkLength(const Args& a, std::size_t start) {
+    return a.n - start < static_cast<std::size_t>(kChunk) ? a.n - start : static_cast<std::size_t>(kChunk);
+}
+
+// Reads, locates and prefetches the chunk of states from start on.
+template <class F, int W, int K> __attribute__((always_inline)) inline void locateChunk(const Args& a, std::size_t start,
+                                                                                        Located& L) {
+    const std::size_t m = chunkLength(a, start);
+    for (std::size_t j = 0; j < static_cast<std::size_t>(kChunk); ++j) {
+        // a short chunk is padded with a harmless state that is never written
+        L.p[j] = j < m ? a.in0(start + j) : F::PLGEN * 2.0;
+        L.x[j] = j < m ? a.in1(start + j) : 0.0;
+    }
+    for (int j = 0; j < kChunk; j += W)
+        locateRegular<F, W>(L.p + j, L.x + j, L.row + j, L.col + j, L.fast + j);
+    for (std::size_t j = 0; j < m; ++j)
+        prefetchCell<F, K>(L.row[j], L.col[j]);
+}
+
+// Column K at every state of a, written to output 0. scalar(p, x) answers the states the block loop
+// leaves to the operation; Post maps the interpolated value to the result (identity, or 1 / v).
+template <class F, int W, int K, class Post, class Scalar>
+__attribute__((always_inline)) inline void genColumnLoop(const Args& a, const Scalar& scalar) {
+    Located chunks[2];
+    locateChunk<F, W, K>(a, 0, chunks[0]);
+    int current = 0;
+    for (std::size_t start = 0; start < a.n; start += kChunk) {
+        if (start + kChunk < a.n)
+            locateChunk<F, W, K>(a, start + kChunk, chunks[1 - current]);
+        const Located& L = chunks[current];
+        double value[kChunk];
+        for (int j = 0; j < kChunk; j += W)
+            interpolateRegular<F, W, K>(L.p + j, L.x + j, L.row + j, L.col + j, value + j);
+        const std::size_t m = chunkLength(a, start);
+        for (std::size_t j = 0; j < m; ++j)
+            a.put(0, start + j, L.fast[j] ? Post::apply(value[j]) : scalar(L.p[j], L.x[j]));
+        current = 1 - current;
+    }
+}
+
+// The loop compiled for AVX2 (four states per vector) and for the x86-64 baseline (two).
+template <class F, int K, class Post, class Scalar>
+__attribute__((target("avx2"))) void genColumnAvx2(const Args& a, const Scalar& scalar) {
+    genColumnLoop<F, 4, K, Post>(a, scalar);
+}
+template <class F, int K, class Post, class Scalar> void genColumnBaseline(const Args& a, const Scalar& scalar) {
+    genColumnLoop<F, 2, K, Post>(a, scalar);
+}
+template <class F, int K, class Post, class Scalar> void genColumn(const Args& a, const Scalar& scalar) {
+    if (__builtin_cpu_supports("avx2"))
+        genColumnAvx2<F, K, Post>(a, scalar);
+    else
+        genColumnBaseline<F, K, Post>(a, scalar);
+}
+
+struct Identity {
+    static double apply(double v) { return v; }
+};
+struct Reciprocal {
+    static double apply(double v) { return 1.0 / v; }
 };
 
 // A loop of its own for operation Op on concrete class C; without one the generic loop runs.

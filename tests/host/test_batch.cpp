@@ -4,6 +4,7 @@
 // with a single-threaded run.
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -27,6 +28,21 @@ using IntOfOpFn = int (*)(int);
 using NameOfFn = const char* (*)(int, int);
 using EvalFn = int (*)(void*, int, std::size_t, const double*, std::ptrdiff_t, const double*, std::ptrdiff_t,
                        double* const*, const std::ptrdiff_t*, int*, std::ptrdiff_t);
+
+// A small deterministic generator, the same states on every run.
+class SplitMix {
+  public:
+    explicit SplitMix(std::uint64_t seed) : s_(seed) {}
+    double uniform() {
+        std::uint64_t z = (s_ += 0x9e3779b97f4a7c15ULL);
+        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+        z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+        return static_cast<double>((z ^ (z >> 31)) >> 11) * 0x1.0p-53;
+    }
+
+  private:
+    std::uint64_t s_;
+};
 
 constexpr int kEOp = -1, kENoInstance = -2, kEEmpty = -3, kENull = -4;
 
@@ -226,6 +242,77 @@ TEST(Batch, EveryOperationMatchesOneCallPerStateInBothModes) {
     bilinear = true;
     std::printf("compared %ld batch values with one call per state\n", compared);
     lib.need<VoidFn>("ReleaseDll")();
+}
+
+// Many states of the operations with block loops of their own: random states over the table and past
+// its edges, the pressures of the table rows and their neighbouring doubles (where the row index turns
+// over), the x of the table columns, and states that are not numbers, in both modes, against one call
+// per state.
+TEST(Batch, BlockLoopsMatchOneCallPerStateOverManyStates) {
+    Library lib;
+    Batch batch(lib);
+    void* instance = lib.need<CreateFn>("createRefrigerant")();
+    bool& bilinear = *lib.data<bool>("Use_bilinear");
+    lib.need<VoidFn>("InitialDll")(); // the constant exports answer through the global instance
+    const double pLow = lib.need<ConstantFn>("pbegin")(), pHigh = lib.need<ConstantFn>("pend")();
+    const double xLow = lib.need<ConstantFn>("qbegin")(), xHigh = lib.need<ConstantFn>("qend")();
+    const double xStep = lib.need<ConstantFn>("qinc")();
+    std::vector<double> p, x;
+    SplitMix rng(0x5eed);
+    for (int i = 0; i < 60000; ++i) {
+        p.push_back(pLow * 0.9 * std::pow(pHigh * 1.1 / (pLow * 0.9), rng.uniform()));
+        x.push_back(xLow - 0.2 + (xHigh - xLow + 0.4) * rng.uniform());
+    }
+    // rows spaced by a constant ratio from pbegin to pend, and the doubles around each row pressure
+    const int rows = 1077;
+    for (int r = 0; r < rows; ++r) {
+        const double pr = pLow * std::pow(pHigh / pLow, static_cast<double>(r) / (rows - 1));
+        double below = pr, above = pr;
+        for (int k = 0; k < 3; ++k) {
+            below = std::nextafter(below, 0.0);
+            above = std::nextafter(above, 1e300);
+            for (double q : {below, pr, above}) {
+                p.push_back(q);
+                x.push_back(xLow + xStep * static_cast<double>((r * 7 + k) % 213));
+            }
+        }
+    }
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (double q : {nan, 0.0, -1.0, pHigh, std::nextafter(pHigh, 0.0), pLow, 1e308}) {
+        p.push_back(q);
+        x.push_back(0.5);
+        p.push_back(3e5);
+        x.push_back(q == pHigh ? xHigh : q == pLow ? xLow : q);
+    }
+    const std::size_t n = p.size();
+    ASSERT_TRUE(std::isfinite(p[0]) && std::isfinite(x[0]));
+    const char* const ops[] = {"T_px",   "Ts_px",  "v_px",    "rho_px",  "h_px", "s_px",
+                               "Cp_px",  "mu_px",  "lambda_px", "CpCv_px", "n_is_px", "c_px"};
+    for (bool mode : {true, false}) {
+        bilinear = mode;
+        // bicubic is slow: a tenth of the states
+        const std::size_t count = mode ? n : n / 10;
+        for (const char* name : ops) {
+            const int op = batch.find(name);
+            const int slot = slotOf(name);
+            std::vector<double> out(count);
+            double* outs[] = {out.data()};
+            const std::ptrdiff_t stride[] = {sizeof(double)};
+            ASSERT_EQ(0, batch.eval(instance, op, count, p.data(), 8, x.data(), 8, outs, stride, nullptr, 0));
+            long mismatches = 0;
+            for (std::size_t i = 0; i < count; ++i) {
+                SlotResult expected;
+                callSlot(instance, slot, p[i], x[i], expected);
+                if (std::memcmp(&expected.values[0], &out[i], sizeof(double)) != 0 && mismatches++ < 3)
+                    ADD_FAILURE() << name << (mode ? " bilinear" : " bicubic") << " at (" << p[i] << ", " << x[i]
+                                  << "): " << out[i] << " instead of " << expected.values[0];
+            }
+            EXPECT_EQ(0, mismatches) << name;
+        }
+    }
+    bilinear = true;
+    lib.need<VoidFn>("ReleaseDll")();
+    lib.need<FreeFn>("destroyRefrigerant")(instance);
 }
 
 // Columns of the caller's own structures, a repeated input (stride 0) and reversed arrays.
