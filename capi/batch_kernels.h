@@ -59,13 +59,14 @@ constexpr double kRowMargin = 1e-6;
 // States located per chunk: their lines are requested one chunk before they are read.
 constexpr int kChunk = 32;
 
-// Cells of one chunk. fast[i] is false where the scalar operation must answer.
+// Cells of one chunk: the GEN offset of each state's south-west corner (0 where the scalar operation
+// must answer), its column's x in whole hundredths, and whether the block loop answers it.
 struct Located {
-    int row[kChunk];
-    int col[kChunk];
     double p[kChunk];
     double x[kChunk];
-    bool fast[kChunk];
+    double x0[kChunk];
+    std::int32_t base[kChunk];
+    std::int64_t fast[kChunk]; // all ones where the block loop answers
 };
 
 // Vectors of W doubles, W 64-bit masks and W ints.
@@ -81,32 +82,30 @@ template <> struct Vectors<4> {
     typedef std::int32_t I __attribute__((vector_size(16)));
 };
 
-// Row and column of W states in the regular part of GEN (PLGEN <= p < min(PUGEN, PSEUDO), XLGEN <= x <
-// XUGEN), as the single-column lookup finds them; fast is false where that cannot be vouched for.
-template <class F, int W>
-__attribute__((always_inline)) inline void locateRegular(const double* p, const double* x, int* row, int* col,
-                                                         bool* fast) {
+// Cells of W states in the regular part of GEN (PLGEN <= p < min(PUGEN, PSEUDO), XLGEN <= x < XUGEN)
+// as the single-column lookup finds them, into L at lane offset j.
+template <class F, int W> __attribute__((always_inline)) inline void locateRegular(Located& L, int j) {
     using D = typename Vectors<W>::D;
-    using L = typename Vectors<W>::L;
+    using M = typename Vectors<W>::L;
     using I = typename Vectors<W>::I;
     constexpr double pTop = F::PUGEN < F::PSEUDO ? F::PUGEN : F::PSEUDO;
     D vp, vx;
-    std::memcpy(&vp, p, sizeof vp);
-    std::memcpy(&vx, x, sizeof vx);
-    const L inP = (vp >= F::PLGEN) & (vp < pTop);
-    const L inX = (vx >= F::XLGEN) & (vx < F::XUGEN);
+    std::memcpy(&vp, L.p + j, sizeof vp);
+    std::memcpy(&vx, L.x + j, sizeof vx);
+    const M inP = (vp >= F::PLGEN) & (vp < pTop);
+    const M inX = (vx >= F::XLGEN) & (vx < F::XUGEN);
     // ln p = e ln 2 + ln m with m in [sqrt(1/2), sqrt(2)), ln m = 2 atanh((m - 1) / (m + 1)) by its series
     const D ps = inP ? vp : D{} + F::PLGEN * 2.0;
-    L bits;
+    M bits;
     std::memcpy(&bits, &ps, sizeof bits);
-    L e = (bits >> 52) - 1023;
-    const L mbits = (bits & 0x000FFFFFFFFFFFFFLL) | 0x3FF0000000000000LL;
+    M e = (bits >> 52) - 1023;
+    const M mbits = (bits & 0x000FFFFFFFFFFFFFLL) | 0x3FF0000000000000LL;
     D m;
     std::memcpy(&m, &mbits, sizeof m);
-    const L big = m > 1.4142135623730951;
+    const M big = m > 1.4142135623730951;
     m = big ? m * 0.5 : m;
-    e = e - big; // big is -1 where true
-    const L ebits = (e + 1075) | 0x4330000000000000LL; // 2^52 + e + 1075 - 1075 as a double, e small
+    e = e - big;                                       // big is -1 where true
+    const M ebits = (e + 1075) | 0x4330000000000000LL; // the double 2^52 + e + 1075, e being small
     D ed;
     std::memcpy(&ed, &ebits, sizeof ed);
     ed = ed - 4503599627370496.0 - 1075.0;
@@ -116,60 +115,48 @@ __attribute__((always_inline)) inline void locateRegular(const double* p, const 
         1.0 + z2 * (1.0 / 3 + z2 * (1.0 / 5 + z2 * (1.0 / 7 + z2 * (1.0 / 9 + z2 * (1.0 / 11 + z2 * (1.0 / 13))))));
     const D lnp = ed * 0.69314718055994530942 + 2.0 * z * series;
     const D t = (lnp - F::logPLGEN) * F::logP_RE;
-    const I ti = __builtin_convertvector(t, I);
-    const D frac = t - __builtin_convertvector(ti, D);
-    const L okRow = (t > 0.0) & (frac > kRowMargin) & (frac < 1.0 - kRowMargin);
-    // the column of the regular part, exactly as the lookup computes it
+    I row = __builtin_convertvector(t, I);
+    const D frac = t - __builtin_convertvector(row, D);
+    const M okRow = (t > 0.0) & (frac > kRowMargin) & (frac < 1.0 - kRowMargin);
+    row = row > F::NPGEN - 2 ? I{} + (F::NPGEN - 2) : row;
+    // the column of the regular part and its x in hundredths, exactly as the lookup computes them
     constexpr double off =
         (F::XLGEN < 0.0 ? -1.0 : 1.0) * static_cast<int>((F::XLGEN < 0.0 ? -F::XLGEN : F::XLGEN) * 100.0 + 0.5);
+    constexpr int step = static_cast<int>(F::XINCGEN * 100.0 + 0.5);
     const D xs = inX ? vx : D{};
-    const I ci = __builtin_convertvector(((100.0 * xs - off) * F::XINCGEN_RE) * 0.01, I) + F::NX_SUB_EXTEND;
-    const L ok = inP & inX & okRow;
-    for (int j = 0; j < W; ++j) {
-        fast[j] = ok[j] != 0;
-        int r = ti[j] > F::NPGEN - 2 ? F::NPGEN - 2 : ti[j];
-        int c = ci[j] > F::NXGEN - 2 ? F::NXGEN - 2 : ci[j];
-        row[j] = fast[j] ? r : 0;
-        col[j] = fast[j] ? c : 0;
-    }
-}
-
-// The lines a single-column bilinear lookup of column K reads in cell (row, col).
-template <class F, int K> inline void prefetchCell(int row, int col) {
-    const float* sw = &F::GEN[(row * F::NXGEN + col) * F::NGENCOL];
-    const float* nw = sw + F::NXGEN * F::NGENCOL;
-    __builtin_prefetch(sw);
-    __builtin_prefetch(sw + K + F::NGENCOL);
-    __builtin_prefetch(nw);
-    __builtin_prefetch(nw + K + F::NGENCOL);
+    I col = __builtin_convertvector(((100.0 * xs - off) * F::XINCGEN_RE) * 0.01, I) + F::NX_SUB_EXTEND;
+    col = col > F::NXGEN - 2 ? I{} + (F::NXGEN - 2) : col;
+    const M ok = inP & inX & okRow;
+    const I ok32 = __builtin_convertvector(ok, I); // -1 or 0 per lane
+    const I base = ((row * F::NXGEN + col) * F::NGENCOL) & ok32;
+    const D x0 = off + __builtin_convertvector(step * col, D);
+    std::memcpy(L.base + j, &base, sizeof base);
+    std::memcpy(L.x0 + j, &x0, sizeof x0);
+    std::memcpy(L.fast + j, &ok, sizeof ok);
 }
 
 // Bilinear value of column K at W located states, the single-column lookup's arithmetic lane by lane.
 template <class F, int W, int K>
-__attribute__((always_inline)) inline void interpolateRegular(const double* p, const double* x, const int* row,
-                                                              const int* col, double* out) {
+__attribute__((always_inline)) inline void interpolateRegular(const Located& L, int j, double* out) {
     using D = typename Vectors<W>::D;
-    constexpr double off =
-        (F::XLGEN < 0.0 ? -1.0 : 1.0) * static_cast<int>((F::XLGEN < 0.0 ? -F::XLGEN : F::XLGEN) * 100.0 + 0.5);
-    constexpr int step = static_cast<int>(F::XINCGEN * 100.0 + 0.5);
-    D vp, vx, p0, p1, x0, v0, v1, v2, v3;
-    std::memcpy(&vp, p, sizeof vp);
-    std::memcpy(&vx, x, sizeof vx);
-    for (int j = 0; j < W; ++j) {
-        const float* sw = &F::GEN[(row[j] * F::NXGEN + col[j]) * F::NGENCOL];
+    D vp, vx, x0, p0, p1, v0, v1, v2, v3;
+    std::memcpy(&vp, L.p + j, sizeof vp);
+    std::memcpy(&vx, L.x + j, sizeof vx);
+    std::memcpy(&x0, L.x0 + j, sizeof x0);
+    for (int l = 0; l < W; ++l) {
+        const float* sw = &F::GEN[L.base[j + l]];
         const float* nw = sw + F::NXGEN * F::NGENCOL;
-        p0[j] = sw[0];
-        p1[j] = nw[0];
-        x0[j] = off + static_cast<double>(step * col[j]);
-        v0[j] = sw[K];
-        v1[j] = sw[K + F::NGENCOL];
-        v2[j] = nw[K];
-        v3[j] = nw[K + F::NGENCOL];
+        p0[l] = sw[0];
+        p1[l] = nw[0];
+        v0[l] = sw[K];
+        v1[l] = sw[K + F::NGENCOL];
+        v2[l] = nw[K];
+        v3[l] = nw[K + F::NGENCOL];
     }
     const D fp = (vp - p0) / (p1 - p0);
     const D fx = ((100.0 * vx - x0) * F::XINCGEN_RE) * 0.01;
     const D value = v0 * ((1.0 - fp) * (1.0 - fx)) + ((1.0 - fp) * fx) * v1 + ((1.0 - fx) * fp) * v2 + (fx * fp) * v3;
-    std::memcpy(out, &value, sizeof value);
+    std::memcpy(out + j, &value, sizeof value);
 }
 
 inline std::size_t chunkLength(const Args& a, std::size_t start) {
@@ -177,18 +164,27 @@ inline std::size_t chunkLength(const Args& a, std::size_t start) {
 }
 
 // Reads, locates and prefetches the chunk of states from start on.
-template <class F, int W, int K> __attribute__((always_inline)) inline void locateChunk(const Args& a, std::size_t start,
-                                                                                        Located& L) {
+template <class F, int W, int K>
+__attribute__((always_inline)) inline void locateChunk(const Args& a, std::size_t start, Located& L) {
     const std::size_t m = chunkLength(a, start);
-    for (std::size_t j = 0; j < static_cast<std::size_t>(kChunk); ++j) {
-        // a short chunk is padded with a harmless state that is never written
-        L.p[j] = j < m ? a.in0(start + j) : F::PLGEN * 2.0;
-        L.x[j] = j < m ? a.in1(start + j) : 0.0;
+    if (m == static_cast<std::size_t>(kChunk) && a.in0Stride == sizeof(double) && a.in1Stride == sizeof(double)) {
+        std::memcpy(L.p, a.in0Base + start * sizeof(double), sizeof L.p);
+        std::memcpy(L.x, a.in1Base + start * sizeof(double), sizeof L.x);
+    } else {
+        for (std::size_t j = 0; j < static_cast<std::size_t>(kChunk); ++j) {
+            // a short chunk is padded with a harmless state that is never written
+            L.p[j] = j < m ? a.in0(start + j) : F::PLGEN * 2.0;
+            L.x[j] = j < m ? a.in1(start + j) : 0.0;
+        }
     }
     for (int j = 0; j < kChunk; j += W)
-        locateRegular<F, W>(L.p + j, L.x + j, L.row + j, L.col + j, L.fast + j);
-    for (std::size_t j = 0; j < m; ++j)
-        prefetchCell<F, K>(L.row[j], L.col[j]);
+        locateRegular<F, W>(L, j);
+    // the lines of the south-west and north-west corners; the east ones follow them in memory
+    for (int j = 0; j < kChunk; ++j) {
+        const float* sw = &F::GEN[L.base[j]];
+        __builtin_prefetch(sw + K);
+        __builtin_prefetch(sw + K + F::NXGEN * F::NGENCOL);
+    }
 }
 
 // Column K at every state of a, written to output 0. scalar(p, x) answers the states the block loop
@@ -204,10 +200,15 @@ __attribute__((always_inline)) inline void genColumnLoop(const Args& a, const Sc
         const Located& L = chunks[current];
         double value[kChunk];
         for (int j = 0; j < kChunk; j += W)
-            interpolateRegular<F, W, K>(L.p + j, L.x + j, L.row + j, L.col + j, value + j);
+            interpolateRegular<F, W, K>(L, j, value);
         const std::size_t m = chunkLength(a, start);
         for (std::size_t j = 0; j < m; ++j)
-            a.put(0, start + j, L.fast[j] ? Post::apply(value[j]) : scalar(L.p[j], L.x[j]));
+            value[j] = L.fast[j] != 0 ? Post::apply(value[j]) : scalar(L.p[j], L.x[j]);
+        if (m == static_cast<std::size_t>(kChunk) && a.outStride[0] == sizeof(double))
+            std::memcpy(a.outBase[0] + start * sizeof(double), value, sizeof value);
+        else
+            for (std::size_t j = 0; j < m; ++j)
+                a.put(0, start + j, value[j]);
         current = 1 - current;
     }
 }
