@@ -248,20 +248,36 @@ constexpr GenColumnOp kGenColumnOps[] = {
     {"h_px", 5, false},  {"s_px", 6, false},      {"Cp_px", 8, false},   {"mu_px", 9, false},
     {"lambda_px", 10, false}, {"CpCv_px", 11, false}, {"n_is_px", 12, false}, {"c_px", 13, false},
 };
-constexpr const GenColumnOp* genColumnOp(const char* name) {
-    for (const GenColumnOp& g : kGenColumnOps)
+// The same lookups at (p, x_ph(p, h)).
+constexpr GenColumnOp kPhColumnOps[] = {
+    {"T_ph", 2, false},  {"Ts_ph", 3, false},     {"rho_ph", 4, true},    {"s_ph", 6, false},
+    {"Cp_ph", 8, false}, {"mu_ph", 9, false},     {"lambda_ph", 10, false}, {"CpCv_ph", 11, false},
+    {"n_is_ph", 12, false}, {"c_ph", 13, false},
+};
+template <std::size_t N> constexpr const GenColumnOp* columnOp(const GenColumnOp (&list)[N], const char* name) {
+    for (const GenColumnOp& g : list)
         if (sameName(g.name, name))
             return &g;
     return nullptr;
 }
-
+constexpr const GenColumnOp* genColumnOp(const char* name) { return columnOp(kGenColumnOps, name); }
+constexpr const GenColumnOp* phColumnOp(const char* name) { return columnOp(kPhColumnOps, name); }
 template <class Op, class C> void run(C& c, const Args& a) {
-    if constexpr (!std::is_same_v<C, RefrigerantInterface> && genColumnOp(Op::kName) != nullptr) {
-        if (Use_bilinear) {
-            constexpr GenColumnOp g = *genColumnOp(Op::kName);
-            using Post = std::conditional_t<g.reciprocal, vuvbatch::Reciprocal, vuvbatch::Identity>;
-            vuvbatch::genColumn<C, g.column, Post>(a, [&c](double p, double x) { return Op::call(c, p, x); });
-            return;
+    if constexpr (!std::is_same_v<C, RefrigerantInterface>) {
+        if constexpr (genColumnOp(Op::kName) != nullptr) {
+            if (Use_bilinear) {
+                constexpr GenColumnOp g = *genColumnOp(Op::kName);
+                using Post = std::conditional_t<g.reciprocal, vuvbatch::Reciprocal, vuvbatch::Identity>;
+                vuvbatch::genColumn<C, g.column, Post>(a, [&c](double p, double x) { return Op::call(c, p, x); });
+                return;
+            }
+        } else if constexpr (phColumnOp(Op::kName) != nullptr && vuvbatch::kSharedRows<C>) {
+            if (Use_bilinear) {
+                constexpr GenColumnOp g = *phColumnOp(Op::kName);
+                using Post = std::conditional_t<g.reciprocal, vuvbatch::Reciprocal, vuvbatch::Identity>;
+                vuvbatch::phColumn<C, g.column, Post>(a, [&c](double p, double h) { return Op::call(c, p, h); });
+                return;
+            }
         }
     }
     if constexpr (Op::kKind == Kind::Value) {

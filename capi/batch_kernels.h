@@ -82,20 +82,15 @@ template <> struct Vectors<4> {
     typedef std::int32_t I __attribute__((vector_size(16)));
 };
 
-// Cells of W states in the regular part of GEN (PLGEN <= p < min(PUGEN, PSEUDO), XLGEN <= x < XUGEN)
-// as the single-column lookup finds them, into L at lane offset j.
-template <class F, int W> __attribute__((always_inline)) inline void locateRegular(Located& L, int j) {
+// trunc((ln p - ln PLGEN) / ln ratio) of W pressures at or above PLGEN, and where that index is
+// certain whatever the rounding of the logarithm (okRow all ones).
+template <class F, int W>
+__attribute__((always_inline)) inline void scaledRow(const typename Vectors<W>::D& ps, typename Vectors<W>::I& row,
+                                                     typename Vectors<W>::L& okRow) {
     using D = typename Vectors<W>::D;
     using M = typename Vectors<W>::L;
     using I = typename Vectors<W>::I;
-    constexpr double pTop = F::PUGEN < F::PSEUDO ? F::PUGEN : F::PSEUDO;
-    D vp, vx;
-    std::memcpy(&vp, L.p + j, sizeof vp);
-    std::memcpy(&vx, L.x + j, sizeof vx);
-    const M inP = (vp >= F::PLGEN) & (vp < pTop);
-    const M inX = (vx >= F::XLGEN) & (vx < F::XUGEN);
     // ln p = e ln 2 + ln m with m in [sqrt(1/2), sqrt(2)), ln m = 2 atanh((m - 1) / (m + 1)) by its series
-    const D ps = inP ? vp : D{} + F::PLGEN * 2.0;
     M bits;
     std::memcpy(&bits, &ps, sizeof bits);
     M e = (bits >> 52) - 1023;
@@ -115,9 +110,27 @@ template <class F, int W> __attribute__((always_inline)) inline void locateRegul
         1.0 + z2 * (1.0 / 3 + z2 * (1.0 / 5 + z2 * (1.0 / 7 + z2 * (1.0 / 9 + z2 * (1.0 / 11 + z2 * (1.0 / 13))))));
     const D lnp = ed * 0.69314718055994530942 + 2.0 * z * series;
     const D t = (lnp - F::logPLGEN) * F::logP_RE;
-    I row = __builtin_convertvector(t, I);
+    row = __builtin_convertvector(t, I);
     const D frac = t - __builtin_convertvector(row, D);
-    const M okRow = (t > 0.0) & (frac > kRowMargin) & (frac < 1.0 - kRowMargin);
+    okRow = (t > 0.0) & (frac > kRowMargin) & (frac < 1.0 - kRowMargin);
+}
+
+// Cells of W states in the regular part of GEN (PLGEN <= p < min(PUGEN, PSEUDO), XLGEN <= x < XUGEN)
+// as the single-column lookup finds them, into L at lane offset j.
+template <class F, int W> __attribute__((always_inline)) inline void locateRegular(Located& L, int j) {
+    using D = typename Vectors<W>::D;
+    using M = typename Vectors<W>::L;
+    using I = typename Vectors<W>::I;
+    constexpr double pTop = F::PUGEN < F::PSEUDO ? F::PUGEN : F::PSEUDO;
+    D vp, vx;
+    std::memcpy(&vp, L.p + j, sizeof vp);
+    std::memcpy(&vx, L.x + j, sizeof vx);
+    const M inP = (vp >= F::PLGEN) & (vp < pTop);
+    const M inX = (vx >= F::XLGEN) & (vx < F::XUGEN);
+    const D ps = inP ? vp : D{} + F::PLGEN * 2.0;
+    M okRow;
+    I row;
+    scaledRow<F, W>(ps, row, okRow);
     row = row > F::NPGEN - 2 ? I{} + (F::NPGEN - 2) : row;
     // the column of the regular part and its x in hundredths, exactly as the lookup computes them
     constexpr double off =
@@ -211,6 +224,164 @@ __attribute__((always_inline)) inline void genColumnLoop(const Args& a, const Sc
                 a.put(0, start + j, value[j]);
         current = 1 - current;
     }
+}
+
+// ---- lookups at (p, h): the quality from the saturated enthalpies of the row, then the GEN column ----
+
+// A chunk at (p, h): Located's cells, the enthalpies, the SAT offset of the south row and the GEN row.
+struct PhLocated : Located {
+    double h[kChunk];
+    std::int32_t satBase[kChunk];
+    std::int32_t genRow[kChunk];
+};
+
+// The tables share their pressure rows over the range of GEN, so one row index serves both.
+template <class F>
+constexpr bool kSharedRows =
+    F::PLSAT == F::PLGEN && F::logPLSAT == F::logPLGEN && F::logPsat_RE == F::logP_RE && F::PUGEN <= F::PSEUDO;
+
+// The rows of W pressures (PLGEN <= p < PUGEN, PINCSAT p < PUSAT), as the (p, h) lookups find them.
+template <class F, int W> __attribute__((always_inline)) inline void locatePhRows(PhLocated& L, int j) {
+    using D = typename Vectors<W>::D;
+    using M = typename Vectors<W>::L;
+    using I = typename Vectors<W>::I;
+    D vp;
+    std::memcpy(&vp, L.p + j, sizeof vp);
+    const M inP = (vp >= F::PLGEN) & (vp < F::PUGEN) & (F::PINCSAT * vp < F::PUSAT);
+    const D ps = inP ? vp : D{} + F::PLGEN * 2.0;
+    M okRow;
+    I row;
+    scaledRow<F, W>(ps, row, okRow);
+    const M ok = inP & okRow;
+    const I ok32 = __builtin_convertvector(ok, I);
+    const I satBase = (row * (F::NXSAT * F::NSATCOL)) & ok32;
+    const I genRow = (row > F::NPGEN - 2 ? I{} + (F::NPGEN - 2) : row) & ok32;
+    std::memcpy(L.satBase + j, &satBase, sizeof satBase);
+    std::memcpy(L.genRow + j, &genRow, sizeof genRow);
+    std::memcpy(L.fast + j, &ok, sizeof ok);
+}
+
+// x of W states from hl and hv interpolated along p in the x = 0 and x = 1 columns' row pair, then
+// their GEN cells as the single-column lookup finds them.
+template <class F, int W> __attribute__((always_inline)) inline void locatePhCells(PhLocated& L, int j) {
+    using D = typename Vectors<W>::D;
+    using M = typename Vectors<W>::L;
+    using I = typename Vectors<W>::I;
+    D vp, vh, s0, s4, s5, n0, n4, n5;
+    std::memcpy(&vp, L.p + j, sizeof vp);
+    std::memcpy(&vh, L.h + j, sizeof vh);
+    for (int l = 0; l < W; ++l) {
+        const float* south = &F::SAT[L.satBase[j + l]];
+        const float* north = south + F::NXSAT * F::NSATCOL;
+        s0[l] = south[0];
+        s4[l] = south[4];
+        s5[l] = south[5];
+        n0[l] = north[0];
+        n4[l] = north[4];
+        n5[l] = north[5];
+    }
+    const D fp = (vp - s0) / (n0 - s0);
+    const D hl = n4 * fp + s4 * (1.0 - fp);
+    const D hv = n5 * fp + s5 * (1.0 - fp);
+    const D vx = (vh - hl) / (hv - hl);
+    M fast;
+    std::memcpy(&fast, L.fast + j, sizeof fast);
+    const M inX = (vx >= F::XLGEN) & (vx < F::XUGEN);
+    constexpr double off =
+        (F::XLGEN < 0.0 ? -1.0 : 1.0) * static_cast<int>((F::XLGEN < 0.0 ? -F::XLGEN : F::XLGEN) * 100.0 + 0.5);
+    constexpr int step = static_cast<int>(F::XINCGEN * 100.0 + 0.5);
+    const D xs = inX ? vx : D{};
+    I col = __builtin_convertvector(((100.0 * xs - off) * F::XINCGEN_RE) * 0.01, I) + F::NX_SUB_EXTEND;
+    col = col > F::NXGEN - 2 ? I{} + (F::NXGEN - 2) : col;
+    I row;
+    std::memcpy(&row, L.genRow + j, sizeof row);
+    const M ok = fast & inX;
+    const I ok32 = __builtin_convertvector(ok, I);
+    const I base = ((row * F::NXGEN + col) * F::NGENCOL) & ok32;
+    const D x0 = off + __builtin_convertvector(step * col, D);
+    std::memcpy(L.x + j, &vx, sizeof vx);
+    std::memcpy(L.base + j, &base, sizeof base);
+    std::memcpy(L.x0 + j, &x0, sizeof x0);
+    std::memcpy(L.fast + j, &ok, sizeof ok);
+}
+
+template <class F, int W>
+__attribute__((always_inline)) inline void readPhRows(const Args& a, std::size_t start, PhLocated& L) {
+    const std::size_t m = chunkLength(a, start);
+    if (m == static_cast<std::size_t>(kChunk) && a.in0Stride == sizeof(double) && a.in1Stride == sizeof(double)) {
+        std::memcpy(L.p, a.in0Base + start * sizeof(double), sizeof L.p);
+        std::memcpy(L.h, a.in1Base + start * sizeof(double), sizeof L.h);
+    } else {
+        for (std::size_t j = 0; j < static_cast<std::size_t>(kChunk); ++j) {
+            L.p[j] = j < m ? a.in0(start + j) : F::PLGEN * 2.0;
+            L.h[j] = j < m ? a.in1(start + j) : 0.0;
+        }
+    }
+    for (int j = 0; j < kChunk; j += W)
+        locatePhRows<F, W>(L, j);
+    for (int j = 0; j < kChunk; ++j) {
+        const float* south = &F::SAT[L.satBase[j]];
+        __builtin_prefetch(south);
+        __builtin_prefetch(south + 5);
+        __builtin_prefetch(south + F::NXSAT * F::NSATCOL);
+        __builtin_prefetch(south + F::NXSAT * F::NSATCOL + 5);
+    }
+}
+
+template <class F, int W, int K> __attribute__((always_inline)) inline void readPhCells(PhLocated& L) {
+    for (int j = 0; j < kChunk; j += W)
+        locatePhCells<F, W>(L, j);
+    for (int j = 0; j < kChunk; ++j) {
+        const float* sw = &F::GEN[L.base[j]];
+        __builtin_prefetch(sw + K);
+        __builtin_prefetch(sw + K + F::NXGEN * F::NGENCOL);
+    }
+}
+
+// Column K at (p, x_ph(p, h)) for every state of a: three chunks in flight, one having its SAT rows
+// fetched, one its GEN cells, one being interpolated.
+template <class F, int W, int K, class Post, class Scalar>
+__attribute__((always_inline)) inline void phColumnLoop(const Args& a, const Scalar& scalar) {
+    PhLocated chunks[3];
+    const std::size_t C = kChunk;
+    readPhRows<F, W>(a, 0, chunks[0]);
+    if (C < a.n)
+        readPhRows<F, W>(a, C, chunks[1]);
+    readPhCells<F, W, K>(chunks[0]);
+    int current = 0;
+    for (std::size_t start = 0; start < a.n; start += C) {
+        if (start + 2 * C < a.n)
+            readPhRows<F, W>(a, start + 2 * C, chunks[(current + 2) % 3]);
+        if (start + C < a.n)
+            readPhCells<F, W, K>(chunks[(current + 1) % 3]);
+        const PhLocated& L = chunks[current];
+        double value[kChunk];
+        for (int j = 0; j < kChunk; j += W)
+            interpolateRegular<F, W, K>(L, j, value);
+        const std::size_t m = chunkLength(a, start);
+        for (std::size_t j = 0; j < m; ++j)
+            value[j] = L.fast[j] != 0 ? Post::apply(value[j]) : scalar(L.p[j], L.h[j]);
+        if (m == C && a.outStride[0] == sizeof(double))
+            std::memcpy(a.outBase[0] + start * sizeof(double), value, sizeof value);
+        else
+            for (std::size_t j = 0; j < m; ++j)
+                a.put(0, start + j, value[j]);
+        current = (current + 1) % 3;
+    }
+}
+
+template <class F, int K, class Post, class Scalar>
+__attribute__((target("avx2"))) void phColumnAvx2(const Args& a, const Scalar& scalar) {
+    phColumnLoop<F, 4, K, Post>(a, scalar);
+}
+template <class F, int K, class Post, class Scalar> void phColumnBaseline(const Args& a, const Scalar& scalar) {
+    phColumnLoop<F, 2, K, Post>(a, scalar);
+}
+template <class F, int K, class Post, class Scalar> void phColumn(const Args& a, const Scalar& scalar) {
+    if (__builtin_cpu_supports("avx2"))
+        phColumnAvx2<F, K, Post>(a, scalar);
+    else
+        phColumnBaseline<F, K, Post>(a, scalar);
 }
 
 // The loop compiled for AVX2 (four states per vector) and for the x86-64 baseline (two).

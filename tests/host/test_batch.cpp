@@ -286,28 +286,47 @@ TEST(Batch, BlockLoopsMatchOneCallPerStateOverManyStates) {
     }
     const std::size_t n = p.size();
     ASSERT_TRUE(std::isfinite(p[0]) && std::isfinite(x[0]));
-    const char* const ops[] = {"T_px",   "Ts_px",  "v_px",    "rho_px",  "h_px", "s_px",
-                               "Cp_px",  "mu_px",  "lambda_px", "CpCv_px", "n_is_px", "c_px"};
+    // enthalpies from deep liquid to far vapour for the (p, h) operations, the hostile x kept as they are
+    std::vector<double> h(n);
+    for (std::size_t i = 0; i < n; ++i)
+        h[i] = std::isfinite(x[i]) && std::fabs(x[i]) < 10.0 ? 250000.0 + 200000.0 * x[i] : x[i];
+    struct Case {
+        const char* op;
+        const std::vector<double>& second;
+    };
+    const Case ops[] = {{"T_px", x},      {"Ts_px", x},     {"v_px", x},       {"rho_px", x},    {"h_px", x},
+                        {"s_px", x},      {"Cp_px", x},     {"mu_px", x},      {"lambda_px", x}, {"CpCv_px", x},
+                        {"n_is_px", x},   {"c_px", x},      {"T_ph", h},       {"Ts_ph", h},     {"rho_ph", h},
+                        {"s_ph", h},      {"Cp_ph", h},     {"mu_ph", h},      {"lambda_ph", h}, {"CpCv_ph", h},
+                        {"n_is_ph", h},   {"c_ph", h},      {"x_ph", h},       {"computeGenValues_ph", h}};
     for (bool mode : {true, false}) {
         bilinear = mode;
         // bicubic is slow: a tenth of the states
         const std::size_t count = mode ? n : n / 10;
-        for (const char* name : ops) {
-            const int op = batch.find(name);
-            const int slot = slotOf(name);
-            std::vector<double> out(count);
-            double* outs[] = {out.data()};
-            const std::ptrdiff_t stride[] = {sizeof(double)};
-            ASSERT_EQ(0, batch.eval(instance, op, count, p.data(), 8, x.data(), 8, outs, stride, nullptr, 0));
+        for (const Case& c : ops) {
+            const int op = batch.find(c.op);
+            const int slot = slotOf(c.op);
+            const int outputs = batch.outputs(op);
+            std::vector<std::vector<double>> out(outputs, std::vector<double>(count));
+            std::vector<double*> pointers;
+            for (auto& column : out)
+                pointers.push_back(column.data());
+            const std::vector<std::ptrdiff_t> strides(outputs, sizeof(double));
+            std::vector<int> status(count, -99);
+            ASSERT_EQ(0, batch.eval(instance, op, count, p.data(), 8, c.second.data(), 8, pointers.data(),
+                                    strides.data(), status.data(), sizeof(int)));
             long mismatches = 0;
             for (std::size_t i = 0; i < count; ++i) {
                 SlotResult expected;
-                callSlot(instance, slot, p[i], x[i], expected);
-                if (std::memcmp(&expected.values[0], &out[i], sizeof(double)) != 0 && mismatches++ < 3)
-                    ADD_FAILURE() << name << (mode ? " bilinear" : " bicubic") << " at (" << p[i] << ", " << x[i]
-                                  << "): " << out[i] << " instead of " << expected.values[0];
+                callSlot(instance, slot, p[i], c.second[i], expected);
+                bool same = batch.hasStatus(op) == 0 || expected.status == status[i];
+                for (int k = 0; k < outputs; ++k)
+                    same = same && std::memcmp(&expected.values[k], &out[k][i], sizeof(double)) == 0;
+                if (!same && mismatches++ < 3)
+                    ADD_FAILURE() << c.op << (mode ? " bilinear" : " bicubic") << " at (" << p[i] << ", "
+                                  << c.second[i] << "): " << out[0][i] << " instead of " << expected.values[0];
             }
-            EXPECT_EQ(0, mismatches) << name;
+            EXPECT_EQ(0, mismatches) << c.op;
         }
     }
     bilinear = true;
