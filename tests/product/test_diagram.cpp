@@ -19,7 +19,7 @@ using vuvo::UnitSystem;
 namespace {
 
 struct Case {
-    const char *name;
+    const char* name;
     DiagramKind kind;
     UnitSystem units;
     bool cycle;
@@ -35,20 +35,20 @@ const vuvo::CycleSpec kHighLift{293.15, 393.15, 15.0, 5.0, 0.7};
 
 std::vector<Case> cases() {
     std::vector<Case> out;
-    const std::pair<const char *, vuvo::CycleSpec> cycles[] = {
+    const std::pair<const char*, vuvo::CycleSpec> cycles[] = {
         {"demo", kDemo}, {"heat_pump", kHeatPump}, {"cold", kCold}, {"high_lift", kHighLift}};
     for (DiagramKind kind : {DiagramKind::PH, DiagramKind::TS})
         for (UnitSystem units : {UnitSystem::SI, UnitSystem::IP}) {
             out.push_back({"no_cycle", kind, units, false, kDemo});
-            for (const auto &[name, spec] : cycles)
+            for (const auto& [name, spec] : cycles)
                 out.push_back({name, kind, units, true, spec});
         }
     return out;
 }
 
-void PrintTo(const Case &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
-std::string caseName(const testing::TestParamInfo<Case> &info) {
+std::string caseName(const testing::TestParamInfo<Case>& info) {
     return std::string(info.param.kind == DiagramKind::PH ? "ph_" : "Ts_") +
            (info.param.units == UnitSystem::SI ? "si_" : "ip_") + info.param.name;
 }
@@ -65,16 +65,16 @@ class DiagramLabels : public testing::TestWithParam<Case> {
         o.cycle = GetParam().spec;
         return vuvo::buildDiagram(*r_, o);
     }
-    static RefrigerantProperties::RefrigerantInterface *r_;
+    static RefrigerantProperties::RefrigerantInterface* r_;
 };
 
-RefrigerantProperties::RefrigerantInterface *DiagramLabels::r_ = nullptr;
+RefrigerantProperties::RefrigerantInterface* DiagramLabels::r_ = nullptr;
 
-bool inside(const vuvo::Box &in, const vuvo::Box &out) {
+bool inside(const vuvo::Box& in, const vuvo::Box& out) {
     return in.x >= out.x && in.y >= out.y && in.x + in.w <= out.x + out.w && in.y + in.h <= out.y + out.h;
 }
 
-bool overlap(const vuvo::Box &a, const vuvo::Box &b) {
+bool overlap(const vuvo::Box& a, const vuvo::Box& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
@@ -82,7 +82,7 @@ TEST_P(DiagramLabels, NoTwoLabelsOverlapAndEveryLabelIsInsideItsFrame) {
     Diagram d = build();
     ASSERT_GT(d.labels.size(), 20u);
     for (std::size_t i = 0; i < d.labels.size(); ++i) {
-        const vuvo::Label &a = d.labels[i];
+        const vuvo::Label& a = d.labels[i];
         SCOPED_TRACE(a.text);
         EXPECT_TRUE(inside(a.box, d.page));
         if (a.role == LabelRole::Line || a.role == LabelRole::State) {
@@ -97,11 +97,11 @@ TEST_P(DiagramLabels, NoTwoLabelsOverlapAndEveryLabelIsInsideItsFrame) {
 TEST_P(DiagramLabels, EveryDrawnLineCarriesItsLabel) {
     Diagram d = build();
     std::map<std::string, int> placed;
-    for (const vuvo::Label &l : d.labels)
+    for (const vuvo::Label& l : d.labels)
         if (l.role == LabelRole::Line)
             ++placed[l.text];
     std::map<std::string, int> families;
-    for (const vuvo::DrawnLine &line : d.lines) {
+    for (const vuvo::DrawnLine& line : d.lines) {
         ++families[line.family];
         EXPECT_GT(placed[line.label]--, 0) << line.family << " drawn without its label '" << line.label << "'";
     }
@@ -113,7 +113,7 @@ TEST_P(DiagramLabels, EveryDrawnLineCarriesItsLabel) {
     } else
         EXPECT_EQ(families["isobar"], 6);
     // Every line label says its unit.
-    for (const vuvo::DrawnLine &line : d.lines) {
+    for (const vuvo::DrawnLine& line : d.lines) {
         if (line.family == "isotherm") {
             EXPECT_NE(line.label.find(ip ? "°F" : " K"), std::string::npos) << line.label;
         }
@@ -129,7 +129,7 @@ TEST_P(DiagramLabels, EveryDrawnLineCarriesItsLabel) {
 TEST_P(DiagramLabels, HasALegendAndTheNoteWhereTheDomeIsCut) {
     Diagram d = build();
     bool legend = false, note = false, cutLabel = false;
-    for (const vuvo::Label &l : d.labels) {
+    for (const vuvo::Label& l : d.labels) {
         legend = legend || (l.role == LabelRole::Legend && l.text == "Legend");
         note = note || (l.role == LabelRole::Note && l.text.find("The tables end at") != std::string::npos);
         cutLabel = cutLabel || (l.role == LabelRole::Line && l.text.find("table") != std::string::npos);
@@ -145,33 +145,33 @@ TEST_P(DiagramLabels, CycleProcessesFollowTheirRealPaths) {
     Diagram d = build();
     if (!GetParam().cycle) {
         EXPECT_TRUE(d.cycle.empty());
-        for (const vuvo::Label &l : d.labels)
+        for (const vuvo::Label& l : d.labels)
             EXPECT_NE(l.role, LabelRole::State) << l.text;
         return;
     }
     ASSERT_EQ(d.cycle.size(), 4u);
-    for (const auto &process : d.cycle)
+    for (const auto& process : d.cycle)
         EXPECT_GT(process.size(), 20u); // sampled states, not a chord between two ends
     int labels = 0;
-    for (const vuvo::Label &l : d.labels)
+    for (const vuvo::Label& l : d.labels)
         labels += l.role == LabelRole::State;
     EXPECT_EQ(labels, 4);
     if (GetParam().kind == DiagramKind::PH) {
         // Throttling keeps h; condensation and evaporation keep p.
-        for (const auto &[h, p] : d.cycle[2])
+        for (const auto& [h, p] : d.cycle[2])
             EXPECT_NEAR(h, d.cycle[2].front().first, 0.02); // kJ/kg or Btu/lbm: the solver's tolerance
         for (int process : {1, 3})
-            for (const auto &[h, p] : d.cycle[process])
+            for (const auto& [h, p] : d.cycle[process])
                 EXPECT_NEAR(p, d.cycle[process].front().second, 1e-9 * d.cycle[process].front().second);
         return;
     }
     // T-s: the condenser path has a plateau at the condensing temperature, with desuperheating above
     // it and subcooling below it (when asked for); throttling gains entropy all the way down.
-    const vuvo::CycleSpec &c = GetParam().spec;
+    const vuvo::CycleSpec& c = GetParam().spec;
     const bool ip = GetParam().units == UnitSystem::IP;
     auto display = [&](double kelvin) { return ip ? (kelvin - 273.15) * 1.8 + 32.0 : kelvin; };
     int plateau = 0, above = 0, below = 0;
-    for (const auto &[s, T] : d.cycle[1]) {
+    for (const auto& [s, T] : d.cycle[1]) {
         plateau += std::abs(T - display(c.condensingT)) < 0.05;
         above += T > display(c.condensingT) + 0.05;
         below += T < display(c.condensingT) - 0.05;
@@ -189,7 +189,7 @@ TEST_P(DiagramLabels, CycleProcessesFollowTheirRealPaths) {
 INSTANTIATE_TEST_SUITE_P(AllKinds, DiagramLabels, testing::ValuesIn(cases()), caseName);
 
 TEST(DiagramCycle, ACycleOutsideTheTablesIsRefusedWithTheRange) {
-    auto *r = createRefrigerant();
+    auto* r = createRefrigerant();
     vuvo::Units si(UnitSystem::SI);
     EXPECT_EQ(vuvo::checkCycle(*r, kDemo, si), "");
     vuvo::CycleSpec hot = kDemo;

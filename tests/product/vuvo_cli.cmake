@@ -126,3 +126,15 @@ if(EXISTS "${WORK}/never.svg")
     message(FATAL_ERROR "a refused diagram was written")
 endif()
 expect_streams(diagram_unwritable 1 "" "cannot write" diagram ph --out "${WORK}/no/such/dir/ph.svg")
+
+# A state record whose state does not give back its inputs exits 3 even where the status does not
+# say so; the scalar from the same pair warns.
+expect_streams(state_record_beyond_tables 3 "  T .*status" "(does not give back its inputs \\(T = 405\\.[0-9]+ K instead of 423\\.15 K\\)|status 30[234])"
+               computeGenValues_Tx 423.15 0)
+expect_streams(scalar_beyond_tables 0 "p_Tx = " "warning: (the state found does not give back its inputs|.*status 30[234])"
+               p_Tx 423.15 0)
+expect_streams(state_record_inside 0 "status 501" "" computeGenValues_Tx 300 0.5)
+
+# Data sets by name.
+expect_streams(dataset_current 0 "^current" "" getFldFileInfo --dataset current)
+expect_streams(dataset_unknown 2 "" "unknown data set 'newest' \\(original or current\\)" T_px 1e5 0.5 --dataset newest)

@@ -5,11 +5,11 @@
 namespace vuvo {
 namespace {
 
-bool endsWith(const std::string &s, const std::string &tail) {
+bool endsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-const std::map<std::string, std::string> &baseMeanings() {
+const std::map<std::string, std::string>& baseMeanings() {
     static const std::map<std::string, std::string> m = {
         {"p", "pressure"},
         {"x", "normalised enthalpy quality (h - hl)/(hv - hl): below 0 subcooled liquid, 0 to 1 two-phase, "
@@ -64,12 +64,12 @@ const std::map<std::string, std::string> &baseMeanings() {
     return m;
 }
 
-bool isSaturatedStem(const std::string &stem) {
+bool isSaturatedStem(const std::string& stem) {
     return stem == "sigma" || stem == "cliq" || ((endsWith(stem, "sl") || endsWith(stem, "sv")) && stem.size() > 2);
 }
 
 // d<stem>d<x|p>[2]: the stem and the variable.
-bool derivativeParts(const std::string &quantity, std::string &stem, char &by) {
+bool derivativeParts(const std::string& quantity, std::string& stem, char& by) {
     std::string core = quantity;
     if (endsWith(core, "2"))
         core.pop_back();
@@ -80,14 +80,14 @@ bool derivativeParts(const std::string &quantity, std::string &stem, char &by) {
     return !meaningOf(stem).empty();
 }
 
-std::string pairOf(const std::string &name) {
+std::string pairOf(const std::string& name) {
     std::size_t u = name.rfind('_');
     return u == std::string::npos ? std::string() : name.substr(u + 1);
 }
 
 } // namespace
 
-std::string outputStem(const Operation &op) {
+std::string outputStem(const Operation& op) {
     if (op.arity == 0)
         return op.name;
     std::string name = op.name;
@@ -95,8 +95,8 @@ std::string outputStem(const Operation &op) {
     return u == std::string::npos ? name : name.substr(0, u);
 }
 
-std::string meaningOf(const std::string &quantity) {
-    const auto &m = baseMeanings();
+std::string meaningOf(const std::string& quantity) {
+    const auto& m = baseMeanings();
     auto it = m.find(quantity);
     if (it != m.end())
         return it->second;
@@ -113,7 +113,7 @@ std::string meaningOf(const std::string &quantity) {
     return "";
 }
 
-const char *statusMeaning(int status) {
+const char* statusMeaning(int status) {
     switch (status) {
     case 0:
         return "valid single-phase state";
@@ -144,7 +144,7 @@ const char *statusMeaning(int status) {
     }
 }
 
-Group groupOf(const Operation &op) {
+Group groupOf(const Operation& op) {
     switch (op.shape) {
     case Shape::Text:
         return Group::Metadata;
@@ -170,14 +170,14 @@ Group groupOf(const Operation &op) {
     return isSaturatedStem(stem) ? Group::SaturatedAtPx : Group::PropertyAtPx;
 }
 
-const std::vector<Group> &allGroups() {
+const std::vector<Group>& allGroups() {
     static const std::vector<Group> g = {
         Group::PropertyAtPx, Group::SaturatedAtPx, Group::DerivativeAtPx, Group::PropertyFromPair, Group::QualitySolver,
         Group::StateSolver,  Group::RecordAtPx,    Group::StateRecord,    Group::Constant,         Group::Metadata};
     return g;
 }
 
-const char *groupTitle(Group g) {
+const char* groupTitle(Group g) {
     switch (g) {
     case Group::PropertyAtPx:
         return "Properties at (p, x)";
@@ -203,9 +203,9 @@ const char *groupTitle(Group g) {
     return "";
 }
 
-Description describe(RefrigerantProperties::RefrigerantInterface &r, const Operation &op, const Units &units) {
+Description describe(RefrigerantProperties::RefrigerantInterface& r, const Operation& op, const Units& units) {
     Description d;
-    for (const std::string &q : inputQuantities(op.name, op.arity))
+    for (const std::string& q : inputQuantities(op.name, op.arity))
         d.inputs.push_back({q, units.label(q), meaningOf(q)});
     const double sample[2] = {100000.0, 0.5};
     Result result;
@@ -216,12 +216,12 @@ Description describe(RefrigerantProperties::RefrigerantInterface &r, const Opera
         d.outputs.push_back({op.name, "text", "a text of the data set"});
     else if (result.hasValue)
         d.outputs.push_back({stem, units.label(stem), meaningOf(stem)});
-    for (const Field &f : result.fields)
+    for (const Field& f : result.fields)
         d.outputs.push_back({f.first, units.label(f.first), meaningOf(f.first)});
 
     std::string what = meaningOf(stem);
     std::string from;
-    for (const Quantity &q : d.inputs)
+    for (const Quantity& q : d.inputs)
         from += (from.empty() ? "" : ", ") + q.name;
     switch (groupOf(op)) {
     case Group::RecordAtPx:
@@ -246,7 +246,7 @@ Description describe(RefrigerantProperties::RefrigerantInterface &r, const Opera
     return d;
 }
 
-std::string signature(const Operation &op, const Description &d) {
+std::string signature(const Operation& op, const Description& d) {
     std::string s = std::string(op.name) + "(";
     for (std::size_t i = 0; i < d.inputs.size(); ++i)
         s += (i ? ", " : "") + d.inputs[i].name + " [" + d.inputs[i].unit + "]";

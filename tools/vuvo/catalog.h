@@ -21,15 +21,15 @@ enum class Group {
     Metadata
 };
 
-Group groupOf(const Operation &op);
-const char *groupTitle(Group g);
-const std::vector<Group> &allGroups();
+Group groupOf(const Operation& op);
+const char* groupTitle(Group g);
+const std::vector<Group>& allGroups();
 
 // The quantity an operation returns: "T" for T_px, "n_is" for n_is_px, "pc" for pc.
-std::string outputStem(const Operation &op);
+std::string outputStem(const Operation& op);
 // One line on what a quantity is, e.g. "pressure" or "d(T)/dp at constant x".
-std::string meaningOf(const std::string &quantity);
-const char *statusMeaning(int status);
+std::string meaningOf(const std::string& quantity);
+const char* statusMeaning(int status);
 
 struct Quantity {
     std::string name, unit, meaning;
@@ -43,8 +43,8 @@ struct Description {
 };
 
 // Built by calling the operation once, so that a record's field list is the one it really fills.
-Description describe(RefrigerantProperties::RefrigerantInterface &r, const Operation &op, const Units &units);
+Description describe(RefrigerantProperties::RefrigerantInterface& r, const Operation& op, const Units& units);
 // "T_px(p [Pa], x [-]) -> T [K]"
-std::string signature(const Operation &op, const Description &d);
+std::string signature(const Operation& op, const Description& d);
 
 } // namespace vuvo

@@ -35,17 +35,17 @@ struct Axis {
     }
 };
 
-std::string fmt(const char *f, double v) {
+std::string fmt(const char* f, double v) {
     char buf[64];
     std::snprintf(buf, sizeof buf, f, v);
     return buf;
 }
 
-bool overlaps(const Box &a, const Box &b, double gap) {
+bool overlaps(const Box& a, const Box& b, double gap) {
     return a.x < b.x + b.w + gap && b.x < a.x + a.w + gap && a.y < b.y + b.h + gap && b.y < a.y + a.h + gap;
 }
 
-bool inside(const Box &inner, const Box &outer) {
+bool inside(const Box& inner, const Box& outer) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
            inner.y + inner.h <= outer.y + outer.h;
 }
@@ -53,7 +53,7 @@ bool inside(const Box &inner, const Box &outer) {
 // Text anchored at its start, middle or end, baseline at y.
 enum class Anchor { Start, Middle, End };
 
-Box textBox(const std::string &text, double size, double x, double baseline, Anchor anchor) {
+Box textBox(const std::string& text, double size, double x, double baseline, Anchor anchor) {
     double w = textWidth(text, size);
     double left = anchor == Anchor::Start ? x : anchor == Anchor::Middle ? x - w / 2 : x - w;
     return {left, baseline - 0.80 * size, w, 1.04 * size};
@@ -61,20 +61,20 @@ Box textBox(const std::string &text, double size, double x, double baseline, Anc
 
 class Plot {
   public:
-    Plot(Axis h, Axis v, Diagram &out) : h_(h), v_(v), out_(out) {
+    Plot(Axis h, Axis v, Diagram& out) : h_(h), v_(v), out_(out) {
         out_.page = {0, 0, kPageWidth, kPageHeight};
         out_.frame = {kLeft, kTop, kRight - kLeft, kBottom - kTop};
     }
 
     double x(double a) const { return h_.map(a); }
     double y(double b) const { return v_.map(b); }
-    const Axis &h() const { return h_; }
-    const Axis &v() const { return v_; }
+    const Axis& h() const { return h_; }
+    const Axis& v() const { return v_; }
 
     // The pixel points of a line that lie inside the frame, in line order.
-    std::vector<std::pair<double, double>> pixelsInFrame(const std::vector<Point> &pts) const {
+    std::vector<std::pair<double, double>> pixelsInFrame(const std::vector<Point>& pts) const {
         std::vector<std::pair<double, double>> out;
-        for (const Point &p : pts) {
+        for (const Point& p : pts) {
             if (!std::isfinite(p.a) || !std::isfinite(p.b) || (v_.log && p.b <= 0))
                 continue;
             double px = x(p.a), py = y(p.b);
@@ -85,11 +85,11 @@ class Plot {
     }
 
     // `onTop` lines (the cycle) are painted over the others; texts go over everything.
-    void line(const std::vector<Point> &pts, const char *colour, double width, const char *dash = "",
+    void line(const std::vector<Point>& pts, const char* colour, double width, const char* dash = "",
               bool onTop = false) {
         std::string d;
         bool open = false;
-        for (const Point &p : pts) {
+        for (const Point& p : pts) {
             if (!std::isfinite(p.a) || !std::isfinite(p.b) || (v_.log && p.b <= 0)) {
                 open = false;
                 continue;
@@ -110,11 +110,11 @@ class Plot {
                                   " clip-path=\"url(#frame)\" stroke-linejoin=\"round\"/>\n";
     }
 
-    void raw(const std::string &s, bool onTop = false) { (onTop ? top_ : body_) += s; }
+    void raw(const std::string& s, bool onTop = false) { (onTop ? top_ : body_) += s; }
 
     // A text at a fixed place; it still counts for the overlap checks.
-    void text(const std::string &s, double size, double px, double baseline, Anchor anchor, LabelRole role,
-              const char *colour = "#222", const std::string &extra = "") {
+    void text(const std::string& s, double size, double px, double baseline, Anchor anchor, LabelRole role,
+              const char* colour = "#222", const std::string& extra = "") {
         Box b = textBox(s, size, px, baseline, anchor);
         emit(s, size, b, colour, extra);
         out_.labels.push_back({s, size, b, role});
@@ -122,10 +122,10 @@ class Plot {
 
     // Places a label next to one of the anchor points, trying them in order: right of the point, left
     // of it, above, below. A place must lie inside the frame and keep clear of every label and obstacle.
-    bool place(const std::string &s, double size, const std::vector<std::pair<double, double>> &anchors,
-               const char *colour, LabelRole role, double distance = 4, const std::string &extra = "") {
+    bool place(const std::string& s, double size, const std::vector<std::pair<double, double>>& anchors,
+               const char* colour, LabelRole role, double distance = 4, const std::string& extra = "") {
         double w = textWidth(s, size);
-        for (const auto &[ax, ay] : anchors) {
+        for (const auto& [ax, ay] : anchors) {
             const Box tries[] = {
                 {ax + distance, ay - 0.52 * size, w, 1.04 * size},
                 {ax - distance - w, ay - 0.52 * size, w, 1.04 * size},
@@ -136,7 +136,7 @@ class Plot {
                 {ax - distance - w, ay - distance - 1.04 * size, w, 1.04 * size},
                 {ax - distance - w, ay + distance, w, 1.04 * size},
             };
-            for (const Box &b : tries)
+            for (const Box& b : tries)
                 if (free(b)) {
                     emit(s, size, b, colour, extra);
                     out_.labels.push_back({s, size, b, role});
@@ -146,24 +146,24 @@ class Plot {
         return false;
     }
 
-    void obstacle(const Box &b) { obstacles_.push_back(b); }
+    void obstacle(const Box& b) { obstacles_.push_back(b); }
     std::string body() const { return body_ + top_ + texts_; }
 
   private:
-    bool free(const Box &b) const {
+    bool free(const Box& b) const {
         Box frame{kLeft + kLabelGap, kTop + kLabelGap, kRight - kLeft - 2 * kLabelGap, kBottom - kTop - 2 * kLabelGap};
         if (!inside(b, frame))
             return false;
-        for (const Label &l : out_.labels)
+        for (const Label& l : out_.labels)
             if (overlaps(b, l.box, kLabelGap))
                 return false;
-        for (const Box &o : obstacles_)
+        for (const Box& o : obstacles_)
             if (overlaps(b, o, 0))
                 return false;
         return true;
     }
 
-    void emit(const std::string &s, double size, const Box &b, const char *colour, const std::string &extra) {
+    void emit(const std::string& s, double size, const Box& b, const char* colour, const std::string& extra) {
         // The baseline sits 0.80 em below the top of the box; a white halo keeps the text readable over lines.
         texts_ += "<text x=\"" + fmt("%.1f", b.x) + "\" y=\"" + fmt("%.1f", b.y + 0.80 * size) + "\" font-size=\"" +
                   fmt("%g", size) + "\" fill=\"" + colour +
@@ -172,7 +172,7 @@ class Plot {
     }
 
     Axis h_, v_;
-    Diagram &out_;
+    Diagram& out_;
     std::string body_, top_, texts_;
     std::vector<Box> obstacles_;
 };
@@ -205,8 +205,8 @@ std::string tickText(double v) {
     return s == "-0" ? "0" : s;
 }
 
-void drawAxes(Plot &plot, Diagram &out, const std::vector<double> &hTicks, const std::vector<double> &vTicks,
-              const std::string &hTitle, const std::string &vTitle, const std::string &title) {
+void drawAxes(Plot& plot, Diagram& out, const std::vector<double>& hTicks, const std::vector<double>& vTicks,
+              const std::string& hTitle, const std::string& vTitle, const std::string& title) {
     std::string s = "<defs><clipPath id=\"frame\"><rect x=\"" + fmt("%.0f", kLeft) + "\" y=\"" + fmt("%.0f", kTop) +
                     "\" width=\"" + fmt("%.0f", kRight - kLeft) + "\" height=\"" + fmt("%.0f", kBottom - kTop) +
                     "\"/></clipPath></defs>\n";
@@ -247,11 +247,11 @@ struct Display {
     double pFromDisplay(double v) const { return ip ? units.toSI("p", v) : v * 1e3; }
     double TFromDisplay(double v) const { return ip ? units.toSI("T", v) : v; }
     double sFromDisplay(double v) const { return ip ? units.toSI("s", v) : v * 1e3; }
-    const char *pUnit() const { return ip ? "psia" : "kPa"; }
-    const char *hUnit() const { return ip ? "Btu/lbm" : "kJ/kg"; }
-    const char *sUnit() const { return ip ? "Btu/(lbm·°R)" : "kJ/(kg·K)"; }
-    const char *TUnit() const { return ip ? "°F" : "K"; }
-    const char *dTUnit() const { return ip ? "°F" : "K"; }
+    const char* pUnit() const { return ip ? "psia" : "kPa"; }
+    const char* hUnit() const { return ip ? "Btu/lbm" : "kJ/kg"; }
+    const char* sUnit() const { return ip ? "Btu/(lbm·°R)" : "kJ/(kg·K)"; }
+    const char* TUnit() const { return ip ? "°F" : "K"; }
+    const char* dTUnit() const { return ip ? "°F" : "K"; }
     std::string temperature(double k) const {
         return ip ? fmt("%.1f\xc2\xa0°F", T(k))
                   : fmt("%.2f\xc2\xa0K", k) + " (" + fmt("%.1f\xc2\xa0°C", k - 273.15) + ")";
@@ -259,7 +259,7 @@ struct Display {
 };
 
 // Pressures from the bottom to the top of the tables, evenly spaced in ln p.
-std::vector<double> pressures(RefrigerantInterface &r, int n) {
+std::vector<double> pressures(RefrigerantInterface& r, int n) {
     std::vector<double> ps;
     const double lo = r.pbegin(), hi = r.pend();
     for (int i = 0; i <= n; ++i)
@@ -279,9 +279,9 @@ struct Cycle {
     std::vector<State> process[4]; // 1->2, 2->3, 3->4, 4->1
 };
 
-State stateOf(const GenRefPropertiesAll &g) { return {g.p, g.h, g.T, g.s}; }
+State stateOf(const GenRefPropertiesAll& g) { return {g.p, g.h, g.T, g.s}; }
 
-GenRefPropertiesAll atPx(RefrigerantInterface &r, double p, double x) {
+GenRefPropertiesAll atPx(RefrigerantInterface& r, double p, double x) {
     GenRefPropertiesAll g{};
     RefrigerantProperties::GenRefProperties gen{};
     int status = 0;
@@ -297,7 +297,7 @@ GenRefPropertiesAll atPx(RefrigerantInterface &r, double p, double x) {
 // The isobar at p from quality xFrom to xTo, through the saturation lines it crosses, so that
 // desuperheating, condensation at constant temperature and subcooling (or evaporation and superheat)
 // follow the library's states.
-void isobarPath(RefrigerantInterface &r, double p, double xFrom, double xTo, std::vector<State> &out) {
+void isobarPath(RefrigerantInterface& r, double p, double xFrom, double xTo, std::vector<State>& out) {
     // Each stretch (superheated, two-phase, subcooled) gets its own samples, however short it is.
     std::vector<double> breaks = {xFrom};
     for (double edge : xFrom > xTo ? std::vector<double>{1.0, 0.0} : std::vector<double>{0.0, 1.0})
@@ -312,7 +312,7 @@ void isobarPath(RefrigerantInterface &r, double p, double xFrom, double xTo, std
         }
 }
 
-GenRefPropertiesAll pointPT(RefrigerantInterface &r, double p, double T, double xIfSaturated, int &status) {
+GenRefPropertiesAll pointPT(RefrigerantInterface& r, double p, double T, double xIfSaturated, int& status) {
     GenRefPropertiesAll g{};
     status = 0;
     if (std::fabs(T - r.Ts_px(p, xIfSaturated)) < 1e-9) {
@@ -326,13 +326,13 @@ GenRefPropertiesAll pointPT(RefrigerantInterface &r, double p, double T, double 
     return g;
 }
 
-Cycle computeCycle(RefrigerantInterface &r, const CycleSpec &c) {
+Cycle computeCycle(RefrigerantInterface& r, const CycleSpec& c) {
     Cycle cy{};
     const double pe = r.p_Tx(c.evaporatingT, 1.0), pc = r.p_Tx(c.condensingT, 0.0);
-    GenRefPropertiesAll &s1 = cy.point[0];
-    GenRefPropertiesAll &s2 = cy.point[1];
-    GenRefPropertiesAll &s3 = cy.point[2];
-    GenRefPropertiesAll &s4 = cy.point[3];
+    GenRefPropertiesAll& s1 = cy.point[0];
+    GenRefPropertiesAll& s2 = cy.point[1];
+    GenRefPropertiesAll& s3 = cy.point[2];
+    GenRefPropertiesAll& s4 = cy.point[3];
     s1 = pointPT(r, pe, c.evaporatingT + c.superheat, 1.0, cy.status[0]);
     GenRefPropertiesAll s2s{};
     int st = 0;
@@ -376,18 +376,18 @@ Cycle computeCycle(RefrigerantInterface &r, const CycleSpec &c) {
     return cy;
 }
 
-const char *const kStateNames[4] = {"compressor suction", "compressor discharge", "condenser outlet",
+const char* const kStateNames[4] = {"compressor suction", "compressor discharge", "condenser outlet",
                                     "evaporator inlet"};
 
 struct LegendEntry {
-    const char *colour;
+    const char* colour;
     double width;
-    const char *dash;
+    const char* dash;
     std::string text;
 };
 
 // Breaks a text into lines that fit the legend column.
-std::vector<std::string> wrap(const std::string &text, double size, double width) {
+std::vector<std::string> wrap(const std::string& text, double size, double width) {
     std::vector<std::string> lines;
     std::string line, word;
     auto flush = [&] {
@@ -413,27 +413,27 @@ std::vector<std::string> wrap(const std::string &text, double size, double width
     return lines;
 }
 
-void drawLegend(Plot &plot, const std::vector<LegendEntry> &entries, const std::vector<std::string> &notes) {
+void drawLegend(Plot& plot, const std::vector<LegendEntry>& entries, const std::vector<std::string>& notes) {
     const double size = 12.5, step = 19, textLeft = kLegendLeft + 36, width = kPageWidth - 8 - textLeft;
     double y = kTop + 12;
     plot.text("Legend", 14, kLegendLeft, y, Anchor::Start, LabelRole::Legend, "#222", " font-weight=\"bold\"");
     y += step + 2;
-    for (const LegendEntry &e : entries) {
+    for (const LegendEntry& e : entries) {
         std::vector<std::string> lines = wrap(e.text, size, width);
         if (e.width > 0)
             plot.raw("<line x1=\"" + fmt("%.0f", kLegendLeft) + "\" y1=\"" + fmt("%.1f", y - 4) + "\" x2=\"" +
                      fmt("%.0f", kLegendLeft + 28) + "\" y2=\"" + fmt("%.1f", y - 4) + "\" stroke=\"" + e.colour +
                      "\" stroke-width=\"" + fmt("%.1f", e.width) + "\"" +
                      (*e.dash ? std::string(" stroke-dasharray=\"") + e.dash + "\"" : "") + "/>\n");
-        for (const std::string &l : lines) {
+        for (const std::string& l : lines) {
             plot.text(l, size, textLeft, y, Anchor::Start, LabelRole::Legend);
             y += step - 3;
         }
         y += 5;
     }
     y += 8;
-    for (const std::string &note : notes) {
-        for (const std::string &l : wrap(note, size, kPageWidth - 8 - kLegendLeft)) {
+    for (const std::string& note : notes) {
+        for (const std::string& l : wrap(note, size, kPageWidth - 8 - kLegendLeft)) {
             plot.text(l, size, kLegendLeft, y, Anchor::Start, LabelRole::Note, "#444");
             y += step - 3;
         }
@@ -446,35 +446,35 @@ struct Family {
     std::vector<Point> line;
     std::vector<std::pair<double, double>> anchors;
     std::string label;
-    const char *colour;
-    const char *labelColour;
+    const char* colour;
+    const char* labelColour;
     double width;
-    const char *dash;
+    const char* dash;
 };
 
-void drawAndLabel(Plot &plot, Diagram &out, std::vector<Family> &lines) {
-    for (Family &f : lines)
+void drawAndLabel(Plot& plot, Diagram& out, std::vector<Family>& lines) {
+    for (Family& f : lines)
         plot.line(f.line, f.colour, f.width, f.dash);
-    for (Family &f : lines) {
+    for (Family& f : lines) {
         out.lines.push_back({f.name, f.label});
         plot.place(f.label, kLineLabelSize, f.anchors, f.labelColour, LabelRole::Line);
     }
 }
 
-void drawCycle(Plot &plot, const Cycle &cy, bool ph, const Display &d, const CycleSpec &spec, Diagram &out,
-               std::vector<LegendEntry> &legend) {
-    auto toPoint = [&](const State &s) { return ph ? Point{d.h(s.h), d.p(s.p)} : Point{d.s(s.s), d.T(s.T)}; };
-    for (const std::vector<State> &process : cy.process) {
+void drawCycle(Plot& plot, const Cycle& cy, bool ph, const Display& d, const CycleSpec& spec, Diagram& out,
+               std::vector<LegendEntry>& legend) {
+    auto toPoint = [&](const State& s) { return ph ? Point{d.h(s.h), d.p(s.p)} : Point{d.s(s.s), d.T(s.T)}; };
+    for (const std::vector<State>& process : cy.process) {
         std::vector<Point> pts;
         out.cycle.emplace_back();
-        for (const State &s : process) {
+        for (const State& s : process) {
             pts.push_back(toPoint(s));
             out.cycle.back().push_back({pts.back().a, pts.back().b});
         }
         plot.line(pts, "#e07000", 2.6, "", true);
     }
     std::vector<std::pair<double, double>> centres;
-    for (const GenRefPropertiesAll &g : cy.point) {
+    for (const GenRefPropertiesAll& g : cy.point) {
         Point p = toPoint(stateOf(g));
         double px = plot.x(p.a), py = plot.y(p.b);
         centres.push_back({px, py});
@@ -501,7 +501,7 @@ void drawCycle(Plot &plot, const Cycle &cy, bool ph, const Display &d, const Cyc
     legend.push_back({"#ffffff", 0, "", "COP (cooling) " + fmt("%.2f", cop)});
 }
 
-void addCycleWarnings(const Cycle &cy, const Display &d, Diagram &out) {
+void addCycleWarnings(const Cycle& cy, const Display& d, Diagram& out) {
     for (int i = 0; i < 4; ++i)
         if (!valid(cy.status[i]))
             out.warnings.push_back("state " + std::to_string(i + 1) + " (" + kStateNames[i] +
@@ -510,7 +510,7 @@ void addCycleWarnings(const Cycle &cy, const Display &d, Diagram &out) {
                                    std::to_string(cy.status[i]) + ": the library flags it as outside its tables");
 }
 
-std::string cutNote(RefrigerantInterface &r, const Display &d) {
+std::string cutNote(RefrigerantInterface& r, const Display& d) {
     return "The tables end at " + fmt("%.4g", d.p(r.pend())) + kNbsp + d.pUnit() + ", below the critical point (" +
            fmt("%.4g", d.p(r.pc())) + kNbsp + d.pUnit() + ", " + fmt("%.5g", d.T(r.Tc())) + kNbsp + d.TUnit() +
            "): the dome is cut there (dashed).";
@@ -522,12 +522,19 @@ std::vector<std::pair<double, double>> fromFraction(std::vector<std::pair<double
     return v;
 }
 
+std::vector<std::string> notes(RefrigerantInterface& r, const Display& d, const DiagramOptions& o) {
+    std::vector<std::string> out = {cutNote(r, d), "h = s = 0 for saturated liquid at 233.15 K."};
+    if (!o.dataset.empty())
+        out.push_back("Data set: " + o.dataset + ".");
+    return out;
+}
+
 std::vector<std::pair<double, double>> reversed(std::vector<std::pair<double, double>> v) {
     std::reverse(v.begin(), v.end());
     return v;
 }
 
-void phDiagram(RefrigerantInterface &r, const DiagramOptions &o, Diagram &out) {
+void phDiagram(RefrigerantInterface& r, const DiagramOptions& o, Diagram& out) {
     Display d(o.units);
     const double pLo = d.p(r.pbegin()), pHi = d.p(r.pend());
     const double hLo = d.h(-60e3), hHi = d.h(500e3);
@@ -622,11 +629,11 @@ void phDiagram(RefrigerantInterface &r, const DiagramOptions &o, Diagram &out) {
         {"#4a6ccc", 0.9, "7 3", std::string("isentropes [") + d.sUnit() + "]"},
     };
     entries.insert(entries.end(), legend.begin(), legend.end());
-    drawLegend(plot, entries, {cutNote(r, d), "h = s = 0 for saturated liquid at 233.15 K."});
+    drawLegend(plot, entries, notes(r, d, o));
     out.svg = plot.body();
 }
 
-void tsDiagram(RefrigerantInterface &r, const DiagramOptions &o, Diagram &out) {
+void tsDiagram(RefrigerantInterface& r, const DiagramOptions& o, Diagram& out) {
     Display d(o.units);
     const double sLo = d.s(-300.0), sHi = d.s(1750.0), TLo = d.T(190.0), THi = d.T(520.0);
     Plot plot({sLo, sHi, false, kLeft, kRight}, {TLo, THi, false, kBottom, kTop}, out);
@@ -695,11 +702,11 @@ void tsDiagram(RefrigerantInterface &r, const DiagramOptions &o, Diagram &out) {
         {"#c84848", 0.9, "", std::string("isobars [") + d.pUnit() + "]"},
     };
     entries.insert(entries.end(), legend.begin(), legend.end());
-    drawLegend(plot, entries, {cutNote(r, d), "h = s = 0 for saturated liquid at 233.15 K."});
+    drawLegend(plot, entries, notes(r, d, o));
     out.svg = plot.body();
 }
 
-std::string document(const std::string &body) {
+std::string document(const std::string& body) {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
            fmt("%.0f", kPageWidth) + "\" height=\"" + fmt("%.0f", kPageHeight) + "\" viewBox=\"0 0 " +
            fmt("%.0f", kPageWidth) + " " + fmt("%.0f", kPageHeight) +
@@ -712,7 +719,7 @@ std::string document(const std::string &body) {
 } // namespace
 
 // Advance widths of DejaVu Sans in em, rounded up; other fonts of the family list are narrower.
-double textWidth(const std::string &utf8, double size) {
+double textWidth(const std::string& utf8, double size) {
     double em = 0.0;
     for (std::size_t i = 0; i < utf8.size(); ++i) {
         unsigned char c = static_cast<unsigned char>(utf8[i]);
@@ -742,7 +749,7 @@ double textWidth(const std::string &utf8, double size) {
     return em * size;
 }
 
-std::string checkCycle(RefrigerantInterface &r, const CycleSpec &c, const Units &units) {
+std::string checkCycle(RefrigerantInterface& r, const CycleSpec& c, const Units& units) {
     auto T = [&](double k) {
         char buf[64];
         std::snprintf(buf, sizeof buf, "%.2f %s", units.fromSI("T", k), units.label("T").c_str());
@@ -761,7 +768,7 @@ std::string checkCycle(RefrigerantInterface &r, const CycleSpec &c, const Units 
     return "";
 }
 
-Diagram buildDiagram(RefrigerantInterface &r, const DiagramOptions &options) {
+Diagram buildDiagram(RefrigerantInterface& r, const DiagramOptions& options) {
     Diagram out;
     if (options.kind == DiagramKind::PH)
         phDiagram(r, options, out);

@@ -24,6 +24,7 @@ struct DiagramOptions {
     UnitSystem units = UnitSystem::SI;
     bool withCycle = false;
     CycleSpec cycle;
+    std::string dataset; // named in the legend when not empty
 };
 
 // Pixels, y downwards.
@@ -56,11 +57,11 @@ struct Diagram {
 };
 
 // Empty when the cycle can be drawn, else what is wrong with it in the unit system's terms.
-std::string checkCycle(RefrigerantProperties::RefrigerantInterface &r, const CycleSpec &cycle, const Units &units);
+std::string checkCycle(RefrigerantProperties::RefrigerantInterface& r, const CycleSpec& cycle, const Units& units);
 
-Diagram buildDiagram(RefrigerantProperties::RefrigerantInterface &r, const DiagramOptions &options);
+Diagram buildDiagram(RefrigerantProperties::RefrigerantInterface& r, const DiagramOptions& options);
 
 // The width in pixels that the tool reserves for a text in the diagram font.
-double textWidth(const std::string &utf8, double size);
+double textWidth(const std::string& utf8, double size);
 
 } // namespace vuvo

@@ -33,25 +33,26 @@ const char kUsage[] =
     "Values are SI (Pa, K, J/kg, J/(kg K), m3/kg, kg/m3, Pa s, W/(m K), m/s, N/m); with --units ip\n"
     "inch-pound (psia, F, Btu/lbm, Btu/(lbm R), ...). x is the normalised enthalpy quality.\n"
     "--bicubic interpolates bicubically instead of bilinearly.\n"
+    "--dataset original|current chooses the tables (default: $VUVO_DATASET, else original).\n"
     "Diagram cycle temperatures take a unit suffix (6C, 279.15K, 43F); without one they are in the\n"
     "unit system's temperature unit. Without cycle options the demo chiller is drawn: evaporating\n"
     "6 C, condensing 38 C, 2 K superheat, 3 K subcooling, isentropic efficiency 0.8.\n"
     "\n"
     "Exit codes: 0 done; 1 a file could not be written; 2 usage error (one line on stderr);\n"
-    "3 a record, solver or diagram cycle state has a status other than 0 or 501 (everything is still\n"
-    "printed). A scalar operation at a state outside the tables prints its value, warns on stderr\n"
-    "naming the range it left, and exits 0.\n";
+    "3 a record, solver or diagram cycle state has a status other than 0 or 501, or a state record\n"
+    "does not give back its inputs (everything is still printed). A scalar operation at a state\n"
+    "outside the tables prints its value, warns on stderr naming the range it left, and exits 0.\n";
 
 // Thrown on a usage error; main prints it as one line and exits with code 2, after releasing what it holds.
 struct UsageError {
     std::string message;
 };
 
-[[noreturn]] void usageError(const std::string &message) { throw UsageError{message}; }
+[[noreturn]] void usageError(const std::string& message) { throw UsageError{message}; }
 
-double parseNumber(const std::string &text) {
-    const char *begin = text.c_str();
-    char *end = nullptr;
+double parseNumber(const std::string& text) {
+    const char* begin = text.c_str();
+    char* end = nullptr;
     double value = std::strtod(begin, &end);
     if (text.empty() || end == begin || *end != '\0')
         usageError("cannot parse '" + text + "' as a number");
@@ -66,18 +67,18 @@ struct Options {
     std::string evaporating, condensing, superheat, subcooling, efficiency;
 };
 
-Options parseOptions(int argc, char **argv) {
+Options parseOptions(int argc, char** argv) {
     Options o;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
-        auto value = [&](const char *option) {
+        auto value = [&](const char* option) {
             if (i + 1 >= argc)
                 usageError(std::string(option) + " needs a value");
             return std::string(argv[++i]);
         };
         struct Valued {
-            const char *option;
-            std::string *target;
+            const char* option;
+            std::string* target;
         };
         const Valued valued[] = {{"--T", &o.satT},
                                  {"--p", &o.satP},
@@ -90,7 +91,7 @@ Options parseOptions(int argc, char **argv) {
                                  {"--subcooling", &o.subcooling},
                                  {"--efficiency", &o.efficiency}};
         bool taken = false;
-        for (const Valued &v : valued)
+        for (const Valued& v : valued)
             if (arg == v.option) {
                 *v.target = value(v.option);
                 taken = true;
@@ -123,7 +124,7 @@ Options parseOptions(int argc, char **argv) {
     return o;
 }
 
-std::string jsonString(const std::string &s) {
+std::string jsonString(const std::string& s) {
     std::string out = "\"";
     for (char c : s) {
         if (c == '"' || c == '\\')
@@ -142,22 +143,22 @@ void printNumberJson(double v) {
 
 // ---- warnings for scalar operations ----
 
-std::string formatValue(double v, const std::string &quantity, const vuvo::Units &units) {
+std::string formatValue(double v, const std::string& quantity, const vuvo::Units& units) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.7g", units.fromSI(quantity, v));
     std::string unit = units.label(quantity);
     return std::string(buf) + (unit == "-" ? "" : " " + unit);
 }
 
-int recordStatus(RefrigerantInterface &r, const std::string &name, double a, double b, double *p = nullptr,
-                 double *x = nullptr) {
-    const vuvo::Operation *op = vuvo::findOperation(name);
+int recordStatus(RefrigerantInterface& r, const std::string& name, double a, double b, double* p = nullptr,
+                 double* x = nullptr) {
+    const vuvo::Operation* op = vuvo::findOperation(name);
     if (op == nullptr)
         return 0;
     const double args[2] = {a, b};
     Result res;
     op->call(r, args, res);
-    for (const Field &f : res.fields) {
+    for (const Field& f : res.fields) {
         if (p && std::strcmp(f.first, "p") == 0)
             *p = f.second;
         if (x && std::strcmp(f.first, "x") == 0)
@@ -167,7 +168,7 @@ int recordStatus(RefrigerantInterface &r, const std::string &name, double a, dou
 }
 
 // The edge of the valid x range at p between a valid and an invalid x, found from the library's own flag.
-double validEdge(RefrigerantInterface &r, const std::string &record, double p, double valid, double invalid) {
+double validEdge(RefrigerantInterface& r, const std::string& record, double p, double valid, double invalid) {
     for (int i = 0; i < 60; ++i) {
         double mid = 0.5 * (valid + invalid);
         if (recordStatus(r, record, p, mid) == 303)
@@ -178,10 +179,51 @@ double validEdge(RefrigerantInterface &r, const std::string &record, double p, d
     return valid;
 }
 
+// A state solved from an input pair must give its inputs back. The status does not always say when it
+// does not: a saturation temperature beyond the tables is held to their end pressure with status 0.
+// Returns what differs, or "" (also when the record carries no state to compare).
+std::string inputsNotReproduced(const std::vector<std::string>& quantities, const std::vector<double>& si,
+                                const std::vector<Field>& fields, const vuvo::Units& units) {
+    auto field = [&](const char* name) {
+        for (const Field& f : fields)
+            if (std::strcmp(f.first, name) == 0)
+                return f.second;
+        return std::nan("");
+    };
+    if (!std::isfinite(field("p")) || !std::isfinite(field("x")))
+        return "";
+    std::string out;
+    for (std::size_t i = 0; i < quantities.size() && i < si.size(); ++i) {
+        const std::string& q = quantities[i];
+        double want = si[i], got, tolerance;
+        if (q == "dTsh") {
+            got = field("T") - field("Ts");
+            tolerance = 0.01;
+        } else {
+            got = field(q.c_str());
+            tolerance = q == "p"                ? 1e-6 * std::fabs(want) + 1e-3
+                        : q == "x"              ? 1e-4
+                        : q == "T" || q == "Ts" ? 0.01
+                        : q == "h"              ? 1.0 + 1e-5 * std::fabs(want)
+                        : q == "s"              ? 0.01 + 1e-5 * std::fabs(want)
+                        : q == "v"              ? 1e-4 * std::fabs(want)
+                                                : std::nan("");
+        }
+        if (!std::isfinite(tolerance) || !std::isfinite(want))
+            continue;
+        if (!(std::fabs(got - want) <= tolerance))
+            out += (out.empty() ? "" : ", ") + q + " = " + formatValue(got, q, units) + " instead of " +
+                   formatValue(want, q, units);
+    }
+    return out.empty()
+               ? ""
+               : "the state found does not give back its inputs (" + out + "): they lie outside what the tables cover";
+}
+
 // A scalar operation answers at a state of its own: (p, x) itself, or the state its input pair solves to.
 // The record of the same state carries the library's validity flag; its status decides the warning.
-std::string scalarWarning(RefrigerantInterface &r, const vuvo::Operation &op, const std::vector<double> &si,
-                          const vuvo::Units &units) {
+std::string scalarWarning(RefrigerantInterface& r, const vuvo::Operation& op, const std::vector<double>& si,
+                          const vuvo::Units& units) {
     if (op.shape != vuvo::Shape::Value || op.arity == 0)
         return "";
     std::string name = op.name, pair = name.substr(name.rfind('_') + 1);
@@ -195,8 +237,21 @@ std::string scalarWarning(RefrigerantInterface &r, const vuvo::Operation &op, co
         record = saturated || pair == "p" ? "computeSatValues_px" : "computeGenValues_px";
         status = recordStatus(r, record, p, x);
     } else {
-        status = recordStatus(r, "computeGenValues_" + pair, si[0], si[1], &p, &x);
+        const vuvo::Operation* stateRecord = vuvo::findOperation("computeGenValues_" + pair);
+        if (stateRecord == nullptr)
+            return "";
+        Result res;
+        stateRecord->call(r, si.data(), res);
+        status = res.status;
+        for (const Field& f : res.fields) {
+            if (std::strcmp(f.first, "p") == 0)
+                p = f.second;
+            if (std::strcmp(f.first, "x") == 0)
+                x = f.second;
+        }
         record = "computeGenValues_px";
+        if (status == 0 || status == 501)
+            return inputsNotReproduced(vuvo::inputQuantities(op.name, op.arity), si, res.fields, units);
     }
     if (status == 0 || status == 501)
         return "";
@@ -222,10 +277,10 @@ std::string scalarWarning(RefrigerantInterface &r, const vuvo::Operation &op, co
            "); the value is extrapolated";
 }
 
-bool statusFails(const Result &r) { return r.hasStatus && r.status != 0 && r.status != 501; }
+bool statusFails(const Result& r) { return r.hasStatus && r.status != 0 && r.status != 501; }
 
-void printResult(const vuvo::Operation &op, const std::vector<std::string> &quantities, const std::vector<double> &args,
-                 const Result &r, const std::string &warning, const Options &o, const vuvo::Units &units) {
+void printResult(const vuvo::Operation& op, const std::vector<std::string>& quantities, const std::vector<double>& args,
+                 const Result& r, const std::string& warning, const Options& o, const vuvo::Units& units) {
     std::string stem = vuvo::outputStem(op);
     if (o.json) {
         std::printf("{\"operation\": \"%s\", \"units\": \"%s\", \"inputs\": {", op.name,
@@ -267,7 +322,7 @@ void printResult(const vuvo::Operation &op, const std::vector<std::string> &quan
         std::string unit = units.label(stem);
         std::printf("%s = %.10g%s\n", op.name, units.fromSI(stem, r.value), unit == "-" ? "" : (" " + unit).c_str());
     }
-    for (const Field &f : r.fields)
+    for (const Field& f : r.fields)
         std::printf("  %-10s %18.10g  %s\n", f.first, units.fromSI(f.first, f.second), units.label(f.first).c_str());
     if (r.hasStatus)
         std::printf("status %d: %s\n", r.status, vuvo::statusMeaning(r.status));
@@ -275,24 +330,24 @@ void printResult(const vuvo::Operation &op, const std::vector<std::string> &quan
 
 // ---- help and list ----
 
-int printHelp(RefrigerantInterface &r, const std::string &name, const Options &o, const vuvo::Units &units) {
-    const vuvo::Operation *op = vuvo::findOperation(name);
+int printHelp(RefrigerantInterface& r, const std::string& name, const Options& o, const vuvo::Units& units) {
+    const vuvo::Operation* op = vuvo::findOperation(name);
     if (op == nullptr)
         usageError("unknown operation '" + name + "' (vuvo list shows them all)");
     vuvo::Description d = vuvo::describe(r, *op, units);
     std::printf("%s: %s\n", op->name, d.summary.c_str());
     std::printf("group: %s\n", vuvo::groupTitle(vuvo::groupOf(*op)));
     std::printf("usage: vuvo %s", op->name);
-    for (const vuvo::Quantity &q : d.inputs)
+    for (const vuvo::Quantity& q : d.inputs)
         std::printf(" %s", q.name.c_str());
     std::printf("%s\n", o.units == vuvo::UnitSystem::IP ? " --units ip" : "");
     if (!d.inputs.empty()) {
         std::printf("arguments:\n");
-        for (const vuvo::Quantity &q : d.inputs)
+        for (const vuvo::Quantity& q : d.inputs)
             std::printf("  %-9s %-14s %s\n", q.name.c_str(), ("[" + q.unit + "]").c_str(), q.meaning.c_str());
     }
     std::printf("%s:\n", d.outputs.size() > 1 ? "outputs" : "output");
-    for (const vuvo::Quantity &q : d.outputs)
+    for (const vuvo::Quantity& q : d.outputs)
         std::printf("  %-9s %-14s %s\n", q.name.c_str(), ("[" + q.unit + "]").c_str(), q.meaning.c_str());
     if (d.hasStatus)
         std::printf("  %-9s %-14s 0 valid, 501 two-phase mixture values; any other status exits with code 3\n",
@@ -302,13 +357,13 @@ int printHelp(RefrigerantInterface &r, const std::string &name, const Options &o
     return kExitOk;
 }
 
-int printList(RefrigerantInterface &r, const Options &o, const vuvo::Units &units) {
+int printList(RefrigerantInterface& r, const Options& o, const vuvo::Units& units) {
     if (o.json)
         std::printf("[");
     bool first = true;
     for (vuvo::Group g : vuvo::allGroups()) {
         bool heading = false;
-        for (const vuvo::Operation &op : vuvo::operations()) {
+        for (const vuvo::Operation& op : vuvo::operations()) {
             if (vuvo::groupOf(op) != g)
                 continue;
             vuvo::Description d = vuvo::describe(r, op, units);
@@ -340,7 +395,7 @@ int printList(RefrigerantInterface &r, const Options &o, const vuvo::Units &unit
 // ---- saturation table ----
 
 // "from:to:step" into the values of the range, the upper end included within rounding.
-std::vector<double> parseRange(const std::string &text) {
+std::vector<double> parseRange(const std::string& text) {
     std::size_t a = text.find(':'), b = text.find(':', a == std::string::npos ? a : a + 1);
     if (a == std::string::npos || b == std::string::npos)
         usageError("range '" + text + "' is not from:to:step");
@@ -354,15 +409,15 @@ std::vector<double> parseRange(const std::string &text) {
     return values;
 }
 
-const char *const kSatColumns[] = {"p",    "Ts",   "vsl",  "vsv",  "rhosl",    "rhosv",    "hsl", "hsv", "ssl",  "ssv",
+const char* const kSatColumns[] = {"p",    "Ts",   "vsl",  "vsv",  "rhosl",    "rhosv",    "hsl", "hsv", "ssl",  "ssv",
                                    "Cpsl", "Cpsv", "musl", "musv", "lambdasl", "lambdasv", "csl", "csv", "sigma"};
 const char kDefaultSatColumns[] = "p,Ts,rhosl,rhosv,hsl,hsv,ssl,ssv,sigma";
 
-std::vector<std::string> chooseColumns(const std::string &spec) {
+std::vector<std::string> chooseColumns(const std::string& spec) {
     std::string list = spec.empty() ? kDefaultSatColumns : spec;
     std::vector<std::string> chosen;
     if (list == "all") {
-        for (const char *c : kSatColumns)
+        for (const char* c : kSatColumns)
             chosen.push_back(c);
         return chosen;
     }
@@ -371,11 +426,11 @@ std::vector<std::string> chooseColumns(const std::string &spec) {
         std::size_t comma = list.find(',', start);
         std::string name = list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
         bool known = false;
-        for (const char *c : kSatColumns)
+        for (const char* c : kSatColumns)
             known = known || name == c;
         if (!known) {
             std::string names;
-            for (const char *c : kSatColumns)
+            for (const char* c : kSatColumns)
                 names += (names.empty() ? "" : ",") + std::string(c);
             usageError("unknown column '" + name + "' (choose from " + names + " or all)");
         }
@@ -387,9 +442,9 @@ std::vector<std::string> chooseColumns(const std::string &spec) {
     return chosen;
 }
 
-double satColumn(const std::string &c, double p, double Ts, const RefrigerantProperties::SatRefProperties &s) {
+double satColumn(const std::string& c, double p, double Ts, const RefrigerantProperties::SatRefProperties& s) {
     const struct {
-        const char *name;
+        const char* name;
         double value;
     } values[] = {{"p", p},
                   {"Ts", Ts},
@@ -410,7 +465,7 @@ double satColumn(const std::string &c, double p, double Ts, const RefrigerantPro
                   {"csl", s.csl},
                   {"csv", s.csv},
                   {"sigma", s.sigma}};
-    for (const auto &v : values)
+    for (const auto& v : values)
         if (c == v.name)
             return v.value;
     return std::nan("");
@@ -418,7 +473,7 @@ double satColumn(const std::string &c, double p, double Ts, const RefrigerantPro
 
 // One format per column, so that the decimal points line up: six significant digits for the column's
 // largest value, fixed-point unless the column is so small that it needs an exponent.
-std::string columnFormat(const std::vector<double> &column) {
+std::string columnFormat(const std::vector<double>& column) {
     double largest = 0.0;
     for (double v : column)
         if (std::isfinite(v))
@@ -430,7 +485,7 @@ std::string columnFormat(const std::vector<double> &column) {
     return "%." + std::to_string(decimals) + "f";
 }
 
-int runSaturationTable(RefrigerantInterface &r, const Options &o, const vuvo::Units &units) {
+int runSaturationTable(RefrigerantInterface& r, const Options& o, const vuvo::Units& units) {
     if (o.satT.empty() == o.satP.empty())
         usageError("sat needs exactly one of --T from:to:step or --p from:to:step");
     bool byT = !o.satT.empty();
@@ -505,7 +560,7 @@ int runSaturationTable(RefrigerantInterface &r, const Options &o, const vuvo::Un
 // ---- diagram ----
 
 // A cycle temperature: a number with an optional unit suffix C, K or F; without one, the unit system's.
-double parseTemperature(const std::string &text, const vuvo::Units &units) {
+double parseTemperature(const std::string& text, const vuvo::Units& units) {
     if (!text.empty()) {
         char suffix = text.back();
         std::string number = text.substr(0, text.size() - 1);
@@ -519,7 +574,7 @@ double parseTemperature(const std::string &text, const vuvo::Units &units) {
     return units.toSI("T", parseNumber(text));
 }
 
-int runDiagram(RefrigerantInterface &r, const Options &o, const vuvo::Units &units) {
+int runDiagram(RefrigerantInterface& r, const Options& o, const vuvo::Units& units) {
     if (o.positional.size() != 2)
         usageError("diagram needs a kind: ph or Ts");
     if (o.positional[1] != "ph" && o.positional[1] != "Ts")
@@ -530,7 +585,9 @@ int runDiagram(RefrigerantInterface &r, const Options &o, const vuvo::Units &uni
     d.kind = o.positional[1] == "ph" ? vuvo::DiagramKind::PH : vuvo::DiagramKind::TS;
     d.units = o.units;
     d.withCycle = o.cycle;
-    vuvo::CycleSpec &c = d.cycle;
+    const char* dataset = getInstanceDatasetName(&r);
+    d.dataset = dataset ? dataset : "";
+    vuvo::CycleSpec& c = d.cycle;
     if (!o.evaporating.empty())
         c.evaporatingT = parseTemperature(o.evaporating, units);
     if (!o.condensing.empty())
@@ -541,7 +598,7 @@ int runDiagram(RefrigerantInterface &r, const Options &o, const vuvo::Units &uni
         c.subcooling = units.toSI("dTsh", parseNumber(o.subcooling));
     if (!o.efficiency.empty())
         c.efficiency = parseNumber(o.efficiency);
-    for (const std::string *given : {&o.evaporating, &o.condensing, &o.superheat, &o.subcooling, &o.efficiency})
+    for (const std::string* given : {&o.evaporating, &o.condensing, &o.superheat, &o.subcooling, &o.efficiency})
         d.withCycle = d.withCycle || !given->empty();
     if (d.withCycle) {
         std::string problem = vuvo::checkCycle(r, c, units);
@@ -549,9 +606,9 @@ int runDiagram(RefrigerantInterface &r, const Options &o, const vuvo::Units &uni
             usageError(problem);
     }
     vuvo::Diagram diagram = vuvo::buildDiagram(r, d);
-    for (const std::string &w : diagram.warnings)
+    for (const std::string& w : diagram.warnings)
         std::fprintf(stderr, "vuvo: warning: %s\n", w.c_str());
-    std::FILE *f = std::fopen(o.out.c_str(), "w");
+    std::FILE* f = std::fopen(o.out.c_str(), "w");
     if (f == nullptr) {
         std::fprintf(stderr, "vuvo: cannot write '%s'\n", o.out.c_str());
         return kExitFile;
@@ -567,16 +624,16 @@ int runDiagram(RefrigerantInterface &r, const Options &o, const vuvo::Units &uni
 
 // ---- operations ----
 
-int runOperation(RefrigerantInterface &r, const Options &o, const vuvo::Units &units) {
-    const std::string &command = o.positional[0];
-    const vuvo::Operation *op = vuvo::findOperation(command);
+int runOperation(RefrigerantInterface& r, const Options& o, const vuvo::Units& units) {
+    const std::string& command = o.positional[0];
+    const vuvo::Operation* op = vuvo::findOperation(command);
     if (op == nullptr)
         usageError("unknown operation '" + command + "' (vuvo list shows them all)");
     std::vector<std::string> quantities = vuvo::inputQuantities(op->name, op->arity);
     int given = static_cast<int>(o.positional.size()) - 1;
     if (given != op->arity) {
         std::string names;
-        for (const std::string &q : quantities)
+        for (const std::string& q : quantities)
             names += (names.empty() ? "" : ", ") + q;
         usageError(command + " takes " + std::to_string(op->arity) + " argument(s)" +
                    (names.empty() ? "" : " (" + names + ")") + ", got " + std::to_string(given));
@@ -589,6 +646,12 @@ int runOperation(RefrigerantInterface &r, const Options &o, const vuvo::Units &u
     Result result;
     op->call(r, siArgs.data(), result);
     std::string warning = scalarWarning(r, *op, siArgs, units);
+    bool unreproduced = false;
+    if (op->shape == vuvo::Shape::Record && !statusFails(result) &&
+        std::string(op->name).find("_px") == std::string::npos) {
+        warning = inputsNotReproduced(quantities, siArgs, result.fields, units);
+        unreproduced = !warning.empty();
+    }
     printResult(*op, quantities, args, result, warning, o, units);
     if (!warning.empty())
         std::fprintf(stderr, "vuvo: warning: %s\n", warning.c_str());
@@ -596,10 +659,12 @@ int runOperation(RefrigerantInterface &r, const Options &o, const vuvo::Units &u
         std::fprintf(stderr, "vuvo: status %d: %s\n", result.status, vuvo::statusMeaning(result.status));
         return kExitState;
     }
+    if (unreproduced)
+        return kExitState;
     return kExitOk;
 }
 
-int run(const Options &o, RefrigerantInterface &r) {
+int run(const Options& o, RefrigerantInterface& r) {
     vuvo::Units units(o.units);
     if (o.version) {
         std::printf("vuvo %s\n", vuvLibraryVersion());
@@ -611,7 +676,7 @@ int run(const Options &o, RefrigerantInterface &r) {
     }
     if (o.positional.empty())
         usageError("no operation given (try vuvo --help)");
-    const std::string &command = o.positional[0];
+    const std::string& command = o.positional[0];
     if (command == "help") {
         if (o.positional.size() != 2) {
             std::fputs(kUsage, stdout);
@@ -642,15 +707,18 @@ int run(const Options &o, RefrigerantInterface &r) {
 
 } // namespace
 
-int main(int argc, char **argv) {
+int main(int argc, char** argv) {
     int rc;
-    RefrigerantInterface *r = nullptr;
+    RefrigerantInterface* r = nullptr;
     try {
         Options o = parseOptions(argc, argv);
-        r = createRefrigerant();
+        if (o.dataset.empty())
+            r = createRefrigerant();
+        else if ((r = createRefrigerantDataset(o.dataset.c_str())) == nullptr)
+            usageError("unknown data set '" + o.dataset + "' (original or current)");
         Use_bilinear = !o.bicubic;
         rc = run(o, *r);
-    } catch (const UsageError &e) {
+    } catch (const UsageError& e) {
         std::fprintf(stderr, "vuvo: %s\n", e.message.c_str());
         rc = kExitUsage;
     }

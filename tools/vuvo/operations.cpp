@@ -7,46 +7,46 @@ namespace {
 
 using namespace RefrigerantProperties;
 
-std::vector<Field> fieldsOf(const GenRefProperties &r) {
+std::vector<Field> fieldsOf(const GenRefProperties& r) {
     return {{"T", r.T},   {"Ts", r.Ts},         {"v", r.v},       {"h", r.h},       {"s", r.s}, {"Cp", r.Cp},
             {"mu", r.mu}, {"lambda", r.lambda}, {"CpCv", r.CpCv}, {"n_is", r.n_is}, {"c", r.c}, {"dTglide", r.dTglide}};
 }
-std::vector<Field> fieldsOf(const SatRefProperties &r) {
+std::vector<Field> fieldsOf(const SatRefProperties& r) {
     return {{"vsl", r.vsl},           {"vsv", r.vsv},           {"hsl", r.hsl},     {"hsv", r.hsv},   {"ssl", r.ssl},
             {"ssv", r.ssv},           {"Cpsl", r.Cpsl},         {"Cpsv", r.Cpsv},   {"musl", r.musl}, {"musv", r.musv},
             {"lambdasl", r.lambdasl}, {"lambdasv", r.lambdasv}, {"sigma", r.sigma}, {"csl", r.csl},   {"csv", r.csv}};
 }
-std::vector<Field> fieldsOf(const GenThermalPro &r) {
+std::vector<Field> fieldsOf(const GenThermalPro& r) {
     return {{"h", r.h}, {"s", r.s}, {"T", r.T}, {"Ts", r.Ts}, {"rho", r.rho}, {"dTsh", r.dTsh}};
 }
-std::vector<Field> fieldsOf(const GenTransportPro &r) {
+std::vector<Field> fieldsOf(const GenTransportPro& r) {
     return {{"Cp", r.Cp},     {"mu", r.mu}, {"lambda", r.lambda},  {"CpCv", r.CpCv},
             {"n_is", r.n_is}, {"c", r.c},   {"dTglide", r.dTglide}};
 }
-std::vector<Field> fieldsOf(const SatThermalPro &r) {
+std::vector<Field> fieldsOf(const SatThermalPro& r) {
     return {{"rhosl", r.rhosl}, {"rhosv", r.rhosv}, {"hsl", r.hsl}, {"hsv", r.hsv}, {"ssl", r.ssl}, {"ssv", r.ssv}};
 }
-std::vector<Field> fieldsOf(const SatTransportPro &r) {
+std::vector<Field> fieldsOf(const SatTransportPro& r) {
     return {{"Cpsl", r.Cpsl},         {"Cpsv", r.Cpsv},   {"musl", r.musl}, {"musv", r.musv}, {"lambdasl", r.lambdasl},
             {"lambdasv", r.lambdasv}, {"sigma", r.sigma}, {"csl", r.csl},   {"csv", r.csv}};
 }
-std::vector<Field> fieldsOf(const GenRefPropertiesPipeph &r) {
+std::vector<Field> fieldsOf(const GenRefPropertiesPipeph& r) {
     return {{"T", r.T},   {"Ts", r.Ts},         {"rho", r.rho},       {"Cp", r.Cp},
             {"mu", r.mu}, {"lambda", r.lambda}, {"drhodp", r.drhodp}, {"drhodh", r.drhodh}};
 }
-std::vector<Field> fieldsOf(const GenRefPropertiesPipepx &r) {
+std::vector<Field> fieldsOf(const GenRefPropertiesPipepx& r) {
     return {{"T", r.T},           {"Ts", r.Ts}, {"rho", r.rho}, {"h", r.h},   {"Cp", r.Cp}, {"mu", r.mu},
             {"lambda", r.lambda}, {"hp", r.hp}, {"hx", r.hx},   {"vp", r.vp}, {"vx", r.vx}};
 }
-std::vector<Field> fieldsOf(const GenRefPropertiesPipev2 &r) {
+std::vector<Field> fieldsOf(const GenRefPropertiesPipev2& r) {
     return {{"T", r.T}, {"Ts", r.Ts}, {"rho", r.rho}, {"Cp", r.Cp}, {"mu", r.mu}, {"lambda", r.lambda}};
 }
-std::vector<Field> fieldsOf(const SatRefPropertiesPipe &r) {
+std::vector<Field> fieldsOf(const SatRefPropertiesPipe& r) {
     return {{"rhosl", r.rhosl},       {"rhosv", r.rhosv},       {"hsl", r.hsl},    {"hsv", r.hsv},
             {"Cpsl", r.Cpsl},         {"Cpsv", r.Cpsv},         {"musl", r.musl},  {"musv", r.musv},
             {"lambdasl", r.lambdasl}, {"lambdasv", r.lambdasv}, {"sigma", r.sigma}};
 }
-std::vector<Field> fieldsOf(const GenRefPropertiesAll &r) {
+std::vector<Field> fieldsOf(const GenRefPropertiesAll& r) {
     return {{"p", r.p},       {"x", r.x},       {"T", r.T},   {"Ts", r.Ts},          {"v", r.v},
             {"h", r.h},       {"s", r.s},       {"Cp", r.Cp}, {"mu", r.mu},          {"lambda", r.lambda},
             {"CpCv", r.CpCv}, {"n_is", r.n_is}, {"c", r.c},   {"dTglide", r.dTglide}};
@@ -55,34 +55,34 @@ std::vector<Field> fieldsOf(const GenRefPropertiesAll &r) {
 std::vector<Operation> buildTable() {
     std::vector<Operation> table;
 #define VUV_SLOT_A(name)                                                                                               \
-    table.push_back({#name, 2, Shape::Value, [](RefrigerantInterface &r, const double *a, Result &o) {                 \
+    table.push_back({#name, 2, Shape::Value, [](RefrigerantInterface& r, const double* a, Result& o) {                 \
                          o.hasValue = true;                                                                            \
                          o.value = r.name(a[0], a[1]);                                                                 \
                      }});
 #define VUV_SLOT_B(name)                                                                                               \
-    table.push_back({#name, 1, Shape::Value, [](RefrigerantInterface &r, const double *a, Result &o) {                 \
+    table.push_back({#name, 1, Shape::Value, [](RefrigerantInterface& r, const double* a, Result& o) {                 \
                          o.hasValue = true;                                                                            \
                          o.value = r.name(a[0]);                                                                       \
                      }});
 #define VUV_SLOT_C(name)                                                                                               \
-    table.push_back({#name, 0, Shape::Value, [](RefrigerantInterface &r, const double *, Result &o) {                  \
+    table.push_back({#name, 0, Shape::Value, [](RefrigerantInterface& r, const double*, Result& o) {                   \
                          o.hasValue = true;                                                                            \
                          o.value = r.name();                                                                           \
                      }});
 #define VUV_SLOT_X(name)                                                                                               \
-    table.push_back({#name, 2, Shape::ValueWithStatus, [](RefrigerantInterface &r, const double *a, Result &o) {       \
+    table.push_back({#name, 2, Shape::ValueWithStatus, [](RefrigerantInterface& r, const double* a, Result& o) {       \
                          o.hasValue = o.hasStatus = true;                                                              \
                          o.value = r.name(a[0], a[1], o.status);                                                       \
                      }});
 #define VUV_SLOT_R(name, RecordType)                                                                                   \
-    table.push_back({#name, 2, Shape::Record, [](RefrigerantInterface &r, const double *a, Result &o) {                \
+    table.push_back({#name, 2, Shape::Record, [](RefrigerantInterface& r, const double* a, Result& o) {                \
                          RecordType rec{};                                                                             \
                          o.hasStatus = true;                                                                           \
                          r.name(a[0], a[1], &rec, o.status);                                                           \
                          o.fields = fieldsOf(rec);                                                                     \
                      }});
 #define VUV_SLOT_PC(name)                                                                                              \
-    table.push_back({#name, 2, Shape::StatePair, [](RefrigerantInterface &r, const double *a, Result &o) {             \
+    table.push_back({#name, 2, Shape::StatePair, [](RefrigerantInterface& r, const double* a, Result& o) {             \
                          pxProperties px{};                                                                            \
                          o.hasStatus = true;                                                                           \
                          r.name(a[0], a[1], &px, o.status);                                                            \
@@ -93,19 +93,19 @@ std::vector<Operation> buildTable() {
 
     // Texts and the component count; the remaining operations of the interface fill host buffers.
     table.push_back(
-        {"getName", 0, Shape::Text, [](RefrigerantInterface &r, const double *, Result &o) { o.text = r.getName(); }});
+        {"getName", 0, Shape::Text, [](RefrigerantInterface& r, const double*, Result& o) { o.text = r.getName(); }});
     table.push_back({"getVersionInfo", 0, Shape::Text,
-                     [](RefrigerantInterface &r, const double *, Result &o) { o.text = r.getVersionInfo(); }});
+                     [](RefrigerantInterface& r, const double*, Result& o) { o.text = r.getVersionInfo(); }});
     table.push_back({"getUnitInfo", 0, Shape::Text,
-                     [](RefrigerantInterface &r, const double *, Result &o) { o.text = r.getUnitInfo(); }});
+                     [](RefrigerantInterface& r, const double*, Result& o) { o.text = r.getUnitInfo(); }});
     table.push_back({"getFldFileInfo", 0, Shape::Text,
-                     [](RefrigerantInterface &r, const double *, Result &o) { o.text = r.getFldFileInfo(); }});
-    table.push_back({"getRefComNum", 0, Shape::Value, [](RefrigerantInterface &r, const double *, Result &o) {
+                     [](RefrigerantInterface& r, const double*, Result& o) { o.text = r.getFldFileInfo(); }});
+    table.push_back({"getRefComNum", 0, Shape::Value, [](RefrigerantInterface& r, const double*, Result& o) {
                          o.hasValue = true;
                          o.value = r.getRefComNum();
                      }});
     table.push_back(
-        {"computeConcentration_px", 2, Shape::Fields, [](RefrigerantInterface &r, const double *a, Result &o) {
+        {"computeConcentration_px", 2, Shape::Fields, [](RefrigerantInterface& r, const double* a, Result& o) {
              Concentration rec{};
              r.computeConcentration_px(a[0], a[1], &rec);
              o.fields = {{"cliq1", rec.cliq[0]}, {"cvap1", rec.cvap[0]}};
@@ -113,10 +113,10 @@ std::vector<Operation> buildTable() {
     return table;
 }
 
-const char *const kQuantities[] = {"dTsh", "Ts", "p", "x", "T", "h", "s", "v"};
+const char* const kQuantities[] = {"dTsh", "Ts", "p", "x", "T", "h", "s", "v"};
 
-bool isQuantity(const std::string &token) {
-    for (const char *q : kQuantities)
+bool isQuantity(const std::string& token) {
+    for (const char* q : kQuantities)
         if (token == q)
             return true;
     return false;
@@ -124,19 +124,19 @@ bool isQuantity(const std::string &token) {
 
 } // namespace
 
-const std::vector<Operation> &operations() {
+const std::vector<Operation>& operations() {
     static const std::vector<Operation> table = buildTable();
     return table;
 }
 
-const Operation *findOperation(const std::string &name) {
-    for (const Operation &op : operations())
+const Operation* findOperation(const std::string& name) {
+    for (const Operation& op : operations())
         if (name == op.name)
             return &op;
     return nullptr;
 }
 
-std::vector<std::string> inputQuantities(const std::string &name, int arity) {
+std::vector<std::string> inputQuantities(const std::string& name, int arity) {
     std::size_t underscore = name.rfind('_');
     if (underscore == std::string::npos || arity == 0)
         return {};

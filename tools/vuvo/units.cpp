@@ -24,14 +24,14 @@ enum class Kind {
     MolarMass
 };
 
-bool oneOf(const std::string &q, std::initializer_list<const char *> names) {
-    for (const char *n : names)
+bool oneOf(const std::string& q, std::initializer_list<const char*> names) {
+    for (const char* n : names)
         if (q == n)
             return true;
     return false;
 }
 
-Kind kindOf(const std::string &q) {
+Kind kindOf(const std::string& q) {
     if (oneOf(q, {"p", "pc", "pcPseudo", "pbegin", "pend", "deltap"}))
         return Kind::Pressure;
     if (oneOf(q, {"T", "Ts", "Tc", "Tlow", "Thigh", "Tbeg", "Tend"}))
@@ -64,7 +64,7 @@ Kind kindOf(const std::string &q) {
     return Kind::None;
 }
 
-const char *siUnitOf(Kind k) {
+const char* siUnitOf(Kind k) {
     switch (k) {
     case Kind::Dimensionless:
         return "-";
@@ -101,7 +101,7 @@ const char *siUnitOf(Kind k) {
 }
 
 // d<stem>dx_px, d<stem>dp_px and the "2" variants: the stem and the variable, or false.
-bool splitDerivative(const std::string &q, std::string &stem, char &by) {
+bool splitDerivative(const std::string& q, std::string& stem, char& by) {
     std::string core = q;
     if (!core.empty() && core.back() == '2')
         core.pop_back();
@@ -120,10 +120,10 @@ Units::Units(UnitSystem system) : system_(system), service_(system == UnitSystem
 
 Units::~Units() { deleteUnit(service_); }
 
-double Units::toSI(const std::string &quantity, double value) const {
+double Units::toSI(const std::string& quantity, double value) const {
     if (system_ == UnitSystem::SI)
         return value;
-    ozr::unitInterface &u = *service_;
+    ozr::unitInterface& u = *service_;
     switch (kindOf(quantity)) {
     case Kind::Pressure:
         return u.psi_to_Pa(value);
@@ -144,10 +144,10 @@ double Units::toSI(const std::string &quantity, double value) const {
     }
 }
 
-double Units::fromSI(const std::string &quantity, double value) const {
+double Units::fromSI(const std::string& quantity, double value) const {
     if (system_ == UnitSystem::SI)
         return value;
-    ozr::unitInterface &u = *service_;
+    ozr::unitInterface& u = *service_;
     switch (kindOf(quantity)) {
     case Kind::Pressure:
         return u.Pa_to_psi(value);
@@ -176,7 +176,7 @@ double Units::fromSI(const std::string &quantity, double value) const {
     }
 }
 
-std::string Units::siLabel(const std::string &quantity) {
+std::string Units::siLabel(const std::string& quantity) {
     Kind k = kindOf(quantity);
     if (k != Kind::None)
         return siUnitOf(k);
@@ -201,7 +201,7 @@ std::string Units::siLabel(const std::string &quantity) {
     return "";
 }
 
-std::string Units::label(const std::string &quantity) const {
+std::string Units::label(const std::string& quantity) const {
     if (system_ == UnitSystem::SI)
         return siLabel(quantity);
     switch (kindOf(quantity)) {

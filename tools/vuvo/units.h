@@ -16,21 +16,21 @@ class Units {
   public:
     explicit Units(UnitSystem system);
     ~Units();
-    Units(const Units &) = delete;
-    Units &operator=(const Units &) = delete;
+    Units(const Units&) = delete;
+    Units& operator=(const Units&) = delete;
 
     UnitSystem system() const { return system_; }
-    double toSI(const std::string &quantity, double value) const;
-    double fromSI(const std::string &quantity, double value) const;
+    double toSI(const std::string& quantity, double value) const;
+    double fromSI(const std::string& quantity, double value) const;
     // The unit the value is printed in: "-" for a dimensionless quantity; in inch-pound mode a
     // quantity the unit service cannot convert keeps its SI value and says so, e.g. "K/Pa (SI)".
-    std::string label(const std::string &quantity) const;
+    std::string label(const std::string& quantity) const;
     // The SI unit whatever the mode.
-    static std::string siLabel(const std::string &quantity);
+    static std::string siLabel(const std::string& quantity);
 
   private:
     UnitSystem system_;
-    ozr::unitInterface *service_;
+    ozr::unitInterface* service_;
 };
 
 } // namespace vuvo
