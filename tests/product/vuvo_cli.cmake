@@ -138,3 +138,10 @@ expect_streams(state_record_inside 0 "status 501" "" computeGenValues_Tx 300 0.5
 # Data sets by name.
 expect_streams(dataset_current 0 "^current" "" getFldFileInfo --dataset current)
 expect_streams(dataset_unknown 2 "" "unknown data set 'newest' \\(original or current\\)" T_px 1e5 0.5 --dataset newest)
+
+# Saturation rows beyond the tables' saturation temperatures are said to be so, and exit 3.
+expect_streams(sat_beyond_top 3 "status" "2 row\\(s\\) from T = 410 K lie beyond the tables' saturation temperatures, 231\\.[0-9]+ K to 405\\.[0-9]+ K"
+               sat --T 380:420:10)
+expect_streams(sat_beyond_bottom 3 "status" "row\\(s\\) from T = 200 K lie beyond" sat --T 200:240:10)
+expect_streams(sat_beyond_ip 3 "status" "row\\(s\\) from T = 280 F lie beyond the tables' saturation temperatures, -42\\.[0-9]+ F to 270\\.[0-9]+ F"
+               sat --T 250:300:30 --units ip)

@@ -39,9 +39,10 @@ const char kUsage[] =
     "6 C, condensing 38 C, 2 K superheat, 3 K subcooling, isentropic efficiency 0.8.\n"
     "\n"
     "Exit codes: 0 done; 1 a file could not be written; 2 usage error (one line on stderr);\n"
-    "3 a record, solver or diagram cycle state has a status other than 0 or 501, or a state record\n"
-    "does not give back its inputs (everything is still printed). A scalar operation at a state\n"
-    "outside the tables prints its value, warns on stderr naming the range it left, and exits 0.\n";
+    "3 a record, solver or diagram cycle state has a status other than 0 or 501, a state record does\n"
+    "not give back its inputs, or saturation rows lie beyond the tables (everything is still printed).\n"
+    "A scalar operation at a state outside the tables prints its value, warns on stderr naming the\n"
+    "range it left, and exits 0.\n";
 
 // Thrown on a usage error; main prints it as one line and exits with code 2, after releasing what it holds.
 struct UsageError {
@@ -493,6 +494,7 @@ int runSaturationTable(RefrigerantInterface& r, const Options& o, const vuvo::Un
     std::vector<std::string> columns = chooseColumns(o.columns);
     std::vector<std::vector<double>> table(columns.size());
     std::vector<int> statuses;
+    std::vector<double> beyond;
     for (double input : inputs) {
         double p, Ts;
         RefrigerantProperties::SatRefProperties sat{};
@@ -511,6 +513,10 @@ int runSaturationTable(RefrigerantInterface& r, const Options& o, const vuvo::Un
         for (std::size_t k = 0; k < columns.size(); ++k)
             table[k].push_back(units.fromSI(columns[k], satColumn(columns[k], p, Ts, sat)));
         statuses.push_back(status);
+        // A temperature beyond the tables is held to their end pressure, whose saturation temperature
+        // then differs from the one asked for.
+        if (byT && !(std::fabs(r.Ts_px(p, 0.0) - Ts) <= 0.01))
+            beyond.push_back(input);
     }
     if (o.json) {
         std::printf("[");
@@ -550,6 +556,15 @@ int runSaturationTable(RefrigerantInterface& r, const Options& o, const vuvo::Un
             }
             std::printf(" %6d\n", statuses[i]);
         }
+    }
+    if (!beyond.empty()) {
+        const double lo = r.Ts_px(r.pbegin(), 0.0), hi = r.Ts_px(r.pend(), 0.0);
+        std::fprintf(stderr,
+                     "vuvo: warning: %zu row(s) from T = %s lie beyond the tables' saturation temperatures, %s to "
+                     "%s; their values are not saturated states\n",
+                     beyond.size(), formatValue(units.toSI("T", beyond.front()), "T", units).c_str(),
+                     formatValue(lo, "T", units).c_str(), formatValue(hi, "T", units).c_str());
+        return kExitState;
     }
     for (int s : statuses)
         if (s != 0 && s != 501)
