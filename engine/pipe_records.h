@@ -128,11 +128,13 @@ void Refrigerant<Fluid>::computeGenValuesPipev2_px(double p, double x, GenRefPro
 template <class Fluid>
 void Refrigerant<Fluid>::computeSatValuesPipe_px(double p, double x, SatRefPropertiesPipe* record, int& status) {
     using namespace pipe_detail;
+    // Above PUSAT the saturated values are extrapolated: out of range, as in the saturated records.
+    const bool aboveTable = p > Fluid::PUSAT;
     if (p > Fluid::PSEUDO)
         p = Fluid::PSEUDO;
     int row, col;
     computeSatIndex(p, x, row, col);
-    status = computeSatErrorFlag(p, x);
+    status = aboveTable ? ErrorFlagNum::outRange::outUpper::pout : computeSatErrorFlag(p, x);
     double value[11];
     if (Use_bilinear) {
         double buf[7], corner[4], fx, fp;

@@ -111,10 +111,13 @@ void satColumns(SatEval eval, int first, int last, double p, double x, double *v
 // Saturated record of values or derivatives: p limited to PSEUDO, status from the pressure alone.
 template <class R, class F>
 int satColumnsWithStatus(SatEval eval, int first, int last, double p, double x, double *value) {
+    // The saturation table ends at PUSAT: values above it, though evaluated at p limited to PSEUDO, are
+    // extrapolated (the surface tension turns negative on the way) and flagged as out of range.
+    const bool aboveTable = p > F::PUSAT;
     if (p > F::PSEUDO)
         p = F::PSEUDO;
     satColumns<R, F, false>(eval, first, last, p, x, value);
-    const int pressureStatus = satErrorFlag<F>(p);
+    const int pressureStatus = aboveTable ? ErrorFlagNum::outRange::outUpper::pout : satErrorFlag<F>(p);
     // x that is not a number passes the limit of the x fraction and makes every value not a number;
     // that is not a valid state, whatever the pressure test says.
     if (pressureStatus == 0 && std::isnan(x))

@@ -13,6 +13,8 @@
 namespace RefrigerantProperties {
 
 template <class Fluid> void Refrigerant<Fluid>::px_hs(double h, double s, pxProperties *result, int &status) const {
+    const state_detail::SolverVerdict<Refrigerant, Fluid> verdict(
+        *this, result, status, state_detail::enthalpy(h, 1e-6), state_detail::entropy(s, 1e-6));
     using namespace ErrorFlagNum::NonConvergence;
     status = 0;
     double p = Fluid::PLGEN;
@@ -147,6 +149,8 @@ void Refrigerant<Fluid>::solveSuperheatAlongLine(double y, double dTsh, Superhea
 
 template <class Fluid>
 void Refrigerant<Fluid>::px_hdTsh(double h, double dTsh, pxProperties *result, int &status) const {
+    const state_detail::SolverVerdict<Refrigerant, Fluid> verdict(
+        *this, result, status, state_detail::enthalpy(h, 1e-6), state_detail::superheat(dTsh, 1e-3, 0.0));
     status = 0;
     // One quality and one pass for both temperatures: the same numbers as T_ph - Ts_ph.
     auto superheat = [this, h](double p) { return this->dTsh_ph(p, h); };
@@ -163,6 +167,8 @@ void Refrigerant<Fluid>::px_hdTsh(double h, double dTsh, pxProperties *result, i
 
 template <class Fluid>
 void Refrigerant<Fluid>::px_sdTsh(double s, double dTsh, pxProperties *result, int &status) const {
+    const state_detail::SolverVerdict<Refrigerant, Fluid> verdict(*this, result, status, state_detail::entropy(s, 1e-6),
+                                                                  state_detail::superheat(dTsh, 1e-3, 0.0));
     // The status is shared with the entropy quality search, which resets it on every call.
     auto superheat = [this, s, &status](double p) {
         const double xs = this->x_ps(p, s, status);
@@ -217,6 +223,8 @@ void Refrigerant<Fluid>::crossWithFallback(double firstP1, double firstP2, Curve
 }
 
 template <class Fluid> void Refrigerant<Fluid>::px_hv(double h, double v, pxProperties *result, int &status) {
+    const state_detail::SolverVerdict<Refrigerant, Fluid> verdict(
+        *this, result, status, state_detail::enthalpy(h, 1e-6), state_detail::volume(v, 1e-6));
     status = 0;
     auto accept = [this, h, v](double p, double x) {
         return std::fabs(this->h_px(p, x) - h) <= std::fabs(1e-6 * h) && std::fabs(FGenPro_PX(4, p, x) - v) <= 1e-6 * v;
@@ -230,6 +238,8 @@ template <class Fluid> void Refrigerant<Fluid>::px_hv(double h, double v, pxProp
 }
 
 template <class Fluid> void Refrigerant<Fluid>::px_vs(double v, double s, pxProperties *result, int &status) {
+    const state_detail::SolverVerdict<Refrigerant, Fluid> verdict(*this, result, status, state_detail::volume(v, 1e-6),
+                                                                  state_detail::entropy(s, 1e-6));
     status = 0;
     auto accept = [this, s, v](double p, double x) {
         return std::fabs(this->s_px(p, x) - s) <= std::fabs(1e-6 * s) && std::fabs(FGenPro_PX(4, p, x) - v) <= 1e-6 * v;
@@ -243,6 +253,8 @@ template <class Fluid> void Refrigerant<Fluid>::px_vs(double v, double s, pxProp
 }
 
 template <class Fluid> void Refrigerant<Fluid>::px_vdTsh(double v, double dTsh, pxProperties *result, int &status) {
+    const state_detail::SolverVerdict<Refrigerant, Fluid> verdict(*this, result, status, state_detail::volume(v, 1e-6),
+                                                                  state_detail::superheat(dTsh, 1e-6, 0.0));
     using namespace ErrorFlagNum::NonConvergence;
     const double vvPseudo = FGenPro_PX(4, Fluid::PSEUDO, 1.0);
     const double vlPseudo = FGenPro_PX(4, Fluid::PSEUDO, 0.0);

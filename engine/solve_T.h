@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "solve_common.h"
+#include "status_trust.h"
 
 namespace RefrigerantProperties {
 namespace state_detail {
@@ -24,6 +25,8 @@ inline void flagUnsolved(const pxProperties &state, int &status) {
 } // namespace state_detail
 
 template <class Fluid> void Refrigerant<Fluid>::px_TTs(double T, double Ts, pxProperties *result, int &status) const {
+    const state_detail::SolverVerdict<Refrigerant, Fluid> verdict(
+        *this, result, status, state_detail::temperatureRelative(T, 1e-5), state_detail::saturationTemperature(Ts), Ts);
     using namespace ErrorFlagNum::NonConvergence;
     status = 0;
     const double TsTop = this->T_px(Fluid::PSEUDO, 1.0); // the highest saturation temperature covered
@@ -75,12 +78,17 @@ template <class Fluid> void Refrigerant<Fluid>::px_TTs(double T, double Ts, pxPr
 
 template <class Fluid>
 void Refrigerant<Fluid>::px_TdTsh(double T, double dTsh, pxProperties *result, int &status) const {
+    const state_detail::SolverVerdict<Refrigerant, Fluid> verdict(*this, result, status,
+                                                                  state_detail::temperatureRelative(T, 1e-5),
+                                                                  state_detail::superheat(dTsh, 1e-5, 0.001), T - dTsh);
     pxProperties found = *result;
     this->px_TTs(T, T - dTsh, &found, status);
     *result = found;
 }
 
 template <class Fluid> void Refrigerant<Fluid>::px_Th(double T, double h, pxProperties *result, int &status) const {
+    const state_detail::SolverVerdict<Refrigerant, Fluid> verdict(
+        *this, result, status, state_detail::temperatureWithin(T, 5e-5), state_detail::enthalpy(h, 1e-6));
     using namespace ErrorFlagNum::NonConvergence;
     status = 0;
     const double hlPseudo = this->h_px(Fluid::PSEUDO, 0.0);
@@ -147,6 +155,8 @@ template <class Fluid> void Refrigerant<Fluid>::px_Th(double T, double h, pxProp
 }
 
 template <class Fluid> void Refrigerant<Fluid>::px_Ts(double T, double s, pxProperties *result, int &status) const {
+    const state_detail::SolverVerdict<Refrigerant, Fluid> verdict(
+        *this, result, status, state_detail::temperatureRelative(T, 1e-5), state_detail::entropy(s, 1e-3));
     using namespace ErrorFlagNum::NonConvergence;
     this->x_ps(Fluid::PLGEN, s, status); // sets the status only; the quality is not used
     // A step starts where the previous one checked its new pressure: that state is not evaluated twice.
@@ -195,6 +205,8 @@ template <class Fluid> void Refrigerant<Fluid>::px_Ts(double T, double s, pxProp
 }
 
 template <class Fluid> void Refrigerant<Fluid>::px_Tv(double T, double v, pxProperties *result, int &status) {
+    const state_detail::SolverVerdict<Refrigerant, Fluid> verdict(
+        *this, result, status, state_detail::temperatureRelative(T, 1e-6), state_detail::volume(v, 1e-6));
     using namespace ErrorFlagNum::NonConvergence;
     status = 0;
     auto volume = [](double p, double x) { return FGenPro_PX(4, p, x); };
@@ -327,6 +339,8 @@ void Refrigerant<Fluid>::solveAlongSaturationTemperature(double Ts, double y, Sa
 }
 
 template <class Fluid> void Refrigerant<Fluid>::px_Tsh(double Ts, double h, pxProperties *result, int &status) {
+    const state_detail::SolverVerdict<Refrigerant, Fluid> verdict(
+        *this, result, status, state_detail::saturationTemperature(Ts), state_detail::enthalpy(h, 1e-6), Ts);
     status = 0;
     auto hsvAt = [this](double p) { return this->hsv_px(p, 1.0); };
     auto quality = [this](double p, double hh) { return this->x_ph(p, hh); };
@@ -334,12 +348,16 @@ template <class Fluid> void Refrigerant<Fluid>::px_Tsh(double Ts, double h, pxPr
 }
 
 template <class Fluid> void Refrigerant<Fluid>::px_Tsv(double Ts, double v, pxProperties *result, int &status) {
+    const state_detail::SolverVerdict<Refrigerant, Fluid> verdict(
+        *this, result, status, state_detail::saturationTemperature(Ts), state_detail::volume(v, 1e-6), Ts);
     auto vvAt = [](double p) { return FGenPro_PX(4, p, 1.0); };
     auto quality = [this, &status](double p, double vv) { return this->x_pv(p, vv, status); };
     solveAlongSaturationTemperature(Ts, v, vvAt, quality, false, result, status);
 }
 
 template <class Fluid> void Refrigerant<Fluid>::px_Tss(double Ts, double s, pxProperties *result, int &status) {
+    const state_detail::SolverVerdict<Refrigerant, Fluid> verdict(
+        *this, result, status, state_detail::saturationTemperature(Ts), state_detail::entropy(s, 1e-6), Ts);
     auto ssvAt = [this](double p) { return this->ssv_px(p, 1.0); };
     auto quality = [this, &status](double p, double ss) { return this->x_ps(p, ss, status); };
     solveAlongSaturationTemperature(Ts, s, ssvAt, quality, false, result, status);

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "solve_2prop.h"
+#include "status_trust.h"
 
 namespace RefrigerantProperties {
 
@@ -33,6 +34,7 @@ void Refrigerant<Fluid>::fillStateRecord(double p, double x, GenRefPropertiesAll
     record->n_is = values.n_is;
     record->c = values.c;
     record->dTglide = values.dTglide;
+    status = state_detail::physicalStatus(*record, status);
 }
 
 template <class Fluid>
@@ -41,6 +43,7 @@ void Refrigerant<Fluid>::fillSatStateRecord(double p, double x, SatRefProperties
     this->computeSatValues_px(p, x, record, lookupStatus);
     status = iteration::GetErrorCode(status, lookupStatus);
     state_detail::flagUnsolved(pxProperties{p, x}, status);
+    status = state_detail::physicalStatus(*record, status);
 }
 
 // ---- pairs with a given pressure ----
@@ -54,6 +57,8 @@ void Refrigerant<Fluid>::computeGenValues_ph(double p, double h, GenRefPropertie
     state_detail::flagUnsolved(pxProperties{p, x}, status);
     *record = {p,         x,         values.T,      values.Ts,   values.v,    values.h, values.s,
                values.Cp, values.mu, values.lambda, values.CpCv, values.n_is, values.c, values.dTglide};
+    status = state_detail::trustedStatus<Fluid>(*this, status, p, x, state_detail::enthalpy(h, 1e-6));
+    status = state_detail::physicalStatus(*record, status);
 }
 
 template <class Fluid>
@@ -62,6 +67,8 @@ void Refrigerant<Fluid>::computeSatValues_ph(double p, double h, SatRefPropertie
     const double x = this->x_ph(pSat, h);
     this->computeSatValues_px(pSat, x, record, status);
     state_detail::flagUnsolved(pxProperties{pSat, x}, status);
+    status = state_detail::trustedStatus<Fluid>(*this, status, p, x, state_detail::enthalpy(h, 1e-6));
+    status = state_detail::physicalStatus(*record, status);
 }
 
 template <class Fluid>
@@ -72,6 +79,7 @@ void Refrigerant<Fluid>::computeGenValues_pT(double p, double T, GenRefPropertie
         status = ErrorFlagNum::NonConvergence::maximumIterations;
     }
     fillStateRecord(p, x, record, status);
+    status = state_detail::trustedStatus<Fluid>(*this, status, p, x, state_detail::temperatureRelative(T, 1e-5));
 }
 
 template <class Fluid> double Refrigerant<Fluid>::satQuality_pT(double p, double T, int &status) const {
@@ -111,6 +119,7 @@ void Refrigerant<Fluid>::computeSatValues_pT(double p, double T, SatRefPropertie
     const double pSat = std::min(p, Fluid::PSEUDO);
     const double x = satQuality_pT(pSat, T, status);
     fillSatStateRecord(pSat, x, record, status);
+    status = state_detail::trustedStatus<Fluid>(*this, status, p, x, state_detail::temperatureWithin(T, 0.001));
 }
 
 template <class Fluid>
@@ -118,6 +127,7 @@ void Refrigerant<Fluid>::computeGenValues_pv(double p, double v, GenRefPropertie
     const double x = this->x_pv(p, v, status);
     fillStateRecord(p, x, record, status);
     record->v = v;
+    status = state_detail::trustedStatus<Fluid>(*this, status, p, x, state_detail::volume(v, 1e-6));
 }
 
 template <class Fluid>
@@ -126,18 +136,21 @@ void Refrigerant<Fluid>::computeSatValues_pv(double p, double v, SatRefPropertie
     const double pSat = std::min(p, Fluid::PSEUDO);
     const double x = this->x_pv(pSat, v, status);
     fillSatStateRecord(pSat, x, record, status);
+    status = state_detail::trustedStatus<Fluid>(*this, status, p, x, state_detail::volume(v, 1e-6));
 }
 
 template <class Fluid>
 void Refrigerant<Fluid>::computeGenValues_pdTsh(double p, double dTsh, GenRefPropertiesAll *record, int &status) {
     const double x = this->x_pdTsh(p, dTsh, status);
     fillStateRecord(p, x, record, status);
+    status = state_detail::trustedStatus<Fluid>(*this, status, p, x, state_detail::superheat(dTsh, 1e-6, 1e-6));
 }
 
 template <class Fluid>
 void Refrigerant<Fluid>::computeSatValues_pdTsh(double p, double dTsh, SatRefProperties *record, int &status) {
     const double x = this->x_pdTsh(p, dTsh, status);
     fillSatStateRecord(p, x, record, status);
+    status = state_detail::trustedStatus<Fluid>(*this, status, p, x, state_detail::superheat(dTsh, 1e-6, 1e-6));
 }
 
 template <class Fluid>
@@ -145,12 +158,14 @@ void Refrigerant<Fluid>::computeGenValues_ps(double p, double s, GenRefPropertie
     const double x = this->x_ps(p, s, status);
     fillStateRecord(p, x, record, status);
     record->s = s;
+    status = state_detail::trustedStatus<Fluid>(*this, status, p, x, state_detail::entropy(s, 1e-6));
 }
 
 template <class Fluid>
 void Refrigerant<Fluid>::computeSatValues_ps(double p, double s, SatRefProperties *record, int &status) {
     const double x = this->x_ps(p, s, status);
     fillSatStateRecord(p, x, record, status);
+    status = state_detail::trustedStatus<Fluid>(*this, status, p, x, state_detail::entropy(s, 1e-6));
 }
 
 // ---- pairs solved by a state solver ----
@@ -423,12 +438,20 @@ template <class Fluid>
 void Refrigerant<Fluid>::computeGenValues_Tx(double T, double x, GenRefPropertiesAll *record, int &status) {
     const double p = pressureOnQualityLine_T(T, x, status);
     fillStateRecord(p, x, record, status);
+    // On the dome line the temperature is a saturation temperature.
+    const double givenTs = 0.0 <= x && x <= 1.0 ? T : state_detail::kNoSaturationTemperature;
+    status = state_detail::trustedStatus<Fluid>(*this, status, p, x, state_detail::temperatureWithin(T, 0.001),
+                                                state_detail::kNoTarget, givenTs);
 }
 
 template <class Fluid>
 void Refrigerant<Fluid>::computeSatValues_Tx(double T, double x, SatRefProperties *record, int &status) {
     const double p = pressureOnQualityLine_T(T, x, status);
     fillSatStateRecord(p, x, record, status);
+    // On the dome line the temperature is a saturation temperature.
+    const double givenTs = 0.0 <= x && x <= 1.0 ? T : state_detail::kNoSaturationTemperature;
+    status = state_detail::trustedStatus<Fluid>(*this, status, p, x, state_detail::temperatureWithin(T, 0.001),
+                                                state_detail::kNoTarget, givenTs);
 }
 
 template <class Fluid>
@@ -438,6 +461,8 @@ void Refrigerant<Fluid>::computeGenValues_Tsx(double Ts, double x, GenRefPropert
     GenRefPropertiesAll saturated;
     this->computeGenValues_Tx(Ts, xSat, &saturated, status);
     fillStateRecord(saturated.p, x, record, status);
+    status = state_detail::trustedStatus<Fluid>(*this, status, saturated.p, x, state_detail::saturationTemperature(Ts),
+                                                state_detail::kNoTarget, Ts);
 }
 
 template <class Fluid>
@@ -446,42 +471,50 @@ void Refrigerant<Fluid>::computeSatValues_Tsx(double Ts, double x, SatRefPropert
     GenRefPropertiesAll saturated;
     this->computeGenValues_Tx(Ts, xSat, &saturated, status);
     fillSatStateRecord(saturated.p, x, record, status);
+    status = state_detail::trustedStatus<Fluid>(*this, status, saturated.p, x, state_detail::saturationTemperature(Ts),
+                                                state_detail::kNoTarget, Ts);
 }
 
 template <class Fluid>
 void Refrigerant<Fluid>::computeGenValues_hx(double h, double x, GenRefPropertiesAll *record, int &status) {
     const double p = pressureOnQualityLine_h(h, x, status);
     fillStateRecord(p, x, record, status);
+    status = state_detail::trustedStatus<Fluid>(*this, status, p, x, state_detail::enthalpy(h, 1e-6));
 }
 
 template <class Fluid>
 void Refrigerant<Fluid>::computeSatValues_hx(double h, double x, SatRefProperties *record, int &status) {
     const double p = pressureOnQualityLine_h(h, x, status);
     fillSatStateRecord(p, x, record, status);
+    status = state_detail::trustedStatus<Fluid>(*this, status, p, x, state_detail::enthalpy(h, 1e-6));
 }
 
 template <class Fluid>
 void Refrigerant<Fluid>::computeGenValues_vx(double v, double x, GenRefPropertiesAll *record, int &status) {
     const double p = pressureOnQualityLine_v(v, x, 50, status);
     fillStateRecord(p, x, record, status);
+    status = state_detail::trustedStatus<Fluid>(*this, status, p, x, state_detail::volume(v, 1e-6));
 }
 
 template <class Fluid>
 void Refrigerant<Fluid>::computeSatValues_vx(double v, double x, SatRefProperties *record, int &status) {
     const double p = pressureOnQualityLine_v(v, x, iterationTol::iterNumber, status);
     fillSatStateRecord(p, x, record, status);
+    status = state_detail::trustedStatus<Fluid>(*this, status, p, x, state_detail::volume(v, 1e-6));
 }
 
 template <class Fluid>
 void Refrigerant<Fluid>::computeGenValues_dTshx(double dTsh, double x, GenRefPropertiesAll *record, int &status) {
     const double p = pressureOnQualityLine_dTsh(dTsh, x, status);
     fillStateRecord(p, x, record, status);
+    status = state_detail::trustedStatus<Fluid>(*this, status, p, x, state_detail::superheat(dTsh, 1e-6, 0.0));
 }
 
 template <class Fluid>
 void Refrigerant<Fluid>::computeSatValues_dTshx(double dTsh, double x, SatRefProperties *record, int &status) {
     const double p = pressureOnQualityLine_dTsh(dTsh, x, status);
     fillSatStateRecord(p, x, record, status);
+    status = state_detail::trustedStatus<Fluid>(*this, status, p, x, state_detail::superheat(dTsh, 1e-6, 0.0));
 }
 
 template <class Fluid>
@@ -490,6 +523,7 @@ void Refrigerant<Fluid>::computeGenValues_sx(double s, double x, GenRefPropertie
     const double pStartC = Fluid::PSEUDO > Fluid::PUGEN ? Fluid::PUGEN - 1000.0 : Fluid::PSEUDO + 1000.0;
     const double p = pressureOnQualityLine_s(s, x, pStartC, status);
     fillStateRecord(p, x, record, status);
+    status = state_detail::trustedStatus<Fluid>(*this, status, p, x, state_detail::entropy(s, 1e-3));
 }
 
 template <class Fluid>
@@ -497,6 +531,7 @@ void Refrigerant<Fluid>::computeSatValues_sx(double s, double x, SatRefPropertie
     const double pStartC = std::min(Fluid::PUGEN, Fluid::PSEUDO) - 1000.0;
     const double p = pressureOnQualityLine_s(s, x, pStartC, status);
     fillSatStateRecord(p, x, record, status);
+    status = state_detail::trustedStatus<Fluid>(*this, status, p, x, state_detail::entropy(s, 1e-3));
 }
 
 } // namespace RefrigerantProperties

@@ -132,8 +132,9 @@ TEST_P(PipeRecords, SaturatedRecordLimitsPressure) {
         double p, pEvaluated;
         int status;
     };
-    const Case cases[] = {{4000000.0, R1233zd::PSEUDO, 0}, {4000.0, 4000.0, 302}, {100000.0, 100000.0, 0},
-                          {2500000.0, 2500000.0, 0}};
+    // Above PUSAT the values are extrapolated from the last rows: out of range.
+    const Case cases[] = {{4000000.0, R1233zd::PSEUDO, 302}, {4000.0, 4000.0, 302}, {100000.0, 100000.0, 0},
+                          {2500000.0, 2500000.0, 302}, {R1233zd::PUSAT, R1233zd::PUSAT, 0}};
     for (const Case& cs : cases) {
         for (double x : {-0.5, 0.3, 1.5}) {
             SCOPED_TRACE(::testing::Message() << "p " << cs.p << ", x " << x);

@@ -350,9 +350,14 @@ TEST_F(Forward, SaturatedRecords) {
     r_.computeSatValues_px(5000000.0, 0.5, &high, highStatus);
     r_.computeSatValues_px(R1233zd::PSEUDO, 0.5, &atPseudo, pseudoStatus);
     r_.computeSatValues_px(4999.0, 0.5, &low, lowStatus);
-    EXPECT_EQ(highStatus, 0);
-    EXPECT_EQ(pseudoStatus, 0);
+    // The saturation table ends at PUSAT: beyond it the values are extrapolated, whatever p is limited to.
+    EXPECT_EQ(highStatus, pout);
+    EXPECT_EQ(pseudoStatus, pout);
     EXPECT_EQ(lowStatus, pout);
+    SatRefProperties top{};
+    int topStatus = -1;
+    r_.computeSatValues_px(R1233zd::PUSAT, 0.5, &top, topStatus);
+    EXPECT_EQ(topStatus, 0);
     const double *a = &high.vsl;
     const double *b = &atPseudo.vsl;
     for (int i = 0; i < 15; ++i)

@@ -220,7 +220,7 @@ TEST_F(StateRecordTest, SaturatedRecordsAbovePseudoGiveThePseudoValues) {
 
     status = -77;
     r.computeSatValues_pv(5e6, 0.05, &record, status);
-    EXPECT_EQ(0, status); // the limit to PSEUDO is silent: x_pv resets the status
+    EXPECT_EQ(302, status); // evaluated at PSEUDO, far above the tables
 }
 
 TEST_F(StateRecordTest, SaturationTemperatureSuperheatRecordsAboveTheRange) {

@@ -183,13 +183,14 @@ const DegenerateCase kCases[] = {
          return Outcome{kPseudo, r.x_ps(kPseudo, 1000.0, local), 304};
      },
      0.0},
-    {"px_Tsh at the saturation temperature of PSEUDO answers at PSEUDO without a code",
+    {"px_Tsh at the saturation temperature of PSEUDO answers at PSEUDO, with the code of a saturation "
+     "temperature above the tables",
      [](RefrigerantInterface &r) {
          const double Ts = r.Ts_px(kPseudo, 0.0);
          return solveWith([&](pxProperties *o, int &st) { r.px_Tsh(Ts, 3e5, o, st); });
      },
      [](RefrigerantInterface &r) {
-         return Outcome{kPseudo, r.x_ph(kPseudo, 3e5), 0};
+         return Outcome{kPseudo, r.x_ph(kPseudo, 3e5), 304};
      },
      0.0},
 

@@ -1,0 +1,52 @@
+// The status sweep run on any build of the library, loaded in a link namespace of its own: prints, per
+// operation, the calls made, how many came back 0 or 501 and how many of those broke the promise.
+//
+// Usage: vuv_status_sweep <vuvO1233di.so> [grid size]   (exit status 1 when any answer broke it)
+// With VUV_SWEEP_LOG=file every call is also written there: operation, mode, inputs, status, verdict.
+#include <dlfcn.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "status_sweep.h"
+
+int main(int argc, char **argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: vuv_status_sweep <vuvO1233di.so> [grid size]\n");
+        return 2;
+    }
+    void *lib = dlmopen(LM_ID_NEWLM, argv[1], RTLD_NOW | RTLD_LOCAL);
+    if (lib == nullptr) {
+        std::fprintf(stderr, "vuv_status_sweep: %s\n", dlerror());
+        return 2;
+    }
+    void *create = dlsym(lib, "createRefrigerant");
+    auto *useBilinear = static_cast<bool *>(dlsym(lib, "Use_bilinear"));
+    const auto *err = static_cast<const float *>(dlsym(lib, "_ZN21RefrigerantProperties7R1233zd3ERRE"));
+    auto *npgen = static_cast<const int *>(dlsym(lib, "_ZN21RefrigerantProperties7R1233zd5NPGENE"));
+    if (create == nullptr || useBilinear == nullptr || err == nullptr) {
+        std::fprintf(stderr, "vuv_status_sweep: %s lacks createRefrigerant, Use_bilinear or ERR\n", argv[1]);
+        return 2;
+    }
+    vuvsweep::RefrigerantInterface *(*make)();
+    std::memcpy(&make, &create, sizeof make);
+    vuvsweep::RefrigerantInterface *r = make();
+    const int size = argc > 2 ? std::atoi(argv[2]) : 10;
+    const vuvsweep::Judge judge(*r, err, npgen != nullptr ? *npgen : 1077);
+    vuvsweep::SweepResult result;
+    const char *logPath = std::getenv("VUV_SWEEP_LOG"); // one line per call, for comparing two builds
+    if (logPath != nullptr)
+        result.log = std::fopen(logPath, "w");
+    for (bool bilinear : {true, false}) {
+        *useBilinear = bilinear;
+        vuvsweep::sweepMode(*r, judge, bilinear, size, size, result);
+    }
+    if (result.log != nullptr)
+        std::fclose(result.log);
+    vuvsweep::printCounts(result, stdout);
+    for (const vuvsweep::Violation &v : result.violations)
+        std::printf("%s %s (%.17g, %.17g) status %d: %s\n", v.op.c_str(), v.bilinear ? "bilinear" : "bicubic", v.a, v.b,
+                    v.status, v.why.c_str());
+    return result.violations.empty() ? 0 : 1;
+}

@@ -1,0 +1,154 @@
+// States that the searches clamp or extrapolate and that used to come back as valid: each now carries the
+// code that says why, and keeps its values (callers that read values see no change).
+#include <cmath>
+#include <limits>
+
+#include <gtest/gtest.h>
+
+#include "Refrig.h"
+#include "vuvO1233di.h"
+
+namespace {
+
+using namespace RefrigerantProperties;
+using Engine = Refrigerant<R1233zd>;
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+class ModeScope {
+  public:
+    explicit ModeScope(bool bilinear) : saved_(Use_bilinear) { Use_bilinear = bilinear; }
+    ~ModeScope() { Use_bilinear = saved_; }
+    ModeScope(const ModeScope &) = delete;
+    ModeScope &operator=(const ModeScope &) = delete;
+
+  private:
+    bool saved_;
+};
+
+class StatusExamples : public testing::TestWithParam<bool> {
+  protected:
+    Engine engine;
+    RefrigerantInterface &r = engine;
+    ModeScope mode{GetParam()};
+};
+
+TEST_P(StatusExamples, SaturationTemperatureAboveTheTables) {
+    // 420 K is above the highest saturation temperature of the tables (about 405.7 K at 2 MPa).
+    GenRefPropertiesAll g{};
+    int status = 0;
+    r.computeGenValues_Tsx(420.0, 1.2, &g, status);
+    EXPECT_EQ(304, status);
+    EXPECT_LT(g.Ts, 406.0); // the values are those of the top of the tables, as before
+    status = 0;
+    r.computeGenValues_TdTsh(420.0, 5.0, &g, status);
+    EXPECT_EQ(304, status);
+    EXPECT_GT(g.T - g.Ts, 14.0);
+    SatRefProperties s{};
+    status = 0;
+    r.computeSatValues_TdTsh(420.0, 5.0, &s, status);
+    EXPECT_EQ(304, status);
+    pxProperties state{};
+    status = 0;
+    r.px_Tsh(420.0, 4.5e5, &state, status);
+    EXPECT_EQ(304, status);
+}
+
+TEST_P(StatusExamples, SaturatedRecordAboveTheSaturationTable) {
+    for (double p : {2.1e6, 2.9e6, 3e6, R1233zd::PSEUDO, 1e7}) {
+        SCOPED_TRACE(p);
+        SatRefProperties s{};
+        int status = 0;
+        r.computeSatValues_px(p, 0.0, &s, status);
+        EXPECT_EQ(302, status);
+    }
+    // The surface tension extrapolated to 2.9 MPa is negative: exactly what the code warns of.
+    SatRefProperties s{};
+    int status = 0;
+    r.computeSatValues_px(2.9e6, 0.0, &s, status);
+    EXPECT_LT(s.sigma, 0.0);
+    r.computeSatValues_px(R1233zd::PUSAT, 0.0, &s, status);
+    EXPECT_EQ(0, status);
+    EXPECT_GE(s.sigma, 0.0);
+}
+
+TEST_P(StatusExamples, SolverStatesOutsideTheTablesOrMissingTheInputs) {
+    pxProperties state{};
+    int status = 0;
+    // A valid compressed liquid (278145 Pa, x -0.867): the crossing ends at a pressure that is no state.
+    r.px_Tv(195.73135747867201, 0.00067209331432932094, &state, status);
+    EXPECT_NE(0, status);
+    EXPECT_TRUE(status == 302 || status == 407) << status;
+    if (GetParam()) {
+        EXPECT_LT(state.p, 0.0); // the value is kept
+        EXPECT_EQ(302, status);
+    }
+    // Just below saturation at 5 kPa the temperature search gives up with its -10 marker.
+    status = 0;
+    r.px_TTs(231.55753926934815, 231.56031799316406, &state, status);
+    EXPECT_EQ(407, status);
+    EXPECT_LT(state.x, -9.0);
+    // Infinite inputs: an infinite tolerance must not accept the state.
+    status = 0;
+    r.px_hv(-kInf, kInf, &state, status);
+    EXPECT_EQ(407, status);
+    status = 0;
+    r.px_Tsh(291.11648559570312, kInf, &state, status);
+    EXPECT_EQ(407, status);
+}
+
+TEST_P(StatusExamples, RecordsInheritTheVerdict) {
+    GenRefPropertiesAll g{};
+    SatRefProperties s{};
+    int status = 0;
+    r.computeGenValues_Tv(195.73135747867201, 0.00067209331432932094, &g, status);
+    EXPECT_TRUE(status == 302 || status == 407) << status;
+    status = 0;
+    r.computeSatValues_Tv(195.73135747867201, 0.00067209331432932094, &s, status);
+    EXPECT_TRUE(status == 302 || status == 407) << status;
+    status = 0;
+    r.computeGenValues_hv(-kInf, kInf, &g, status);
+    EXPECT_EQ(407, status);
+    status = 0;
+    r.computeGenValues_TTs(231.55753926934815, 231.56031799316406, &g, status);
+    EXPECT_EQ(407, status);
+}
+
+TEST_P(StatusExamples, ValidStatesKeepTheirCodes) {
+    // A subcooled liquid, a two-phase mixture and a superheated vapour at 100 kPa, found from (T, h).
+    for (double x : {-0.4, 0.5, 1.4}) {
+        SCOPED_TRACE(x);
+        const double T = r.T_px(1e5, x), h = r.h_px(1e5, x);
+        GenRefPropertiesAll g{};
+        int status = -1;
+        r.computeGenValues_ph(1e5, h, &g, status);
+        EXPECT_EQ(x > 0.0 && x < 1.0 ? 501 : 0, status);
+        if (x < 0.0 || x > 1.0) {
+            pxProperties state{};
+            status = -1;
+            r.px_Th(T, h, &state, status);
+            EXPECT_EQ(0, status);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothModes, StatusExamples, testing::Bool(),
+                         [](const testing::TestParamInfo<bool> &mode) { return mode.param ? "bilinear" : "bicubic"; });
+
+// The C exports report what the records report.
+TEST(StatusExamplesExports, RecordExportsCarryTheNewCodes) {
+    InitialDll();
+    double Ts = 420.0, x = 1.2, p = 0.0, T, h, rho, s, Cp, mu, lambda, CpCv, n_is, c, dTglide;
+    int status = 0;
+    computeGenValues_Tsx(&p, &x, &T, &Ts, &h, &rho, &s, &Cp, &mu, &lambda, &CpCv, &n_is, &c, &dTglide, &status);
+    EXPECT_EQ(304, status);
+    double pSat = 3e6, xSat = 0.0, rhosl, rhosv, hsl, hsv, ssl, ssv, Cpsl, Cpsv, musl, musv, lambdasl, lambdasv, sigma,
+           csl, csv;
+    status = 0;
+    computeSatValues_px(&pSat, &xSat, &rhosl, &rhosv, &hsl, &hsv, &ssl, &ssv, &Cpsl, &Cpsv, &musl, &musv, &lambdasl,
+                        &lambdasv, &sigma, &csl, &csv, &status);
+    EXPECT_EQ(302, status);
+    ReleaseDll();
+}
+
+} // namespace
