@@ -78,7 +78,7 @@ constexpr Field kGenAllFields[] = {
     VUV_FIELD(GenRefPropertiesAll, lambda), VUV_FIELD(GenRefPropertiesAll, CpCv), VUV_FIELD(GenRefPropertiesAll, n_is),
     VUV_FIELD(GenRefPropertiesAll, c),      VUV_FIELD(GenRefPropertiesAll, dTglide)};
 // One component: the first element of each phase is the whole of what the operation writes.
-static_assert(R1233zd::NC == 1, "the concentration operation names one liquid and one vapour field");
+static_assert(R1233zd::NC == 1 && R1233zdCurrent::NC == 1, "the concentration operation names one liquid and one vapour field");
 constexpr Field kConcentrationFields[] = {Field{"cliq", offsetof(Concentration, cliq)},
                                           Field{"cvap", offsetof(Concentration, cvap)}};
 #undef VUV_FIELD

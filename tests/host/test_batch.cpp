@@ -44,6 +44,8 @@ class SplitMix {
     std::uint64_t s_;
 };
 
+constexpr const char* kDatasets[] = {"original", "current"};
+
 constexpr int kEOp = -1, kENoInstance = -2, kEEmpty = -3, kENull = -4;
 
 struct Batch {
@@ -194,50 +196,60 @@ TEST(Batch, NamesOfInputsAndOutputs) {
 
 // Every operation in both modes: the batch over all states at once equals one call per state through
 // the dispatch table, value and status bit for bit.
-TEST(Batch, EveryOperationMatchesOneCallPerStateInBothModes) {
+TEST(Batch, EveryOperationMatchesOneCallPerStateInBothModesAndDataSets) {
     Library lib;
     Batch batch(lib);
+    auto createDataset = lib.need<void* (*)(const char*)>("createRefrigerantDataset");
+    auto destroy = lib.need<FreeFn>("destroyRefrigerant");
     lib.need<VoidFn>("InitialDll")();
-    void* object = *lib.data<void*>("pgRefrigerant");
     bool& bilinear = *lib.data<bool>("Use_bilinear");
     long compared = 0;
-    for (bool mode : {true, false}) {
-        bilinear = mode;
-        int op = 0;
-        for (int slot = 0; slot < kSlotCount; ++slot) {
-            if (!numeric(kSlots[slot].shape))
-                continue;
-            const Inputs in = inputsFor(object, slot);
-            const std::size_t n = in.a.size();
-            const int outputs = batch.outputs(op);
-            std::vector<std::vector<double>> out(outputs, std::vector<double>(n, -7.0));
-            std::vector<double*> outPointers;
-            for (auto& column : out)
-                outPointers.push_back(column.data());
-            const std::vector<std::ptrdiff_t> strides(outputs, sizeof(double));
-            std::vector<int> status(n, -99);
-            ASSERT_EQ(0, batch.eval(nullptr, op, n, in.a.data(), sizeof(double), in.b.data(), sizeof(double),
-                                    outPointers.data(), strides.data(), status.data(), sizeof(int)))
-                << kSlots[slot].name;
-            const std::vector<int> fields = writtenFields(object, slot, in.a[0], in.b[0]);
-            ASSERT_EQ(static_cast<int>(fields.size()), outputs) << kSlots[slot].name;
-            for (std::size_t i = 0; i < n; ++i) {
-                SlotResult expected;
-                callSlot(object, slot, in.a[i], in.b[i], expected);
-                for (int k = 0; k < outputs; ++k) {
-                    const double want = expected.values[fields[k]];
-                    EXPECT_EQ(0, std::memcmp(&want, &out[k][i], sizeof want))
-                        << describe(slot, i, mode) << " output " << batch.outputName(op, k) << ": " << out[k][i]
-                        << " instead of " << want;
-                    ++compared;
+    for (const char* dataset : kDatasets) {
+        // the global instance (a null instance argument) for the default set, an own instance for the other
+        const bool global = std::strcmp(dataset, "original") == 0;
+        void* object = global ? *lib.data<void*>("pgRefrigerant") : createDataset(dataset);
+        ASSERT_NE(nullptr, object) << dataset;
+        for (bool mode : {true, false}) {
+            bilinear = mode;
+            int op = 0;
+            for (int slot = 0; slot < kSlotCount; ++slot) {
+                if (!numeric(kSlots[slot].shape))
+                    continue;
+                const Inputs in = inputsFor(object, slot);
+                const std::size_t n = in.a.size();
+                const int outputs = batch.outputs(op);
+                std::vector<std::vector<double>> out(outputs, std::vector<double>(n, -7.0));
+                std::vector<double*> outPointers;
+                for (auto& column : out)
+                    outPointers.push_back(column.data());
+                const std::vector<std::ptrdiff_t> strides(outputs, sizeof(double));
+                std::vector<int> status(n, -99);
+                ASSERT_EQ(0, batch.eval(global ? nullptr : object, op, n, in.a.data(), sizeof(double), in.b.data(),
+                                        sizeof(double), outPointers.data(), strides.data(), status.data(),
+                                        sizeof(int)))
+                    << kSlots[slot].name;
+                const std::vector<int> fields = writtenFields(object, slot, in.a[0], in.b[0]);
+                ASSERT_EQ(static_cast<int>(fields.size()), outputs) << kSlots[slot].name;
+                for (std::size_t i = 0; i < n; ++i) {
+                    SlotResult expected;
+                    callSlot(object, slot, in.a[i], in.b[i], expected);
+                    for (int k = 0; k < outputs; ++k) {
+                        const double want = expected.values[fields[k]];
+                        EXPECT_EQ(0, std::memcmp(&want, &out[k][i], sizeof want))
+                            << dataset << " " << describe(slot, i, mode) << " output " << batch.outputName(op, k)
+                            << ": " << out[k][i] << " instead of " << want;
+                        ++compared;
+                    }
+                    if (batch.hasStatus(op) == 1)
+                        EXPECT_EQ(expected.status, status[i]) << dataset << " " << describe(slot, i, mode);
+                    else
+                        EXPECT_EQ(-99, status[i]) << describe(slot, i, mode) << ": no status is written";
                 }
-                if (batch.hasStatus(op) == 1)
-                    EXPECT_EQ(expected.status, status[i]) << describe(slot, i, mode);
-                else
-                    EXPECT_EQ(-99, status[i]) << describe(slot, i, mode) << ": no status is written";
+                ++op;
             }
-            ++op;
         }
+        if (!global)
+            destroy(object);
     }
     bilinear = true;
     std::printf("compared %ld batch values with one call per state\n", compared);
@@ -251,7 +263,10 @@ TEST(Batch, EveryOperationMatchesOneCallPerStateInBothModes) {
 TEST(Batch, BlockLoopsMatchOneCallPerStateOverManyStates) {
     Library lib;
     Batch batch(lib);
-    void* instance = lib.need<CreateFn>("createRefrigerant")();
+    auto createDataset = lib.need<void* (*)(const char*)>("createRefrigerantDataset");
+    void* instances[] = {createDataset(kDatasets[0]), createDataset(kDatasets[1])};
+    ASSERT_NE(nullptr, instances[0]);
+    ASSERT_NE(nullptr, instances[1]);
     bool& bilinear = *lib.data<bool>("Use_bilinear");
     lib.need<VoidFn>("InitialDll")(); // the constant exports answer through the global instance
     const double pLow = lib.need<ConstantFn>("pbegin")(), pHigh = lib.need<ConstantFn>("pend")();
@@ -299,6 +314,7 @@ TEST(Batch, BlockLoopsMatchOneCallPerStateOverManyStates) {
                         {"n_is_px", x},   {"c_px", x},      {"T_ph", h},       {"Ts_ph", h},     {"rho_ph", h},
                         {"s_ph", h},      {"Cp_ph", h},     {"mu_ph", h},      {"lambda_ph", h}, {"CpCv_ph", h},
                         {"n_is_ph", h},   {"c_ph", h},      {"x_ph", h},       {"computeGenValues_ph", h}};
+    for (void* instance : instances)
     for (bool mode : {true, false}) {
         bilinear = mode;
         // bicubic is slow: a tenth of the states
@@ -323,7 +339,8 @@ TEST(Batch, BlockLoopsMatchOneCallPerStateOverManyStates) {
                 for (int k = 0; k < outputs; ++k)
                     same = same && std::memcmp(&expected.values[k], &out[k][i], sizeof(double)) == 0;
                 if (!same && mismatches++ < 3)
-                    ADD_FAILURE() << c.op << (mode ? " bilinear" : " bicubic") << " at (" << p[i] << ", "
+                    ADD_FAILURE() << (instance == instances[0] ? kDatasets[0] : kDatasets[1]) << " " << c.op
+                                  << (mode ? " bilinear" : " bicubic") << " at (" << p[i] << ", "
                                   << c.second[i] << "): " << out[0][i] << " instead of " << expected.values[0];
             }
             EXPECT_EQ(0, mismatches) << c.op;
@@ -331,7 +348,8 @@ TEST(Batch, BlockLoopsMatchOneCallPerStateOverManyStates) {
     }
     bilinear = true;
     lib.need<VoidFn>("ReleaseDll")();
-    lib.need<FreeFn>("destroyRefrigerant")(instance);
+    for (void* instance : instances)
+        lib.need<FreeFn>("destroyRefrigerant")(instance);
 }
 
 // Columns of the caller's own structures, a repeated input (stride 0) and reversed arrays.
