@@ -271,6 +271,15 @@ template <class Op, class C> void run(C& c, const Args& a) {
                 vuvbatch::genColumn<C, g.column, Post>(a, [&c](double p, double x) { return Op::call(c, p, x); });
                 return;
             }
+        } else if constexpr (sameName(Op::kName, "computeGenValues_ph") && vuvbatch::kSharedRows<C>) {
+            if (Use_bilinear) {
+                vuvbatch::phRecord<C>(a, [&c](double p, double h, double* fields, int& status) {
+                    GenRefPropertiesAll record{};
+                    Op::call(c, p, h, &record, status);
+                    std::memcpy(fields, &record, sizeof record);
+                });
+                return;
+            }
         } else if constexpr (phColumnOp(Op::kName) != nullptr && vuvbatch::kSharedRows<C>) {
             if (Use_bilinear) {
                 constexpr GenColumnOp g = *phColumnOp(Op::kName);

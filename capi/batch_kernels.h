@@ -233,6 +233,7 @@ struct PhLocated : Located {
     double h[kChunk];
     std::int32_t satBase[kChunk];
     std::int32_t genRow[kChunk];
+    std::int32_t col[kChunk];
 };
 
 // The tables share their pressure rows over the range of GEN, so one row index serves both.
@@ -263,7 +264,10 @@ template <class F, int W> __attribute__((always_inline)) inline void locatePhRow
 
 // x of W states from hl and hv interpolated along p in the x = 0 and x = 1 columns' row pair, then
 // their GEN cells as the single-column lookup finds them.
-template <class F, int W> __attribute__((always_inline)) inline void locatePhCells(PhLocated& L, int j) {
+template <class F, int W, bool record>
+__attribute__((always_inline)) inline void locatePhCells(PhLocated& L, int j) {
+    // the record lookups take the last regular column from one step below XUGEN on
+    constexpr double xTop = record ? F::XUGEN - F::XINCGEN : F::XUGEN;
     using D = typename Vectors<W>::D;
     using M = typename Vectors<W>::L;
     using I = typename Vectors<W>::I;
@@ -286,7 +290,7 @@ template <class F, int W> __attribute__((always_inline)) inline void locatePhCel
     const D vx = (vh - hl) / (hv - hl);
     M fast;
     std::memcpy(&fast, L.fast + j, sizeof fast);
-    const M inX = (vx >= F::XLGEN) & (vx < F::XUGEN);
+    const M inX = (vx >= F::XLGEN) & (vx < xTop);
     constexpr double off =
         (F::XLGEN < 0.0 ? -1.0 : 1.0) * static_cast<int>((F::XLGEN < 0.0 ? -F::XLGEN : F::XLGEN) * 100.0 + 0.5);
     constexpr int step = static_cast<int>(F::XINCGEN * 100.0 + 0.5);
@@ -300,6 +304,7 @@ template <class F, int W> __attribute__((always_inline)) inline void locatePhCel
     const I base = ((row * F::NXGEN + col) * F::NGENCOL) & ok32;
     const D x0 = off + __builtin_convertvector(step * col, D);
     std::memcpy(L.x + j, &vx, sizeof vx);
+    std::memcpy(L.col + j, &col, sizeof col);
     std::memcpy(L.base + j, &base, sizeof base);
     std::memcpy(L.x0 + j, &x0, sizeof x0);
     std::memcpy(L.fast + j, &ok, sizeof ok);
@@ -330,7 +335,7 @@ __attribute__((always_inline)) inline void readPhRows(const Args& a, std::size_t
 
 template <class F, int W, int K> __attribute__((always_inline)) inline void readPhCells(PhLocated& L) {
     for (int j = 0; j < kChunk; j += W)
-        locatePhCells<F, W>(L, j);
+        locatePhCells<F, W, false>(L, j);
     for (int j = 0; j < kChunk; ++j) {
         const float* sw = &F::GEN[L.base[j]];
         __builtin_prefetch(sw + K);
@@ -382,6 +387,113 @@ template <class F, int K, class Post, class Scalar> void phColumn(const Args& a,
         phColumnAvx2<F, K, Post>(a, scalar);
     else
         phColumnBaseline<F, K, Post>(a, scalar);
+}
+
+// ---- the general record at (p, h) ----
+
+// Record values of W located states: the cell's corner pressures and stored south-west x, one pair
+// of fractions, every column 2 to 13 bilinear, as the record lookup does it.
+template <class F, int W>
+__attribute__((always_inline)) inline void interpolateRecord(const PhLocated& L, int j, double (*value)[kChunk]) {
+    using D = typename Vectors<W>::D;
+    D vp, vx, p0, p1, x0;
+    std::memcpy(&vp, L.p + j, sizeof vp);
+    std::memcpy(&vx, L.x + j, sizeof vx);
+    for (int l = 0; l < W; ++l) {
+        const float* sw = &F::GEN[L.base[j + l]];
+        p0[l] = sw[0];
+        x0[l] = sw[1];
+        p1[l] = sw[F::NXGEN * F::NGENCOL];
+    }
+    const D fp = (vp - p0) / (p1 - p0);
+    const D fx = (vx - x0) * F::XINCGEN_RE;
+    const D wsw = (1.0 - fp) * (1.0 - fx), wse = (1.0 - fp) * fx, wnw = (1.0 - fx) * fp, wne = fx * fp;
+    for (int k = 2; k <= 13; ++k) {
+        D v0, v1, v2, v3;
+        for (int l = 0; l < W; ++l) {
+            const float* sw = &F::GEN[L.base[j + l] + k];
+            const float* nw = sw + F::NXGEN * F::NGENCOL;
+            v0[l] = sw[0];
+            v1[l] = sw[F::NGENCOL];
+            v2[l] = nw[0];
+            v3[l] = nw[F::NGENCOL];
+        }
+        const D v = v0 * wsw + wse * v1 + wnw * v2 + wne * v3;
+        std::memcpy(&value[k][j], &v, sizeof v);
+    }
+}
+
+template <class F, int W> __attribute__((always_inline)) inline void readPhRecordCells(PhLocated& L) {
+    for (int j = 0; j < kChunk; j += W)
+        locatePhCells<F, W, true>(L, j);
+    // columns 0 to 17 of the south-west and south-east corners, in each of the two rows
+    for (int j = 0; j < kChunk; ++j) {
+        const float* sw = &F::GEN[L.base[j]];
+        const float* nw = sw + F::NXGEN * F::NGENCOL;
+        __builtin_prefetch(sw);
+        __builtin_prefetch(sw + 16);
+        __builtin_prefetch(sw + 2 * F::NGENCOL - 1);
+        __builtin_prefetch(nw);
+        __builtin_prefetch(nw + 16);
+        __builtin_prefetch(nw + 2 * F::NGENCOL - 1);
+    }
+}
+
+// The general record at (p, x_ph(p, h)) for every state of a: outputs p, x, then the GEN columns in
+// the record's order; the status from the engine's own flag of the cell. scalar(p, h, fields, status)
+// answers the states the block loop leaves to the operation, fields in the same order.
+template <class F, class R, int W, class Scalar>
+__attribute__((always_inline)) inline void phRecordLoop(const Args& a, const Scalar& scalar) {
+    static constexpr int kColumnOfOutput[14] = {-1, -1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 7};
+    PhLocated chunks[3];
+    const std::size_t C = kChunk;
+    readPhRows<F, W>(a, 0, chunks[0]);
+    if (C < a.n)
+        readPhRows<F, W>(a, C, chunks[1]);
+    readPhRecordCells<F, W>(chunks[0]);
+    int current = 0;
+    for (std::size_t start = 0; start < a.n; start += C) {
+        if (start + 2 * C < a.n)
+            readPhRows<F, W>(a, start + 2 * C, chunks[(current + 2) % 3]);
+        if (start + C < a.n)
+            readPhRecordCells<F, W>(chunks[(current + 1) % 3]);
+        const PhLocated& L = chunks[current];
+        double value[14][kChunk];
+        for (int j = 0; j < kChunk; j += W)
+            interpolateRecord<F, W>(L, j, value);
+        const std::size_t m = chunkLength(a, start);
+        for (std::size_t j = 0; j < m; ++j) {
+            double fields[14];
+            int status = 0;
+            if (L.fast[j] != 0) {
+                fields[0] = L.p[j];
+                fields[1] = L.x[j];
+                for (int k = 2; k < 14; ++k)
+                    fields[k] = value[kColumnOfOutput[k]][j];
+                status = R::computeGenErrorFlag(L.p[j], L.x[j], L.genRow[j], L.col[j]);
+            } else {
+                scalar(L.p[j], L.h[j], fields, status);
+            }
+            for (int k = 0; k < 14; ++k)
+                a.put(k, start + j, fields[k]);
+            a.putStatus(start + j, status);
+        }
+        current = (current + 1) % 3;
+    }
+}
+
+template <class F, class Scalar>
+__attribute__((target("avx2"))) void phRecordAvx2(const Args& a, const Scalar& scalar) {
+    phRecordLoop<F, F, 4>(a, scalar);
+}
+template <class F, class Scalar> void phRecordBaseline(const Args& a, const Scalar& scalar) {
+    phRecordLoop<F, F, 2>(a, scalar);
+}
+template <class F, class Scalar> void phRecord(const Args& a, const Scalar& scalar) {
+    if (__builtin_cpu_supports("avx2"))
+        phRecordAvx2<F>(a, scalar);
+    else
+        phRecordBaseline<F>(a, scalar);
 }
 
 // The loop compiled for AVX2 (four states per vector) and for the x86-64 baseline (two).

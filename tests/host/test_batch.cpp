@@ -335,13 +335,20 @@ TEST(Batch, BlockLoopsMatchOneCallPerStateOverManyStates) {
             for (std::size_t i = 0; i < count; ++i) {
                 SlotResult expected;
                 callSlot(instance, slot, p[i], c.second[i], expected);
-                bool same = batch.hasStatus(op) == 0 || expected.status == status[i];
-                for (int k = 0; k < outputs; ++k)
-                    same = same && std::memcmp(&expected.values[k], &out[k][i], sizeof(double)) == 0;
-                if (!same && mismatches++ < 3)
+                int differing = batch.hasStatus(op) == 1 && expected.status != status[i] ? outputs : -1;
+                for (int k = outputs - 1; k >= 0; --k)
+                    if (std::memcmp(&expected.values[k], &out[k][i], sizeof(double)) != 0)
+                        differing = k;
+                if (differing >= 0 && mismatches++ < 3)
                     ADD_FAILURE() << (instance == instances[0] ? kDatasets[0] : kDatasets[1]) << " " << c.op
-                                  << (mode ? " bilinear" : " bicubic") << " at (" << p[i] << ", "
-                                  << c.second[i] << "): " << out[0][i] << " instead of " << expected.values[0];
+                                  << (mode ? " bilinear" : " bicubic") << " at (" << p[i] << ", " << c.second[i]
+                                  << "): "
+                                  << (differing == outputs
+                                          ? "status " + std::to_string(status[i]) + " instead of " +
+                                                std::to_string(expected.status)
+                                          : std::string(batch.outputName(op, differing)) + " " +
+                                                std::to_string(out[differing][i]) + " instead of " +
+                                                std::to_string(expected.values[differing]));
             }
             EXPECT_EQ(0, mismatches) << c.op;
         }
