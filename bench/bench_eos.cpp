@@ -36,6 +36,12 @@ struct Answer {
     double T, rho, h, s, cp, cv, w, eta, lambda;
 };
 
+// The models the host's data set was generated from.
+const vuvgen::Model& eosModel() {
+    static const vuvgen::Model& m = vuvgen::model(*vuvgen::find_data_set(getInstanceDatasetName(&vuvbench::host())));
+    return m;
+}
+
 Answer fromProps(const vuvgen::Props& pr) { return Answer{pr.T, pr.rho, pr.h, pr.s, pr.cp, pr.cv, pr.w, 0.0, 0.0}; }
 
 // The two-phase answer: quality-weighted mixture of the saturated phases.
@@ -47,50 +53,50 @@ Answer mixture(const vuvgen::Saturation& sat, double q) {
 }
 
 void addTransport(Answer& a) {
-    const vuvgen::Transport t = vuvgen::transport(vuvgen::original_model(), a.T, a.rho);
+    const vuvgen::Transport t = vuvgen::transport(eosModel(), a.T, a.rho);
     a.eta = t.eta;
     a.lambda = t.lambda;
 }
 
-Answer satState(const Question& q) { return fromProps(vuvgen::saturation_p(vuvgen::original_model(), q.p).liquid); }
+Answer satState(const Question& q) { return fromProps(vuvgen::saturation_p(eosModel(), q.p).liquid); }
 
 Answer satAll(const Question& q) {
-    const vuvgen::Saturation sat = vuvgen::saturation_p(vuvgen::original_model(), q.p);
-    const vuvgen::Transport l = vuvgen::transport(vuvgen::original_model(), sat.T, sat.liquid.rho);
-    const vuvgen::Transport v = vuvgen::transport(vuvgen::original_model(), sat.T, sat.vapour.rho);
-    return Answer{sat.T, sat.liquid.rho, sat.vapour.h, sat.liquid.s, l.lambda, v.lambda, vuvgen::surface_tension(vuvgen::original_model(), sat.T),
+    const vuvgen::Saturation sat = vuvgen::saturation_p(eosModel(), q.p);
+    const vuvgen::Transport l = vuvgen::transport(eosModel(), sat.T, sat.liquid.rho);
+    const vuvgen::Transport v = vuvgen::transport(eosModel(), sat.T, sat.vapour.rho);
+    return Answer{sat.T, sat.liquid.rho, sat.vapour.h, sat.liquid.s, l.lambda, v.lambda, vuvgen::surface_tension(eosModel(), sat.T),
                   l.eta, v.eta};
 }
 
 Answer statePx(const Question& q) {
-    const vuvgen::Saturation sat = vuvgen::saturation_p(vuvgen::original_model(), q.p);
+    const vuvgen::Saturation sat = vuvgen::saturation_p(eosModel(), q.p);
     if (q.x >= 0.0 && q.x <= 1.0)
         return mixture(sat, q.x);
     const double h = sat.liquid.h + q.x * (sat.vapour.h - sat.liquid.h);
-    return fromProps(vuvgen::flash_ph(vuvgen::original_model(), q.p, h, q.x < 0.0));
+    return fromProps(vuvgen::flash_ph(eosModel(), q.p, h, q.x < 0.0));
 }
 
 Answer allPx(const Question& q) {
-    const vuvgen::Saturation sat = vuvgen::saturation_p(vuvgen::original_model(), q.p);
+    const vuvgen::Saturation sat = vuvgen::saturation_p(eosModel(), q.p);
     if (q.x >= 0.0 && q.x <= 1.0) {
         Answer a = mixture(sat, q.x);
-        const vuvgen::Transport l = vuvgen::transport(vuvgen::original_model(), sat.T, sat.liquid.rho);
-        const vuvgen::Transport v = vuvgen::transport(vuvgen::original_model(), sat.T, sat.vapour.rho);
+        const vuvgen::Transport l = vuvgen::transport(eosModel(), sat.T, sat.liquid.rho);
+        const vuvgen::Transport v = vuvgen::transport(eosModel(), sat.T, sat.vapour.rho);
         a.eta = (1.0 - q.x) * l.eta + q.x * v.eta;
         a.lambda = (1.0 - q.x) * l.lambda + q.x * v.lambda;
         return a;
     }
     const double h = sat.liquid.h + q.x * (sat.vapour.h - sat.liquid.h);
-    Answer a = fromProps(vuvgen::flash_ph(vuvgen::original_model(), q.p, h, q.x < 0.0));
+    Answer a = fromProps(vuvgen::flash_ph(eosModel(), q.p, h, q.x < 0.0));
     addTransport(a);
     return a;
 }
 
 Answer statePh(const Question& q) {
-    const vuvgen::Saturation sat = vuvgen::saturation_p(vuvgen::original_model(), q.p);
+    const vuvgen::Saturation sat = vuvgen::saturation_p(eosModel(), q.p);
     if (q.h >= sat.liquid.h && q.h <= sat.vapour.h)
         return mixture(sat, (q.h - sat.liquid.h) / (sat.vapour.h - sat.liquid.h));
-    return fromProps(vuvgen::flash_ph(vuvgen::original_model(), q.p, q.h, q.h < sat.liquid.h));
+    return fromProps(vuvgen::flash_ph(eosModel(), q.p, q.h, q.h < sat.liquid.h));
 }
 
 Answer allPh(const Question& q) {
@@ -100,8 +106,8 @@ Answer allPh(const Question& q) {
 }
 
 Answer statePT(const Question& q) {
-    const vuvgen::Saturation sat = vuvgen::saturation_p(vuvgen::original_model(), q.p);
-    return fromProps(vuvgen::props(vuvgen::original_model(), q.T, vuvgen::density(vuvgen::original_model(), q.p, q.T, q.T < sat.T)));
+    const vuvgen::Saturation sat = vuvgen::saturation_p(eosModel(), q.p);
+    return fromProps(vuvgen::props(eosModel(), q.T, vuvgen::density(eosModel(), q.p, q.T, q.T < sat.T)));
 }
 
 Answer allPT(const Question& q) {
@@ -111,7 +117,7 @@ Answer allPT(const Question& q) {
 }
 
 Answer satT(const Question& q) {
-    const vuvgen::Saturation sat = vuvgen::saturation_T(vuvgen::original_model(), q.Ts);
+    const vuvgen::Saturation sat = vuvgen::saturation_T(eosModel(), q.Ts);
     Answer a = fromProps(sat.vapour);
     a.T = sat.p;
     return a;

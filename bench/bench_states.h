@@ -30,10 +30,17 @@ struct State {
 };
 
 // The instance a host would hold: created by the library, seen only through the interface, so every
-// call is a real dispatch through the operation table.
+// call is a real dispatch through the operation table. Its data set follows VUVO_DATASET, as a host's does.
 inline RefrigerantInterface& host() {
     static RefrigerantInterface* instance = createRefrigerant();
     return *instance;
+}
+
+// The validity table of the host's data set (both sets share the grid of R1233zd).
+inline const float* validityTable() {
+    const char* name = getInstanceDatasetName(&host());
+    return name != nullptr && std::string(name) == "current" ? RefrigerantProperties::R1233zdCurrent::ERR
+                                                             : R1233zd::ERR;
 }
 
 // Restores the interpolation mode on scope exit.
@@ -88,7 +95,7 @@ inline std::vector<State> makeRandomStates() {
         const double p = std::exp(logLow + (logHigh - logLow) * rng.uniform());
         // The valid x range of the two rows around p, from the validity table, kept off its edges.
         const int row = static_cast<int>((std::log(p) - R1233zd::logPLGEN) * R1233zd::logP_RE);
-        const float* south = &R1233zd::ERR[row * R1233zd::NERRCOL];
+        const float* south = &validityTable()[row * R1233zd::NERRCOL];
         const float* north = south + R1233zd::NERRCOL;
         const double lo = std::fmax(south[1], north[1]) + 0.02;
         const double hi = std::fmin(south[2], north[2]) - 0.02;
