@@ -27,6 +27,13 @@
  * | 407 | no solution |
  * | 501 | inside the two-phase region: the record holds mixture values (see below) |
  *
+ * 0 and 501 are given only to a state inside the tables (5000..2000000 Pa, x inside the valid range
+ * of its pressure) that gives back both inputs to the tolerance of the search that found it, with
+ * finite, physical fields. Otherwise the record or solver keeps the values it computed and reports
+ * why: 304 for a given saturation temperature outside Ts(5000 Pa)..Ts(2000000 Pa), 302 for a state
+ * (or a saturated record) above or below the tables' pressures, 407 for a state that does not give
+ * back the inputs, 303 for a quality outside the valid range.
+ *
  * Mixture values: inside the dome every general property, the speed of sound, Cp, CpCv and n_is
  * included, is the straight blend by quality of its saturated-liquid and saturated-vapour values at
  * p. For T, h, s and v that is the two-phase value; for the others it is not a physical property of
