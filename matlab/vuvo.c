@@ -1,6 +1,6 @@
 /* MEX gateway of vuvO1233di for GNU Octave and MATLAB: every batch operation of the library over arrays.
  *
- *   T  = vuvo('T_ph', p, h)              % arrays of any shape, or scalars repeated over the other's shape
+ *   T  = vuvo('T_ph', p, h)              % arrays of any shape, expanded against each other as in p + h
  *   st = vuvo('computeGenValues_ph', p, h)  % records and solvers: a struct of arrays plus st.status (int32)
  *   ops = vuvo('list')                   % cell column of every operation name
  *   op = vuvo('info', 'px_Th')           % struct: name, inputs, outputs, status (true/false)
@@ -18,6 +18,7 @@
 
 #define VUVO_MAX_OUTPUTS 64
 #define VUVO_NAME_LENGTH 64
+#define VUVO_MAX_DIMS 32
 
 /* The instance the gateway evaluates with: the set chosen by vuvo('dataset', ...), else the library's
  * global instance (installed on first use when the host has not done so). */
@@ -101,7 +102,37 @@ static const char *dataset_name(void) {
     return name != NULL ? name : "";
 }
 
-/* Evaluates op over the broadcast shape of its inputs: equal sizes, or a scalar against anything. */
+/* The input's elements laid out over the broadcast shape: a fresh array in which each dimension of extent
+ * 1 in the input is repeated (freed by the MEX memory manager at the latest when the call returns). */
+static double *expand(const mxArray *arg, mwSize ndims, const mwSize *dims, size_t n) {
+    mwSize nd = mxGetNumberOfDimensions(arg);
+    const mwSize *d = mxGetDimensions(arg);
+    size_t step[VUVO_MAX_DIMS], index[VUVO_MAX_DIMS];
+    size_t stride = 1;
+    for (mwSize j = 0; j < ndims; ++j) {
+        mwSize extent = j < nd ? d[j] : 1;
+        step[j] = extent == 1 ? 0 : stride;
+        stride *= extent;
+        index[j] = 0;
+    }
+    const double *source = mxGetPr(arg);
+    double *out = (double *)mxMalloc(n * sizeof(double));
+    size_t offset = 0;
+    for (size_t i = 0; i < n; ++i) {
+        out[i] = source[offset];
+        for (mwSize j = 0; j < ndims; ++j) { /* next index, first dimension fastest */
+            offset += step[j];
+            if (++index[j] < (size_t)dims[j])
+                break;
+            offset -= step[j] * index[j];
+            index[j] = 0;
+        }
+    }
+    return out;
+}
+
+/* Evaluates op over the broadcast shape of its inputs (implicit expansion: in each dimension the
+ * extents agree or one of them is 1). */
 static void evaluate(int op, int nlhs, mxArray *plhs[], int nargs, const mxArray *args[]) {
     const char *op_name = vuvBatchName(op);
     int ninputs = vuvBatchInputs(op);
@@ -115,30 +146,30 @@ static void evaluate(int op, int nlhs, mxArray *plhs[], int nargs, const mxArray
     if (noutputs > VUVO_MAX_OUTPUTS)
         mexErrMsgIdAndTxt("vuvo:library", "%s has more outputs than the gateway handles", op_name);
 
-    const mxArray *shape = NULL; /* the first input that is not a scalar fixes the shape */
+    mwSize ndims = 2;
+    mwSize dims[VUVO_MAX_DIMS] = {1, 1};
     for (int k = 0; k < nargs; ++k) {
         if (!mxIsDouble(args[k]) || mxIsComplex(args[k]) || mxIsSparse(args[k]))
             mexErrMsgIdAndTxt("vuvo:type", "input %d of %s must be a real full double array", k + 1, op_name);
-        if (mxGetNumberOfElements(args[k]) != 1 && shape == NULL)
-            shape = args[k];
-    }
-    mwSize ndims = 2;
-    mwSize scalar_dims[2] = {1, 1};
-    const mwSize *dims = scalar_dims;
-    size_t n = 1;
-    if (shape != NULL) {
-        ndims = mxGetNumberOfDimensions(shape);
-        dims = mxGetDimensions(shape);
-        n = mxGetNumberOfElements(shape);
-        for (int k = 0; k < nargs; ++k) {
-            size_t count = mxGetNumberOfElements(args[k]);
-            int same = count == n && mxGetNumberOfDimensions(args[k]) == ndims &&
-                       memcmp(mxGetDimensions(args[k]), dims, ndims * sizeof(mwSize)) == 0;
-            if (count != 1 && !same)
-                mexErrMsgIdAndTxt("vuvo:size", "the inputs of %s differ in size (and none is a scalar)",
-                                  op_name);
+        mwSize nd = mxGetNumberOfDimensions(args[k]);
+        const mwSize *d = mxGetDimensions(args[k]);
+        if (nd > VUVO_MAX_DIMS)
+            mexErrMsgIdAndTxt("vuvo:size", "input %d of %s has more than %d dimensions", k + 1, op_name,
+                              VUVO_MAX_DIMS);
+        for (; ndims < nd; ++ndims)
+            dims[ndims] = 1;
+        for (mwSize j = 0; j < nd; ++j) {
+            if (dims[j] == 1)
+                dims[j] = d[j];
+            else if (d[j] != 1 && d[j] != dims[j])
+                mexErrMsgIdAndTxt("vuvo:size",
+                                  "the inputs of %s have incompatible sizes (dimension %d: %d and %d; extents must "
+                                  "agree or be 1)", op_name, (int)j + 1, (int)dims[j], (int)d[j]);
         }
     }
+    size_t n = 1;
+    for (mwSize j = 0; j < ndims; ++j)
+        n *= dims[j];
 
     mxArray *outputs[VUVO_MAX_OUTPUTS];
     double *columns[VUVO_MAX_OUTPUTS];
@@ -151,9 +182,13 @@ static void evaluate(int op, int nlhs, mxArray *plhs[], int nargs, const mxArray
     mxArray *status = has_status ? mxCreateNumericArray(ndims, dims, mxINT32_CLASS, mxREAL) : NULL;
     const double *in[2] = {NULL, NULL};
     ptrdiff_t in_strides[2] = {0, 0};
-    for (int k = 0; k < nargs; ++k) {
+    double *expanded[2] = {NULL, NULL};
+    for (int k = 0; k < nargs && n > 0; ++k) {
+        size_t count = mxGetNumberOfElements(args[k]);
         in[k] = mxGetPr(args[k]);
-        in_strides[k] = mxGetNumberOfElements(args[k]) == 1 ? 0 : (ptrdiff_t)sizeof(double);
+        in_strides[k] = count == 1 ? 0 : (ptrdiff_t)sizeof(double);
+        if (count != 1 && count != n) /* repeated along some dimensions: lay it out once */
+            in[k] = expanded[k] = expand(args[k], ndims, dims, n);
     }
     if (n > 0) {
         int rc = vuvBatchEval(instance(), op, n, in[0], in_strides[0], in[1], in_strides[1], columns, strides,
@@ -161,6 +196,9 @@ static void evaluate(int op, int nlhs, mxArray *plhs[], int nargs, const mxArray
         if (rc != 0)
             mexErrMsgIdAndTxt("vuvo:library", "the library refused %s (error %d)", op_name, rc);
     }
+    for (int k = 0; k < 2; ++k)
+        if (expanded[k] != NULL)
+            mxFree(expanded[k]);
 
     if (noutputs == 1 && !has_status) {
         plhs[0] = outputs[0];

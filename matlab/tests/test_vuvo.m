@@ -23,6 +23,16 @@ X = reshape(linspace(-1, 2, 24), 2, 3, 4);
 T3 = vuvo('T_px', 2e5, X);               % the scalar repeated over a 3-d array
 assert(isequal(size(T3), [2 3 4]));
 assert(T3(2, 3, 4) == vuvo('T_px', 2e5, X(2, 3, 4)));
+Xrow = [-0.5 0.5 1.2 1.5];                % a column against a row: every pair, as in P + X
+G = vuvo('T_px', P(:, 1), Xrow);
+assert(isequal(size(G), [3 4]));
+for i = 1:3
+  for j = 1:4
+    assert(G(i, j) == vuvo('T_px', P(i, 1), Xrow(j)));
+  end
+end
+G3 = vuvo('T_px', reshape(P(1, :), 1, 1, 4), [1.1; 1.3]);   % (1,1,4) against (2,1)
+assert(isequal(size(G3), [2 1 4]) && G3(2, 1, 3) == vuvo('T_px', P(1, 3), 1.3));
 H = vuvo('h_px', P, 1.3);
 Tb = vuvo('T_ph', P, H);
 assert(max(abs(Tb(:) - T(:))) < 1e-6 * max(T(:)));  % (p, h) back to the same T
@@ -55,7 +65,7 @@ assert(~isempty(regexp(vuvo('version'), '^\d+\.\d+\.\d+$', 'once')));
 expect_error('vuvo:unknownOperation', 'no_such_op', 1, 2);
 expect_error('vuvo:arguments', 'T_ph', 1);
 expect_error('vuvo:size', 'T_ph', [1 2 3], [1 2]);
-expect_error('vuvo:size', 'T_ph', [1 2 3], [1; 2; 3]);
+expect_error('vuvo:size', 'T_ph', ones(2, 3), ones(3, 2));
 expect_error('vuvo:type', 'T_ph', int32(200000), 250e3);
 expect_error('vuvo:type', 'T_ph', 'p', 250e3);
 expect_error('vuvo:name', 42, 1, 2);
