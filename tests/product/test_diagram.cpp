@@ -139,6 +139,7 @@ TEST_P(DiagramLabels, HasALegendAndTheNoteWhereTheDomeIsCut) {
     EXPECT_TRUE(cutLabel);
     EXPECT_NE(d.svg.find("</svg>"), std::string::npos);
     EXPECT_TRUE(d.warnings.empty()) << d.warnings.front();
+    EXPECT_TRUE(d.notes.empty()) << d.notes.front();
 }
 
 TEST_P(DiagramLabels, CycleProcessesFollowTheirRealPaths) {

@@ -96,7 +96,7 @@ expect_streams(sat_unknown_column 2 "" "unknown column 'rho'" sat --T 250:300:25
 expect_streams(sat_json 0 "^\\[\\{\"p\"" "" sat --p 100000:200000:100000 --json)
 
 # Help, list and version.
-expect_streams(help_op 0 "T_px: temperature from \\(p, x\\).*arguments:\n  p +\\[Pa\\] +pressure\n  x +\\[-\\] +normalised"
+expect_streams(help_op 0 "T_px: temperature at \\(p, x\\).*arguments:\n  p +\\[Pa\\] +pressure\n  x +\\[-\\] +normalised"
                "" help T_px)
 expect_streams(op_help 0 "outputs:\n  T +\\[K\\] +temperature\n.*  dTglide .*status .*code 3" ""
                computeGenValues_px --help)
@@ -145,3 +145,11 @@ expect_streams(sat_beyond_top 3 "status" "2 row\\(s\\) from T = 410 K lie beyond
 expect_streams(sat_beyond_bottom 3 "status" "row\\(s\\) from T = 200 K lie beyond" sat --T 200:240:10)
 expect_streams(sat_beyond_ip 3 "status" "row\\(s\\) from T = 280 F lie beyond the tables' saturation temperatures, -42\\.[0-9]+ F to 270\\.[0-9]+ F"
                sat --T 250:300:30 --units ip)
+
+# A cycle whose discharge leaves the tables is still drawn, with a warning naming the state, and exits 3.
+file(REMOVE "${WORK}/outside.svg")
+expect_streams(diagram_state_outside 3 "" "warning: state 2 \\(compressor discharge, p = 1908\\.[0-9]+ kPa, x = [0-9.]+\\) has status 303"
+               diagram ph --evaporating 100C --condensing 130C --superheat 140 --out "${WORK}/outside.svg")
+if(NOT EXISTS "${WORK}/outside.svg")
+    message(FATAL_ERROR "diagram_state_outside: the diagram was not written")
+endif()

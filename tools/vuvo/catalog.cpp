@@ -15,7 +15,7 @@ const std::map<std::string, std::string>& baseMeanings() {
         {"x", "normalised enthalpy quality (h - hl)/(hv - hl): below 0 subcooled liquid, 0 to 1 two-phase, "
               "above 1 superheated vapour"},
         {"T", "temperature"},
-        {"Ts", "saturation temperature at p"},
+        {"Ts", "saturation temperature"},
         {"dTsh", "superheat T - Ts"},
         {"h", "specific enthalpy (0 for saturated liquid at 233.15 K)"},
         {"s", "specific entropy (0 for saturated liquid at 233.15 K)"},
@@ -109,7 +109,7 @@ std::string meaningOf(const std::string& quantity) {
     char by = 0;
     if (derivativeParts(quantity, stem, by))
         return std::string("d(") + stem + ")/d" + by + (by == 'x' ? " at constant p" : " at constant x") +
-               (endsWith(quantity, "2") ? " (through the density's own derivative)" : "");
+               (endsWith(quantity, "2") ? std::string(", from d(v)/d") + by : std::string());
     return "";
 }
 
@@ -240,7 +240,8 @@ Description describe(RefrigerantProperties::RefrigerantInterface& r, const Opera
         d.summary = op.shape == Shape::Text ? "text of the data set" : what;
         break;
     default:
-        d.summary = what + " from (" + from + ")";
+        d.summary =
+            (stem == "x" ? std::string("quality x") : what) + (from == "p, x" ? " at (" : " from (") + from + ")";
         break;
     }
     return d;

@@ -486,7 +486,7 @@ void drawCycle(Plot& plot, const Cycle& cy, bool ph, const Display& d, const Cyc
     for (int i = 0; i < 4; ++i)
         if (!plot.place(std::to_string(i + 1), kStateSize, {centres[i]}, "#b04a00", LabelRole::State, 7,
                         " font-weight=\"bold\""))
-            out.warnings.push_back("no room for the label of state " + std::to_string(i + 1));
+            out.notes.push_back("no room in the frame for the label of state " + std::to_string(i + 1));
     const double cop = (cy.point[0].h - cy.point[3].h) / (cy.point[1].h - cy.point[0].h);
     legend.push_back({"#e07000", 2.6, "",
                       "cycle: 1→2 compression (η_is " + fmt("%.2f", spec.efficiency) +

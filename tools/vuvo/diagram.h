@@ -52,6 +52,7 @@ struct Diagram {
     std::vector<Label> labels;
     std::vector<DrawnLine> lines;
     std::vector<std::string> warnings; // cycle states the library flags as outside its tables
+    std::vector<std::string> notes;    // what could not be drawn, e.g. a label with no room left
     // The cycle's processes 1->2, 2->3, 3->4, 4->1 as drawn, in display units (h, p) or (s, T).
     std::vector<std::vector<std::pair<double, double>>> cycle;
 };

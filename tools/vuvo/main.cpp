@@ -623,6 +623,8 @@ int runDiagram(RefrigerantInterface& r, const Options& o, const vuvo::Units& uni
     vuvo::Diagram diagram = vuvo::buildDiagram(r, d);
     for (const std::string& w : diagram.warnings)
         std::fprintf(stderr, "vuvo: warning: %s\n", w.c_str());
+    for (const std::string& n : diagram.notes)
+        std::fprintf(stderr, "vuvo: note: %s\n", n.c_str());
     std::FILE* f = std::fopen(o.out.c_str(), "w");
     if (f == nullptr) {
         std::fprintf(stderr, "vuvo: cannot write '%s'\n", o.out.c_str());
