@@ -153,3 +153,5 @@ expect_streams(diagram_state_outside 3 "" "warning: state 2 \\(compressor discha
 if(NOT EXISTS "${WORK}/outside.svg")
     message(FATAL_ERROR "diagram_state_outside: the diagram was not written")
 endif()
+expect_streams(help_two_names 2 "" "help takes one operation name" help T_px h_px)
+expect_streams(help_alone 0 "^usage: vuvo OPERATION" "" help)

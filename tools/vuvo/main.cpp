@@ -695,10 +695,12 @@ int run(const Options& o, RefrigerantInterface& r) {
         usageError("no operation given (try vuvo --help)");
     const std::string& command = o.positional[0];
     if (command == "help") {
-        if (o.positional.size() != 2) {
+        if (o.positional.size() == 1) {
             std::fputs(kUsage, stdout);
-            return o.positional.size() == 1 ? kExitOk : kExitUsage;
+            return kExitOk;
         }
+        if (o.positional.size() != 2)
+            usageError("help takes one operation name");
         return printHelp(r, o.positional[1], o, units);
     }
     if (o.help && command != "list" && command != "sat" && command != "diagram")
