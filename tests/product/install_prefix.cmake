@@ -5,8 +5,10 @@ cmake_minimum_required(VERSION 3.25)
 #  - the headers are the public ones only, each compiles on its own;
 #  - a consumer builds and runs against it through find_package and through pkg-config, and the
 #    CMake package, pkg-config and vuvLibraryVersion() report one version;
+#  - a Fortran consumer builds with the installed module (use vuvo) and runs;
 #  - the Python module imports from the directory the install printed, with only PYTHONPATH set.
-# Inputs: BUILD (build tree), SOURCE (consumer sources), WORK (scratch), VERSION, CC, CXX, PYTHON.
+# Inputs: BUILD (build tree), SOURCE (consumer sources), WORK (scratch), VERSION, CC, CXX, PYTHON, FC (the
+# Fortran compiler, empty without one).
 file(REMOVE_RECURSE "${WORK}")
 set(prefix "${WORK}/prefix")
 
@@ -164,6 +166,26 @@ endif()
 execute_process(COMMAND "${WORK}/consumer_pc" RESULT_VARIABLE rc OUTPUT_VARIABLE out)
 if(NOT rc EQUAL 0 OR NOT out MATCHES "library version ${VERSION}\n")
     fail("consumer (pkg-config) failed: ${out}")
+endif()
+
+# ---- the Fortran module, when the build had a Fortran compiler ----
+if(FC)
+    foreach(f include/vuvO1233di/vuvo.mod lib/libvuvo_fortran.a)
+        if(NOT EXISTS "${prefix}/${f}")
+            fail("the install tree lacks ${f}")
+        endif()
+    endforeach()
+    execute_process(COMMAND "${FC}" -J "${WORK}" -I "${prefix}/include/vuvO1233di" "${SOURCE}/consumer.f90"
+                            "${prefix}/lib/libvuvo_fortran.a" "${prefix}/lib/vuvO1233di.so"
+                            "-Wl,-rpath,${prefix}/lib" -o "${WORK}/consumer_fortran"
+                    RESULT_VARIABLE rc ERROR_VARIABLE err)
+    if(NOT rc EQUAL 0)
+        fail("the Fortran consumer does not build against the install tree: ${err}")
+    endif()
+    execute_process(COMMAND "${WORK}/consumer_fortran" RESULT_VARIABLE rc OUTPUT_VARIABLE out)
+    if(NOT rc EQUAL 0 OR NOT out MATCHES "library version ${VERSION}\n")
+        fail("the Fortran consumer failed (${rc}): ${out}")
+    endif()
 endif()
 
 # ---- the Python module, from the directory the install printed ----
