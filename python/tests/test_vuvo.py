@@ -118,9 +118,11 @@ class ScalarTest(unittest.TestCase):
         with self.assertRaises(ValueError):
             vuvo.T_px([1e5, 2e5], [0.1, 0.2, 0.3])
 
-    def test_wrong_argument_count(self):
+    def test_wrong_argument_count_and_type(self):
         with self.assertRaises(TypeError):
             vuvo.T_px(1e5)
+        with self.assertRaises(TypeError):
+            vuvo.T_px("1e5", 0.5)
         with self.assertRaises(TypeError):
             vuvo.pc(1.0)
 

@@ -372,6 +372,9 @@ def _is_sequence(value):
 
 def _eval_lists(op, handle, args):
     """Without numpy: lists of results, scalars repeated along the sequences."""
+    for a in args:
+        if not (_is_scalar(a) or _is_sequence(a)):
+            raise TypeError("%s: expected numbers or sequences of numbers, got %r" % (op.name, type(a).__name__))
     lengths = {len(a) for a in args if _is_sequence(a)}
     if len(lengths) > 1:
         raise ValueError("sequences of different lengths")
