@@ -359,6 +359,18 @@ class DiscoveryTest(unittest.TestCase):
         self.assertNotEqual(proc.returncode, 0)
         self.assertIn("VUVO_LIBRARY", proc.stderr)
 
+    def test_a_released_global_instance_is_a_clear_error(self):
+        code = ("import vuvo\nvuvo._lib.ReleaseDll()\n"
+                "for args in ((1e5, 0.5), ([1e5, 2e5], 0.5)):\n"
+                "    try:\n        vuvo.T_px(*args)\n    except vuvo.Error as e:\n        print(e)\n"
+                "print(vuvo.Refrigerant('original').T_px(1e5, 0.5) > 0)")
+        proc = subprocess.run([sys.executable, "-c", code], capture_output=True, text=True, check=True,
+                              cwd=os.path.join(os.path.dirname(__file__), ".."))
+        lines = proc.stdout.split("\n")
+        self.assertIn("no instance", lines[0])
+        self.assertIn("no instance", lines[1])
+        self.assertEqual(lines[2], "True")  # an instance of its own still works
+
     def test_library_path_is_the_configured_one(self):
         if "VUVO_LIBRARY" in os.environ:
             self.assertEqual(vuvo.library_path, os.path.abspath(os.environ["VUVO_LIBRARY"]))
