@@ -57,7 +57,8 @@ class Reader {
 // The library and the instances one run works on.
 struct Target {
     Library lib;
-    void* own = nullptr;  // a host instance of the property service
+    void* own = nullptr;        // a host instance of the property service (original data set)
+    void* ownCurrent = nullptr; // and one of the current data set
     void* unit = nullptr; // a host instance of the unit service
     void** pg = nullptr;
     void** unitGlobal = nullptr;
@@ -75,10 +76,12 @@ struct Target {
         unitGlobal = lib.data<void*>("unitRefrigerant");
         bilinear = lib.data<bool>("Use_bilinear");
         own = create();
+        ownCurrent = lib.need<void* (*)(const char*)>("createRefrigerantDataset")("current");
         unit = createUnit();
     }
     ~Target() {
         destroy(own);
+        destroy(ownCurrent);
         deleteUnit(unit);
     }
 };
@@ -147,8 +150,9 @@ inline std::string run(Target& t, const std::uint8_t* data, std::size_t size) {
     for (int call = 0; call < kMaxCallsPerInput && !in.empty() && problem.empty(); ++call) {
         int op = in.word() % operations;
         if (op < kSlotCount) {
-            // on the host's instance or, when installed, the global one
-            void* object = (in.byte() & 1) != 0 && *t.pg != nullptr ? *t.pg : t.own;
+            // on one of the host's instances (either data set) or, when installed, the global one
+            const std::uint8_t choice = in.byte();
+            void* object = (choice & 1) != 0 && *t.pg != nullptr ? *t.pg : (choice & 2) != 0 ? t.ownCurrent : t.own;
             const double a = in.number(), b = in.number();
             SlotResult r;
             callSlot(object, op, a, b, r, 0.0, 0);
