@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -16,7 +17,8 @@ constexpr double kPageWidth = 1120, kPageHeight = 700;
 constexpr double kLeft = 90, kRight = 800, kTop = 50, kBottom = 610;
 constexpr double kLegendLeft = 822;
 constexpr double kLineLabelSize = 12, kTickSize = 13, kAxisSize = 15, kTitleSize = 17, kStateSize = 15;
-constexpr double kLabelGap = 2; // free pixels kept around every label
+constexpr double kLabelGap = 2;          // free pixels kept around every label
+constexpr std::uint64_t kDomeFamily = 1; // bit of the saturation lines in the plot's occupancy grid
 
 const double kNaN = std::nan("");
 const char kNbsp[] = "\xc2\xa0"; // keeps a number and its unit on one legend line
@@ -122,8 +124,64 @@ class Plot {
 
     // Places a label next to one of the anchor points, trying them in order: right of the point, left
     // of it, above, below. A place must lie inside the frame and keep clear of every label and obstacle.
+    // With `avoid` (bits of line families) a first pass also keeps the label off those lines; when that
+    // finds nothing, or without `avoid`, lines may run under the label (the halo keeps it readable).
     bool place(const std::string& s, double size, const std::vector<std::pair<double, double>>& anchors,
-               const char* colour, LabelRole role, double distance = 4, const std::string& extra = "") {
+               const char* colour, LabelRole role, double distance = 4, const std::string& extra = "",
+               std::uint64_t avoid = 0) {
+        return (avoid != 0 && placeOnce(s, size, anchors, colour, role, distance, extra, avoid)) ||
+               placeOnce(s, size, anchors, colour, role, distance, extra, 0);
+    }
+
+    // Records where the lines of a family run, on a grid of kCell pixels over the frame.
+    void markLine(const std::vector<Point>& pts, std::uint64_t family) {
+        bool have = false;
+        double px0 = 0, py0 = 0;
+        for (const Point& p : pts) {
+            if (!std::isfinite(p.a) || !std::isfinite(p.b) || (v_.log && p.b <= 0)) {
+                have = false;
+                continue;
+            }
+            double px = x(p.a), py = y(p.b);
+            if (have) {
+                double length = std::hypot(px - px0, py - py0);
+                int steps = std::min(4000, static_cast<int>(length / (0.5 * kCell)) + 1);
+                for (int k = 0; k <= steps; ++k)
+                    mark(px0 + (px - px0) * k / steps, py0 + (py - py0) * k / steps, family);
+            }
+            px0 = px;
+            py0 = py;
+            have = true;
+        }
+    }
+
+  private:
+    static constexpr double kCell = 3;
+    static constexpr int kGridWidth = static_cast<int>((kRight - kLeft) / kCell) + 1;
+    static constexpr int kGridHeight = static_cast<int>((kBottom - kTop) / kCell) + 1;
+
+    void mark(double px, double py, std::uint64_t family) {
+        int i = static_cast<int>((px - kLeft) / kCell), j = static_cast<int>((py - kTop) / kCell);
+        if (i >= 0 && i < kGridWidth && j >= 0 && j < kGridHeight)
+            lines_[static_cast<std::size_t>(j) * kGridWidth + i] |= family;
+    }
+
+    bool clearOfLines(const Box& b, std::uint64_t avoid) const {
+        if (avoid == 0)
+            return true;
+        int i0 = std::max(0, static_cast<int>((b.x - kLeft) / kCell)),
+            i1 = std::min(kGridWidth - 1, static_cast<int>((b.x + b.w - kLeft) / kCell));
+        int j0 = std::max(0, static_cast<int>((b.y - kTop) / kCell)),
+            j1 = std::min(kGridHeight - 1, static_cast<int>((b.y + b.h - kTop) / kCell));
+        for (int j = j0; j <= j1; ++j)
+            for (int i = i0; i <= i1; ++i)
+                if (lines_[static_cast<std::size_t>(j) * kGridWidth + i] & avoid)
+                    return false;
+        return true;
+    }
+
+    bool placeOnce(const std::string& s, double size, const std::vector<std::pair<double, double>>& anchors,
+                   const char* colour, LabelRole role, double distance, const std::string& extra, std::uint64_t avoid) {
         double w = textWidth(s, size);
         for (const auto& [ax, ay] : anchors) {
             const Box tries[] = {
@@ -137,7 +195,7 @@ class Plot {
                 {ax - distance - w, ay + distance, w, 1.04 * size},
             };
             for (const Box& b : tries)
-                if (free(b)) {
+                if (free(b) && clearOfLines(b, avoid)) {
                     emit(s, size, b, colour, extra);
                     out_.labels.push_back({s, size, b, role});
                     return true;
@@ -146,6 +204,7 @@ class Plot {
         return false;
     }
 
+  public:
     void obstacle(const Box& b) { obstacles_.push_back(b); }
     std::string body() const { return body_ + top_ + texts_; }
 
@@ -175,6 +234,7 @@ class Plot {
     Diagram& out_;
     std::string body_, top_, texts_;
     std::vector<Box> obstacles_;
+    std::vector<std::uint64_t> lines_ = std::vector<std::uint64_t>(static_cast<std::size_t>(kGridWidth) * kGridHeight);
 };
 
 // Steps of 1, 2, 2.5 or 5 times a power of ten giving about `count` ticks.
@@ -452,12 +512,20 @@ struct Family {
     const char* dash;
 };
 
+std::uint64_t familyBit(const std::string& name) {
+    return name == "quality" ? 2 : name == "isentrope" ? 4 : 8; // isotherms and isobars share one
+}
+
 void drawAndLabel(Plot& plot, Diagram& out, std::vector<Family>& lines) {
-    for (Family& f : lines)
+    for (Family& f : lines) {
         plot.line(f.line, f.colour, f.width, f.dash);
+        plot.markLine(f.line, familyBit(f.name));
+    }
     for (Family& f : lines) {
         out.lines.push_back({f.name, f.label});
-        plot.place(f.label, kLineLabelSize, f.anchors, f.labelColour, LabelRole::Line);
+        // Quality labels sit inside the dome, where the flat isotherms or isobars would cross them.
+        const std::uint64_t avoid = f.name == "quality" ? ~familyBit(f.name) : 0;
+        plot.place(f.label, kLineLabelSize, f.anchors, f.labelColour, LabelRole::Line, 4, "", avoid);
     }
 }
 
@@ -608,6 +676,8 @@ void phDiagram(RefrigerantInterface& r, const DiagramOptions& o, Diagram& out) {
         liquid.push_back({d.h(r.hsl_px(p, 0.0)), d.p(p)});
         vapour.push_back({d.h(r.hsv_px(p, 0.0)), d.p(p)});
     }
+    plot.markLine(liquid, kDomeFamily);
+    plot.markLine(vapour, kDomeFamily);
     const double top = d.p(r.pend());
     plot.line({{liquid.back().a, top}, {vapour.back().a, top}}, "#000", 1.6, "5 4");
     double midX = plot.x((liquid.back().a + vapour.back().a) / 2), yTop = plot.y(top);
@@ -682,6 +752,8 @@ void tsDiagram(RefrigerantInterface& r, const DiagramOptions& o, Diagram& out) {
         liquid.push_back({d.s(r.ssl_px(p, 0.0)), d.T(r.Ts_px(p, 0.0))});
         vapour.push_back({d.s(r.ssv_px(p, 0.0)), d.T(r.Ts_px(p, 0.0))});
     }
+    plot.markLine(liquid, kDomeFamily);
+    plot.markLine(vapour, kDomeFamily);
     plot.line(liquid, "#000", 2.2);
     plot.line(vapour, "#000", 2.2);
     const Point cutL = liquid.back(), cutV = vapour.back();
