@@ -139,7 +139,7 @@ def main():
             cluster, client = None, Client(args.scheduler)
             workers = len(client.scheduler_info()["workers"])
         else:
-            cluster = LocalCluster(n_workers=workers, threads_per_worker=1, processes=True, dashboard_address=None,
+            cluster = LocalCluster(n_workers=workers, threads_per_worker=1, processes=True, dashboard_address=":0",
                                    silence_logs=logging.ERROR)
             client = Client(cluster)
         try:
