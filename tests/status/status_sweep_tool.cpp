@@ -23,8 +23,13 @@ int main(int argc, char **argv) {
     }
     void *create = dlsym(lib, "createRefrigerant");
     auto *useBilinear = static_cast<bool *>(dlsym(lib, "Use_bilinear"));
-    const auto *err = static_cast<const float *>(dlsym(lib, "_ZN21RefrigerantProperties7R1233zd3ERRE"));
-    auto *npgen = static_cast<const int *>(dlsym(lib, "_ZN21RefrigerantProperties7R1233zd5NPGENE"));
+    // The validity table of the data set that createRefrigerant installs (VUVO_DATASET picks it).
+    const char *dataset = std::getenv("VUVO_DATASET");
+    const bool current = dataset != nullptr && std::strcmp(dataset, "current") == 0;
+    const auto *err = static_cast<const float *>(dlsym(lib, current ? "_ZN21RefrigerantProperties14R1233zdCurrent3ERRE"
+                                                                    : "_ZN21RefrigerantProperties7R1233zd3ERRE"));
+    auto *npgen = static_cast<const int *>(dlsym(lib, current ? "_ZN21RefrigerantProperties14R1233zdCurrent5NPGENE"
+                                                              : "_ZN21RefrigerantProperties7R1233zd5NPGENE"));
     if (create == nullptr || useBilinear == nullptr || err == nullptr) {
         std::fprintf(stderr, "vuv_status_sweep: %s lacks createRefrigerant, Use_bilinear or ERR\n", argv[1]);
         return 2;

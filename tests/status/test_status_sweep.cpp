@@ -11,9 +11,6 @@
 
 namespace {
 
-using Engine = RefrigerantProperties::Refrigerant<RefrigerantProperties::R1233zd>;
-using Fluid = RefrigerantProperties::R1233zd;
-
 // VUV_SWEEP_SIZE scales the valid-state grid (default 10 x 10 states per operation and mode).
 int gridSize() {
     const char *size = std::getenv("VUV_SWEEP_SIZE");
@@ -21,8 +18,8 @@ int gridSize() {
     return n > 0 ? n : 10;
 }
 
-TEST(StatusSweep, EveryTrustedAnswerKeepsThePromise) {
-    Engine engine;
+template <class Fluid> void sweepDataSet() {
+    RefrigerantProperties::Refrigerant<Fluid> engine;
     RefrigerantProperties::RefrigerantInterface &r = engine;
     const vuvsweep::Judge judge(r, Fluid::ERR, Fluid::NPGEN);
     const bool saved = Use_bilinear;
@@ -44,6 +41,12 @@ TEST(StatusSweep, EveryTrustedAnswerKeepsThePromise) {
     // Most valid-state inputs must still be answered, or the sweep proves nothing.
     EXPECT_GT(trusted, 10000);
     EXPECT_EQ(68u, result.counts.size());
+}
+
+TEST(StatusSweep, EveryTrustedAnswerKeepsThePromise) { sweepDataSet<RefrigerantProperties::R1233zd>(); }
+
+TEST(StatusSweep, EveryTrustedAnswerKeepsThePromiseWithTheCurrentDataSet) {
+    sweepDataSet<RefrigerantProperties::R1233zdCurrent>();
 }
 
 } // namespace
