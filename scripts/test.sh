@@ -4,6 +4,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${VUV_BUILD_DIR:-$root/build}"
 export PYTHONDONTWRITEBYTECODE=1 # the Python tests import from the source tree: leave no caches there
+unset VUVO_DATASET # the tests choose their data set themselves; a user's choice must not change the expected numbers
 "$root/scripts/deps.sh"
 "$root/scripts/configure.sh" "$build"
 cmake --build "$build" -j"$(nproc)"

@@ -5,6 +5,7 @@
 // input pairs taken from the first build's bilinear state quantities for every other operation.
 //
 // Usage: vuv_compare_builds <before/vuvO1233di.so> <after/vuvO1233di.so> [states per operation]
+// The instances come from createRefrigerant, so VUVO_DATASET=current compares the current data set.
 // Exit status 0 when every result is identical, 1 otherwise.
 #include <dlfcn.h>
 
