@@ -32,10 +32,10 @@ UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     -E '^(python_module|install_prefix)$' # hosts not built with the sanitizer cannot load its library
 asan_done=$(date +%s)
 
-echo "== thread: concurrency test"
+echo "== thread: concurrency tests"
 configure "$tsan_build" "thread"
-cmake --build "$tsan_build" -j"$jobs" --target vuvO1233di test_host_concurrency >"$tsan_build/build.log" ||
+cmake --build "$tsan_build" -j"$jobs" --target vuvO1233di test_host_concurrency test_host_batch >"$tsan_build/build.log" ||
     { tail -n 40 "$tsan_build/build.log"; exit 1; }
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
-    ctest --test-dir "$tsan_build" --output-on-failure -R '^Concurrency\.' --timeout 600
+    ctest --test-dir "$tsan_build" --output-on-failure -R '^(Concurrency\.|Batch\.Threads)' --timeout 600
 echo "sanitizers: address+undefined $((asan_done - start)) s, thread $(($(date +%s) - asan_done)) s"
