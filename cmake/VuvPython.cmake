@@ -2,8 +2,8 @@
 # numpy, Debian's /usr/bin/python3 before whatever python3 comes first on PATH (a pyenv shim there does not
 # see Debian's packages). Every later find_package(Python3) gets the same interpreter.
 # Sets VUV_PYTHON_HAS_NUMPY; -DPython3_EXECUTABLE=... overrides the choice.
+find_program(_vuv_path_python NAMES python3 NO_CACHE)
 if(NOT Python3_EXECUTABLE)
-    find_program(_vuv_path_python NAMES python3 NO_CACHE)
     set(_vuv_python_choice "")
     foreach(_candidate /usr/bin/python3 ${_vuv_path_python})
         if(EXISTS "${_candidate}")
@@ -36,4 +36,14 @@ if(Python3_FOUND)
     endif()
 else()
     message(STATUS "Python: no interpreter found, the Python tests are skipped")
+endif()
+# A second interpreter without numpy (a pyenv python3 ahead on PATH): the module's tests run with it too.
+set(VUV_PYTHON_WITHOUT_NUMPY "")
+if(Python3_FOUND AND _vuv_path_python AND NOT _vuv_path_python STREQUAL Python3_EXECUTABLE)
+    execute_process(COMMAND "${_vuv_path_python}" -c "import ctypes, numpy" RESULT_VARIABLE _rc OUTPUT_QUIET ERROR_QUIET)
+    execute_process(COMMAND "${_vuv_path_python}" -c "import ctypes" RESULT_VARIABLE _rc_plain OUTPUT_QUIET ERROR_QUIET)
+    if(NOT _rc EQUAL 0 AND _rc_plain EQUAL 0)
+        set(VUV_PYTHON_WITHOUT_NUMPY "${_vuv_path_python}")
+        message(STATUS "Python without numpy, for the scalar tests as well: ${_vuv_path_python}")
+    endif()
 endif()
