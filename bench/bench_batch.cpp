@@ -87,6 +87,13 @@ bool registerAll() {
     registerPair("T_px", "px", [](double p, double x) { return host().T_px(p, x); });
     registerPair("h_px", "px", [](double p, double x) { return host().h_px(p, x); });
     registerPair("T_ph", "ph", [](double p, double h) { return host().T_ph(p, h); });
+    registerPair("computeGenValues_px", "px", [](double p, double x) {
+        GenRefProperties record{};
+        int status = 0;
+        host().computeGenValues_px(p, x, &record, status);
+        benchmark::DoNotOptimize(record);
+        return record.T + status;
+    });
     registerPair("computeGenValues_ph", "ph", [](double p, double h) {
         GenRefPropertiesAll record{};
         int status = 0;

@@ -271,6 +271,18 @@ template <class Op, class C> void run(C& c, const Args& a) {
                 vuvbatch::genColumn<C, g.column, Post>(a, [&c](double p, double x) { return Op::call(c, p, x); });
                 return;
             }
+        } else if constexpr (sameName(Op::kName, "computeGenValues_px") || sameName(Op::kName, "computeGenValues2_px")) {
+            // the short list is bilinear in both modes
+            if (Use_bilinear || sameName(Op::kName, "computeGenValues2_px")) {
+                using Layout = std::conditional_t<sameName(Op::kName, "computeGenValues_px"), vuvbatch::GeneralList,
+                                                  vuvbatch::ShortList>;
+                vuvbatch::pxRecord<C, Layout>(a, [&c](double p, double x, double* fields, int& status) {
+                    GenRefProperties record{};
+                    Op::call(c, p, x, &record, status);
+                    std::memcpy(fields, &record, Layout::kCount * sizeof(double));
+                });
+                return;
+            }
         } else if constexpr (sameName(Op::kName, "computeGenValues_ph") && vuvbatch::kSharedRows<C>) {
             if (Use_bilinear) {
                 vuvbatch::phRecord<C>(a, [&c](double p, double h, double* fields, int& status) {

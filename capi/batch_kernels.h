@@ -393,7 +393,7 @@ template <class F, int K, class Post, class Scalar> void phColumn(const Args& a,
 
 // Record values of W located states: the cell's corner pressures and stored south-west x, one pair
 // of fractions, every column 2 to 13 bilinear, as the record lookup does it.
-template <class F, int W>
+template <class F, int W, int first = 2, int last = 13>
 __attribute__((always_inline)) inline void interpolateRecord(const PhLocated& L, int j, double (*value)[kChunk]) {
     using D = typename Vectors<W>::D;
     D vp, vx, p0, p1, x0;
@@ -408,7 +408,7 @@ __attribute__((always_inline)) inline void interpolateRecord(const PhLocated& L,
     const D fp = (vp - p0) / (p1 - p0);
     const D fx = (vx - x0) * F::XINCGEN_RE;
     const D wsw = (1.0 - fp) * (1.0 - fx), wse = (1.0 - fp) * fx, wnw = (1.0 - fx) * fp, wne = fx * fp;
-    for (int k = 2; k <= 13; ++k) {
+    for (int k = first; k <= last; ++k) {
         D v0, v1, v2, v3;
         for (int l = 0; l < W; ++l) {
             const float* sw = &F::GEN[L.base[j + l] + k];
@@ -494,6 +494,125 @@ template <class F, class Scalar> void phRecord(const Args& a, const Scalar& scal
         phRecordAvx2<F>(a, scalar);
     else
         phRecordBaseline<F>(a, scalar);
+}
+
+// ---- general records at (p, x) ----
+
+// The record lookup's cells of W states at (p, x): x below the last regular column's start.
+template <class F, int W> __attribute__((always_inline)) inline void locatePxRecord(PhLocated& L, int j) {
+    using D = typename Vectors<W>::D;
+    using M = typename Vectors<W>::L;
+    using I = typename Vectors<W>::I;
+    constexpr double pTop = F::PUGEN < F::PSEUDO ? F::PUGEN : F::PSEUDO;
+    D vp, vx;
+    std::memcpy(&vp, L.p + j, sizeof vp);
+    std::memcpy(&vx, L.x + j, sizeof vx);
+    const M inP = (vp >= F::PLGEN) & (vp < pTop);
+    const M inX = (vx >= F::XLGEN) & (vx < F::XUGEN - F::XINCGEN);
+    const D ps = inP ? vp : D{} + F::PLGEN * 2.0;
+    M okRow;
+    I row;
+    scaledRow<F, W>(ps, row, okRow);
+    row = row > F::NPGEN - 2 ? I{} + (F::NPGEN - 2) : row;
+    constexpr double off =
+        (F::XLGEN < 0.0 ? -1.0 : 1.0) * static_cast<int>((F::XLGEN < 0.0 ? -F::XLGEN : F::XLGEN) * 100.0 + 0.5);
+    const D xs = inX ? vx : D{};
+    I col = __builtin_convertvector(((100.0 * xs - off) * F::XINCGEN_RE) * 0.01, I) + F::NX_SUB_EXTEND;
+    col = col > F::NXGEN - 2 ? I{} + (F::NXGEN - 2) : col;
+    const M ok = inP & inX & okRow;
+    const I ok32 = __builtin_convertvector(ok, I);
+    row = row & ok32;
+    col = col & ok32;
+    const I base = (row * F::NXGEN + col) * F::NGENCOL;
+    std::memcpy(L.genRow + j, &row, sizeof row);
+    std::memcpy(L.col + j, &col, sizeof col);
+    std::memcpy(L.base + j, &base, sizeof base);
+    std::memcpy(L.fast + j, &ok, sizeof ok);
+}
+
+template <class F, int W>
+__attribute__((always_inline)) inline void readPxRecordCells(const Args& a, std::size_t start, PhLocated& L) {
+    const std::size_t m = chunkLength(a, start);
+    if (m == static_cast<std::size_t>(kChunk) && a.in0Stride == sizeof(double) && a.in1Stride == sizeof(double)) {
+        std::memcpy(L.p, a.in0Base + start * sizeof(double), sizeof L.p);
+        std::memcpy(L.x, a.in1Base + start * sizeof(double), sizeof L.x);
+    } else {
+        for (std::size_t j = 0; j < static_cast<std::size_t>(kChunk); ++j) {
+            L.p[j] = j < m ? a.in0(start + j) : F::PLGEN * 2.0;
+            L.x[j] = j < m ? a.in1(start + j) : 0.0;
+        }
+    }
+    for (int j = 0; j < kChunk; j += W)
+        locatePxRecord<F, W>(L, j);
+    for (int j = 0; j < kChunk; ++j) {
+        const float* sw = &F::GEN[L.base[j]];
+        const float* nw = sw + F::NXGEN * F::NGENCOL;
+        __builtin_prefetch(sw);
+        __builtin_prefetch(sw + 16);
+        __builtin_prefetch(sw + 2 * F::NGENCOL - 1);
+        __builtin_prefetch(nw);
+        __builtin_prefetch(nw + 16);
+        __builtin_prefetch(nw + 2 * F::NGENCOL - 1);
+    }
+}
+
+// The general list of the record operations at (p, x): GEN columns first..last, written as the outputs
+// in the order of Layout::kColumn; the status from the engine's own flag of the cell. scalar(p, x,
+// fields, status) answers the states the block loop leaves to the operation, fields in output order.
+template <class F, class R, int W, class Layout, class Scalar>
+__attribute__((always_inline)) inline void pxRecordLoop(const Args& a, const Scalar& scalar) {
+    PhLocated chunks[2];
+    const std::size_t C = kChunk;
+    readPxRecordCells<F, W>(a, 0, chunks[0]);
+    int current = 0;
+    for (std::size_t start = 0; start < a.n; start += C) {
+        if (start + C < a.n)
+            readPxRecordCells<F, W>(a, start + C, chunks[1 - current]);
+        const PhLocated& L = chunks[current];
+        double value[Layout::kLast + 1][kChunk];
+        for (int j = 0; j < kChunk; j += W)
+            interpolateRecord<F, W, Layout::kFirst, Layout::kLast>(L, j, value);
+        const std::size_t m = chunkLength(a, start);
+        for (std::size_t j = 0; j < m; ++j) {
+            double fields[Layout::kCount];
+            int status = 0;
+            if (L.fast[j] != 0) {
+                for (int k = 0; k < Layout::kCount; ++k)
+                    fields[k] = value[Layout::kColumn[k]][j];
+                status = R::computeGenErrorFlag(L.p[j], L.x[j], L.genRow[j], L.col[j]);
+            } else {
+                scalar(L.p[j], L.x[j], fields, status);
+            }
+            for (int k = 0; k < Layout::kCount; ++k)
+                a.put(k, start + j, fields[k]);
+            a.putStatus(start + j, status);
+        }
+        current = 1 - current;
+    }
+}
+
+// The outputs of computeGenValues_px (the GenRefProperties record) and of computeGenValues2_px.
+struct GeneralList {
+    static constexpr int kFirst = 2, kLast = 13, kCount = 12;
+    static constexpr int kColumn[kCount] = {2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 7};
+};
+struct ShortList {
+    static constexpr int kFirst = 2, kLast = 6, kCount = 5;
+    static constexpr int kColumn[kCount] = {2, 3, 4, 5, 6};
+};
+
+template <class F, class Layout, class Scalar>
+__attribute__((target("avx2"))) void pxRecordAvx2(const Args& a, const Scalar& scalar) {
+    pxRecordLoop<F, F, 4, Layout>(a, scalar);
+}
+template <class F, class Layout, class Scalar> void pxRecordBaseline(const Args& a, const Scalar& scalar) {
+    pxRecordLoop<F, F, 2, Layout>(a, scalar);
+}
+template <class F, class Layout, class Scalar> void pxRecord(const Args& a, const Scalar& scalar) {
+    if (__builtin_cpu_supports("avx2"))
+        pxRecordAvx2<F, Layout>(a, scalar);
+    else
+        pxRecordBaseline<F, Layout>(a, scalar);
 }
 
 // The loop compiled for AVX2 (four states per vector) and for the x86-64 baseline (two).

@@ -313,7 +313,8 @@ TEST(Batch, BlockLoopsMatchOneCallPerStateOverManyStates) {
                         {"s_px", x},      {"Cp_px", x},     {"mu_px", x},      {"lambda_px", x}, {"CpCv_px", x},
                         {"n_is_px", x},   {"c_px", x},      {"T_ph", h},       {"Ts_ph", h},     {"rho_ph", h},
                         {"s_ph", h},      {"Cp_ph", h},     {"mu_ph", h},      {"lambda_ph", h}, {"CpCv_ph", h},
-                        {"n_is_ph", h},   {"c_ph", h},      {"x_ph", h},       {"computeGenValues_ph", h}};
+                        {"n_is_ph", h},   {"c_ph", h},      {"x_ph", h},       {"computeGenValues_ph", h},
+                        {"computeGenValues_px", x}, {"computeGenValues2_px", x}};
     for (void* instance : instances)
     for (bool mode : {true, false}) {
         bilinear = mode;
