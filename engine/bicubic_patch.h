@@ -12,6 +12,7 @@
 //
 // Corner order SW, NW, NE, SE at stencil (i, j) = (0,0), (1,0), (1,1), (0,1); stencil rows and columns
 // -1..2 are stored at index i + 1 and j + 1.
+#include <cmath>
 #include <utility>
 
 #include "R1233zd.h"
@@ -557,4 +558,143 @@ inline void columnsOnCell(const int (&ks)[N], bool recordPath, double p, double 
 }
 
 } // namespace gen_patch
+
+// The same for the saturated-phase and concentration tables (SAT, CON): no cuts, centred differences and
+// the table-edge rules, with the coordinates of every stencil point read from the table.
+namespace sat_patch {
+
+template <int N> struct Stencil {
+    double P[4][4]; // [row + 1][column + 1]
+    double X[4][4];
+    double V[4][4][N];
+};
+
+// Cell of the single-column path: quotients rather than the reciprocals of the record path's location.
+template <class F> inline void locateSingle(double p, double x, int& row, int& col) {
+    if (p < F::PLSAT)
+        row = 0;
+    else if (p < F::PUSAT / F::PINCSAT)
+        row = static_cast<int>(std::log(p / F::PLSAT) / F::logPsat);
+    else
+        row = F::NPSAT - 2;
+    if (!(x >= F::XLSAT))
+        col = 0;
+    else if (x < F::XUSAT - F::XINCSAT)
+        col = static_cast<int>((x - F::XLSAT) / F::XINCSAT);
+    else
+        col = F::NXSAT - 2;
+}
+
+// Columns ks of a table with `width` floats per record around cell (row, col), the coordinates from the same
+// points of `grid` (records of gridWidth floats); points beyond the table edge continued along the two
+// nearest lines (values and coordinates), which no result depends on.
+template <class F, int N>
+inline void readStencil(Stencil<N>& s, const float* grid, int gridWidth, const float* table, int width,
+                        const int (&ks)[N], int row, int col) {
+    const bool firstRow = row == 0, lastRow = row == F::NPSAT - 2;
+    const bool firstCol = col == 0, lastCol = col == F::NXSAT - 2;
+    const int r0 = firstRow ? 1 : 0, r1 = lastRow ? 2 : 3;
+    const int c0 = firstCol ? 1 : 0, c1 = lastCol ? 2 : 3;
+    for (int r = r0; r <= r1; ++r)
+        for (int c = c0; c <= c1; ++c) {
+            const long index = static_cast<long>(row + r - 1) * F::NXSAT + col + c - 1;
+            const float* point = table + index * width;
+            s.P[r][c] = static_cast<double>(grid[index * gridWidth]);
+            s.X[r][c] = static_cast<double>(grid[index * gridWidth + 1]);
+            for (int n = 0; n < N; ++n)
+                s.V[r][c][n] = static_cast<double>(point[ks[n]]);
+        }
+    if (__builtin_expect(firstRow | lastRow | firstCol | lastCol, 0)) {
+        auto continueRow = [&s, c0, c1](int to, int from, int next) {
+            for (int c = c0; c <= c1; ++c) {
+                for (int n = 0; n < N; ++n)
+                    s.V[to][c][n] = 2.0 * s.V[from][c][n] - s.V[next][c][n];
+                s.P[to][c] = 2.0 * s.P[from][c] - s.P[next][c];
+                s.X[to][c] = s.X[from][c];
+            }
+        };
+        auto continueCol = [&s](int to, int from, int next) {
+            for (int r = 0; r < 4; ++r) {
+                for (int n = 0; n < N; ++n)
+                    s.V[r][to][n] = 2.0 * s.V[r][from][n] - s.V[r][next][n];
+                s.X[r][to] = 2.0 * s.X[r][from] - s.X[r][next];
+                s.P[r][to] = s.P[r][from];
+            }
+        };
+        if (firstRow)
+            continueRow(0, 1, 2);
+        if (lastRow)
+            continueRow(3, 2, 1);
+        if (firstCol)
+            continueCol(0, 1, 2);
+        if (lastCol)
+            continueCol(3, 2, 1);
+    }
+}
+
+// Corner derivatives of N columns: per corner the centred pairs, the one-sided pair (1, 0) where a centred
+// one would reach beyond the table.
+template <class F, int N>
+inline void cornerDerivatives(const Stencil<N>& s, int row, int col, gen_patch::Derivatives<N>& d) {
+    constexpr int cornerRow[4] = {0, 1, 1, 0};
+    constexpr int cornerCol[4] = {0, 0, 1, 1};
+    const bool firstRow = row == 0, lastRow = row == F::NPSAT - 2;
+    const bool firstCol = col == 0, lastCol = col == F::NXSAT - 2;
+    auto slopeX = [&s](int r, int a, int b, double(&out)[N]) {
+        const double step = s.X[r][a] - s.X[r][b];
+        for (int n = 0; n < N; ++n)
+            out[n] = (s.V[r][a][n] - s.V[r][b][n]) / step;
+    };
+    for (int corner = 0; corner < 4; ++corner) {
+        const int i = cornerRow[corner], j = cornerCol[corner];
+        const bool rowEdge = i == 0 ? firstRow : lastRow;
+        const bool colEdge = j == 0 ? firstCol : lastCol;
+        const int ra = (rowEdge ? 1 : i + 1) + 1, rb = (rowEdge ? 0 : i - 1) + 1;
+        const int ca = (colEdge ? 1 : j + 1) + 1, cb = (colEdge ? 0 : j - 1) + 1;
+        const double dpPair = s.P[ra][j + 1] - s.P[rb][j + 1];
+        double upper[N], lower[N];
+        slopeX(i + 1, ca, cb, d.y2[corner]);
+        slopeX(ra, ca, cb, upper);
+        slopeX(rb, ca, cb, lower);
+        for (int n = 0; n < N; ++n) {
+            d.y1[corner][n] = (s.V[ra][j + 1][n] - s.V[rb][j + 1][n]) / dpPair;
+            d.y12[corner][n] = (upper[n] - lower[n]) / dpPair;
+        }
+    }
+}
+
+template <class F, int N>
+inline void buildPatch(const float* grid, int gridWidth, const float* table, int width, const int (&ks)[N], int row,
+                       int col, gen_patch::Patch<N>& out) {
+    Stencil<N> s;
+    readStencil<F>(s, grid, gridWidth, table, width, ks, row, col);
+    gen_patch::Derivatives<N> d;
+    cornerDerivatives<F>(s, row, col, d);
+    const double dp = s.P[2][1] - s.P[1][1];
+    const double dx = s.X[1][2] - s.X[1][1];
+    const double area = dp * dx;
+    out.pl = s.P[1][1];
+    out.xl = s.X[1][1];
+    out.dp = dp;
+    out.dx = dx;
+    double q[16][N];
+    for (int n = 0; n < N; ++n) {
+        q[0][n] = s.V[1][1][n];
+        q[1][n] = s.V[2][1][n];
+        q[2][n] = s.V[2][2][n];
+        q[3][n] = s.V[1][2][n];
+    }
+    for (int corner = 0; corner < 4; ++corner)
+        for (int n = 0; n < N; ++n) {
+            q[4 + corner][n] = d.y1[corner][n] * dp;
+            q[8 + corner][n] = d.y2[corner][n] * dx;
+            q[12 + corner][n] = d.y12[corner][n] * area;
+        }
+    if constexpr (N == 1)
+        gen_patch::weightedRowsOfOne(q, out.c);
+    else
+        gen_patch::weightedRows<N>(q, out.c, std::make_integer_sequence<int, 16>{});
+}
+
+} // namespace sat_patch
 } // namespace RefrigerantProperties

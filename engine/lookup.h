@@ -412,16 +412,18 @@ namespace {
 // evaluation of the patch.
 template <class R, class F, bool concentrations>
 __attribute__((noinline)) double satBicubicValue(int k, double p, double x) {
-    double V[16], P[16], X[16], y1[4], y2[4], y12[4], c[16];
+    int row = 0, col = 0;
+    sat_patch::locateSingle<F>(p, x, row, col);
+    const int ks[1] = {k};
+    gen_patch::Patch<1> patch;
     if (concentrations)
-        R::FConIndexBicubic_PX(k, p, x, V, P, X, y1, y2, y12);
+        sat_patch::buildPatch<F>(F::CON, F::NCONCOL, F::CON, F::NCONCOL, ks, row, col, patch);
     else
-        R::FSatIndexBicubic_PX(k, p, x, V, P, X, y1, y2, y12);
-    const double dp = P[1] - P[0];
-    const double dx = X[3] - X[0];
-    R::bicubicCoefficient(V, y1, y2, y12, dp, dx, c);
+        sat_patch::buildPatch<F>(F::SAT, F::NSATCOL, F::SAT, F::NSATCOL, ks, row, col, patch);
     const double xOnGrid = x < F::XLSAT ? 0.0 : (x > F::XUSAT ? 1.0 : x);
-    return R::bicubicResults(P[0], X[0], dp, dx, c, p, xOnGrid);
+    double out[1];
+    gen_patch::evaluate<gen_patch::Eval::value>(patch, p, xOnGrid, out);
+    return out[0];
 }
 } // namespace
 
@@ -653,14 +655,18 @@ template <class R, class F> double satSlope(Along along, int k, double p, double
         fillColumnZeroBuffer<F>(F::SAT, F::NSATCOL, k, p, buf);
         return (buf[2] - buf[0]) / (buf[6] - buf[4]);
     }
-    double V[16], P[16], X[16], y1[4], y2[4], y12[4], c[16];
-    R::FSatIndexBicubic_PX(k, p, x, V, P, X, y1, y2, y12);
-    const double dp = P[1] - P[0];
-    const double dx = X[3] - X[0];
-    R::bicubicCoefficient(V, y1, y2, y12, dp, dx, c);
+    int row = 0, col = 0;
+    sat_patch::locateSingle<F>(p, x, row, col);
+    const int ks[1] = {k};
+    gen_patch::Patch<1> patch;
+    sat_patch::buildPatch<F>(F::SAT, F::NSATCOL, F::SAT, F::NSATCOL, ks, row, col, patch);
     const double xOnGrid = x < F::XLSAT ? 0.0 : (x > F::XUSAT ? 1.0 : x);
-    return along == Along::x ? R::bcubicDxResults(P[0], X[0], dp, dx, c, p, xOnGrid)
-                             : R::bcubicDpResults(P[0], X[0], dp, dx, c, p, xOnGrid);
+    double out[1];
+    if (along == Along::x)
+        gen_patch::evaluate<gen_patch::Eval::slopeX>(patch, p, xOnGrid, out);
+    else
+        gen_patch::evaluate<gen_patch::Eval::slopeP>(patch, p, xOnGrid, out);
+    return out[0];
 }
 
 // A state that is not a number has no slope; without this test the cell slope of row 0 or column 0

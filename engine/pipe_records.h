@@ -145,16 +145,14 @@ void Refrigerant<Fluid>::computeSatValuesPipe_px(double p, double x, SatRefPrope
             value[n] = bilinear(corner, fx, fp);
         }
     } else {
-        double P[16], X[16];
-        getSatCornerPXValueBicubic(p, x, row, col, P, X);
-        const double dp = P[1] - P[0], dx = X[3] - X[0];
+        gen_patch::Patch<11> patch;
+        sat_patch::buildPatch<Fluid>(Fluid::SAT, Fluid::NSATCOL, Fluid::SAT, Fluid::NSATCOL, kSatColumns, row, col,
+                                     patch);
         const double xOnGrid = x < Fluid::XLSAT ? 0.0 : (x > Fluid::XUSAT ? 1.0 : x);
-        for (int n = 0; n < 11; ++n) {
-            double V[16], y1[4], y2[4], y12[4], c[16];
-            ComputeSatCornerDerivativeBicubic(kSatColumns[n], p, x, row, col, P, X, V, y1, y2, y12);
-            bicubicCoefficient(V, y1, y2, y12, dp, dx, c);
-            value[n] = bicubicResults(P[0], X[0], dp, dx, c, p, xOnGrid);
-        }
+        double out[11];
+        gen_patch::evaluate<gen_patch::Eval::value>(patch, p, xOnGrid, out);
+        for (int n = 0; n < 11; ++n)
+            value[n] = out[n];
     }
     fillSatPipe(record, value, 1.0 / value[0], 1.0 / value[1]);
 }

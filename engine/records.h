@@ -63,8 +63,8 @@ enum class SatEval { value, slopeX, slopeP };
 
 // SAT (or, with concentrations, CON) columns first..last at (p, x), indexed by column; p is already
 // limited to PSEUDO. Values hold x to [0, 1]; the derivatives are taken at x as it is.
-template <class R, class F, bool concentrations>
-void satColumns(SatEval eval, int first, int last, double p, double x, double *value) {
+template <class R, class F, bool concentrations, int first, int last>
+void satColumns(SatEval eval, double p, double x, double *value) {
     int row = 0, col = 0;
     locateSatCell<F>(p, x, row, col);
     if (Use_bilinear) {
@@ -87,36 +87,38 @@ void satColumns(SatEval eval, int first, int last, double p, double x, double *v
         }
         return;
     }
-    // The coordinates of the SAT stencil are shared by all columns of the state.
-    double P[16], X[16], V[16], y1[4], y2[4], y12[4], c[16];
-    R::getSatCornerPXValueBicubic(p, x, row, col, P, X);
-    const double dp = P[1] - P[0];
-    const double dx = X[3] - X[0];
+    // One stencil for all columns of the state.
+    constexpr int n = last - first + 1;
+    int ks[n];
+    for (int i = 0; i < n; ++i)
+        ks[i] = first + i;
+    gen_patch::Patch<n> patch;
+    // The record path takes the stencil coordinates from SAT for either table.
+    if (concentrations)
+        sat_patch::buildPatch<F>(F::SAT, F::NSATCOL, F::CON, F::NCONCOL, ks, row, col, patch);
+    else
+        sat_patch::buildPatch<F>(F::SAT, F::NSATCOL, F::SAT, F::NSATCOL, ks, row, col, patch);
     const double xOnGrid = x < F::XLSAT ? 0.0 : (x > F::XUSAT ? 1.0 : x);
-    for (int k = first; k <= last; ++k) {
-        if (concentrations)
-            R::ComputeConCornerDerivativeBicubic(k, p, x, row, col, P, X, V, y1, y2, y12);
-        else
-            R::ComputeSatCornerDerivativeBicubic(k, p, x, row, col, P, X, V, y1, y2, y12);
-        R::bicubicCoefficient(V, y1, y2, y12, dp, dx, c);
-        if (eval == SatEval::value)
-            value[k] = R::bicubicResults(P[0], X[0], dp, dx, c, p, xOnGrid);
-        else if (eval == SatEval::slopeX)
-            value[k] = R::bcubicDxResults(P[0], X[0], dp, dx, c, p, x);
-        else
-            value[k] = R::bcubicDpResults(P[0], X[0], dp, dx, c, p, x);
-    }
+    double out[n];
+    if (eval == SatEval::value)
+        gen_patch::evaluate<gen_patch::Eval::value>(patch, p, xOnGrid, out);
+    else if (eval == SatEval::slopeX)
+        gen_patch::evaluate<gen_patch::Eval::slopeX>(patch, p, x, out);
+    else
+        gen_patch::evaluate<gen_patch::Eval::slopeP>(patch, p, x, out);
+    for (int i = 0; i < n; ++i)
+        value[first + i] = out[i];
 }
 
 // Saturated record of values or derivatives: p limited to PSEUDO, status from the pressure alone.
-template <class R, class F>
-int satColumnsWithStatus(SatEval eval, int first, int last, double p, double x, double *value) {
+template <class R, class F, int first, int last>
+int satColumnsWithStatus(SatEval eval, double p, double x, double *value) {
     // The saturation table ends at PUSAT: values above it, though evaluated at p limited to PSEUDO, are
     // extrapolated (the surface tension turns negative on the way) and flagged as out of range.
     const bool aboveTable = p > F::PUSAT;
     if (p > F::PSEUDO)
         p = F::PSEUDO;
-    satColumns<R, F, false>(eval, first, last, p, x, value);
+    satColumns<R, F, false, first, last>(eval, p, x, value);
     const int pressureStatus = aboveTable ? ErrorFlagNum::outRange::outUpper::pout : satErrorFlag<F>(p);
     // x that is not a number passes the limit of the x fraction and makes every value not a number;
     // that is not a valid state, whatever the pressure test says.
@@ -190,7 +192,7 @@ void Refrigerant<Fluid>::computeGenValues2_px(double p, double x, GenRefProperti
 template <class Fluid>
 void Refrigerant<Fluid>::computeSatValues_px(double p, double x, SatRefProperties *record, int &status) {
     double value[17];
-    status = satColumnsWithStatus<Refrigerant, Fluid>(SatEval::value, 2, 16, p, x, value);
+    status = satColumnsWithStatus<Refrigerant, Fluid, 2, 16>(SatEval::value, p, x, value);
     copySaturated(value, record);
 }
 
@@ -204,7 +206,7 @@ void Refrigerant<Fluid>::computeGenDxValues_px(double p, double x, GenRefPropert
 template <class Fluid>
 void Refrigerant<Fluid>::computeSatDxValues_px(double p, double x, SatRefProperties *record, int &status) {
     double value[17];
-    status = satColumnsWithStatus<Refrigerant, Fluid>(SatEval::slopeX, 2, 16, p, x, value);
+    status = satColumnsWithStatus<Refrigerant, Fluid, 2, 16>(SatEval::slopeX, p, x, value);
     copySaturated(value, record);
 }
 
@@ -218,7 +220,7 @@ void Refrigerant<Fluid>::computeGenDpValues_px(double p, double x, GenRefPropert
 template <class Fluid>
 void Refrigerant<Fluid>::computeSatDpValues_px(double p, double x, SatRefProperties *record, int &status) {
     double value[17];
-    status = satColumnsWithStatus<Refrigerant, Fluid>(SatEval::slopeP, 2, 16, p, x, value);
+    status = satColumnsWithStatus<Refrigerant, Fluid, 2, 16>(SatEval::slopeP, p, x, value);
     copySaturated(value, record);
 }
 
@@ -250,7 +252,7 @@ void Refrigerant<Fluid>::computeGenTransportValues_px(double p, double x, GenTra
 template <class Fluid>
 void Refrigerant<Fluid>::computeSatThermalValues_px(double p, double x, SatThermalPro *record, int &status) {
     double value[8];
-    status = satColumnsWithStatus<Refrigerant, Fluid>(SatEval::value, 2, 7, p, x, value);
+    status = satColumnsWithStatus<Refrigerant, Fluid, 2, 7>(SatEval::value, p, x, value);
     record->rhosl = 1.0 / value[2];
     record->rhosv = 1.0 / value[3];
     record->hsl = value[4];
@@ -262,7 +264,7 @@ void Refrigerant<Fluid>::computeSatThermalValues_px(double p, double x, SatTherm
 template <class Fluid>
 void Refrigerant<Fluid>::computeSatTransportValues_px(double p, double x, SatTransportPro *record, int &status) {
     double value[17];
-    status = satColumnsWithStatus<Refrigerant, Fluid>(SatEval::value, 8, 16, p, x, value);
+    status = satColumnsWithStatus<Refrigerant, Fluid, 8, 16>(SatEval::value, p, x, value);
     record->Cpsl = value[8];
     record->Cpsv = value[9];
     record->musl = value[10];
@@ -279,7 +281,7 @@ template <class Fluid> void Refrigerant<Fluid>::computeConcentration_px(double p
     if (p > Fluid::PSEUDO)
         p = Fluid::PSEUDO;
     double value[2 + 2 * Fluid::NC];
-    satColumns<Refrigerant, Fluid, true>(SatEval::value, 2, 2 * Fluid::NC + 1, p, x, value);
+    satColumns<Refrigerant, Fluid, true, 2, 2 * Fluid::NC + 1>(SatEval::value, p, x, value);
     for (int i = 0; i < Fluid::NC; ++i) {
         record->cliq[i] = value[2 + i];
         record->cvap[i] = value[Fluid::NC + 2 + i];
