@@ -44,7 +44,8 @@ constexpr int kWeights[16][16] = {
 
 // One term s = w * q + s of row I. Zero weights are left out and unit weights need no multiplication: for
 // finite data neither changes a bit of the ordered sum (s is never -0, so adding a signed zero is a no-op).
-template <int I, int K, int N> inline void weightedTerm(double (&s)[N], const double (&q)[16][N]) {
+template <int I, int K, int N>
+__attribute__((always_inline)) inline void weightedTerm(double (&s)[N], const double (&q)[16][N]) {
     constexpr int w = kWeights[I][K];
     for (int n = 0; n < N; ++n) {
         if constexpr (w == 1)
@@ -56,13 +57,17 @@ template <int I, int K, int N> inline void weightedTerm(double (&s)[N], const do
     }
 }
 template <int I, int N, int... K>
-inline void weightedRow(const double (&q)[16][N], double (&c)[N], std::integer_sequence<int, K...>) {
+__attribute__((always_inline)) inline void weightedRow(const double (&q)[16][N], double (&c)[N],
+                                                       std::integer_sequence<int, K...>) {
+    double s[N];
     for (int n = 0; n < N; ++n)
-        c[n] = 0.0;
-    (weightedTerm<I, K, N>(c, q), ...);
+        s[n] = 0.0;
+    (weightedTerm<I, K, N>(s, q), ...);
+    for (int n = 0; n < N; ++n)
+        c[n] = s[n];
 }
 template <int N, int... I>
-inline void weightedRows(const double (&q)[16][N], double (&c)[16][N], std::integer_sequence<int, I...>) {
+__attribute__((always_inline)) inline void weightedRows(const double (&q)[16][N], double (&c)[16][N], std::integer_sequence<int, I...>) {
     (weightedRow<I, N>(q, c[I], std::make_integer_sequence<int, 16>{}), ...);
 }
 
@@ -78,7 +83,7 @@ constexpr bool sameTerms(int a, int b) {
 
 // Rows I1 and I2 of one column in two lanes: they multiply the same q, so each term is one lane operation.
 // A weight of 1 or -1 multiplies exactly, as the scalar form's addition or subtraction does.
-template <int I1, int I2, int K> inline void pairedTerm(Lanes& s, const double (&q)[16][1]) {
+template <int I1, int I2, int K> __attribute__((always_inline)) inline void pairedTerm(Lanes& s, const double (&q)[16][1]) {
     constexpr int w1 = kWeights[I1][K], w2 = kWeights[I2][K];
     if constexpr (w1 != 0) {
         const Lanes w = {static_cast<double>(w1), static_cast<double>(w2)};
@@ -86,7 +91,7 @@ template <int I1, int I2, int K> inline void pairedTerm(Lanes& s, const double (
     }
 }
 template <int I1, int I2, int... K>
-inline void pairedRows(const double (&q)[16][1], double (&c)[16][1], std::integer_sequence<int, K...>) {
+__attribute__((always_inline)) inline void pairedRows(const double (&q)[16][1], double (&c)[16][1], std::integer_sequence<int, K...>) {
     static_assert(sameTerms(I1, I2), "paired rows multiply the same q");
     Lanes s = {0.0, 0.0};
     (pairedTerm<I1, I2, K>(s, q), ...);
@@ -94,8 +99,49 @@ inline void pairedRows(const double (&q)[16][1], double (&c)[16][1], std::intege
     c[I2][0] = s[1];
 }
 
+template <int I, int K> inline void laneTerm(Lanes& s, const Lanes (&q)[16]) {
+    constexpr int w = kWeights[I][K];
+    if constexpr (w == 1)
+        s = q[K] + s;
+    else if constexpr (w == -1)
+        s = -q[K] + s;
+    else if constexpr (w != 0)
+        s = static_cast<double>(w) * q[K] + s;
+}
+template <int I, int... K> inline Lanes laneRow(const Lanes (&q)[16], std::integer_sequence<int, K...>) {
+    Lanes s = {0.0, 0.0};
+    (laneTerm<I, K>(s, q), ...);
+    return s;
+}
+template <int N, int... I>
+inline void laneRows(const double (&q)[16][N], int n, double (&c)[16][N], std::integer_sequence<int, I...>) {
+    Lanes lanes[16];
+    for (int k = 0; k < 16; ++k)
+        lanes[k] = Lanes{q[k][n], q[k][n + 1]};
+    Lanes rows[16] = {laneRow<I>(lanes, std::make_integer_sequence<int, 16>{})...};
+    for (int i = 0; i < 16; ++i) {
+        c[i][n] = rows[i][0];
+        c[i][n + 1] = rows[i][1];
+    }
+}
+
+// The coefficients of several columns, two columns to a pair of lanes, every row's sum in registers.
+template <int N> inline void weightedRowsOfMany(const double (&q)[16][N], double (&c)[16][N]) {
+    using Rows = std::make_integer_sequence<int, 16>;
+    for (int n = 0; n + 1 < N; n += 2)
+        laneRows<N>(q, n, c, Rows{});
+    if constexpr (N % 2 == 1) {
+        double last[16][1], out[16][1];
+        for (int k = 0; k < 16; ++k)
+            last[k][0] = q[k][N - 1];
+        weightedRows<1>(last, out, Rows{});
+        for (int k = 0; k < 16; ++k)
+            c[k][N - 1] = out[k][0];
+    }
+}
+
 // The coefficients of one column, rows with the same terms in pairs.
-inline void weightedRowsOfOne(const double (&q)[16][1], double (&c)[16][1]) {
+__attribute__((always_inline)) inline void weightedRowsOfOne(const double (&q)[16][1], double (&c)[16][1]) {
     using Terms = std::make_integer_sequence<int, 16>;
     weightedRow<0, 1>(q, c[0], Terms{});
     weightedRow<1, 1>(q, c[1], Terms{});
@@ -165,7 +211,7 @@ struct Shape {
     int pairA = 0, pairB = 0;
 };
 
-template <class F> inline Shape shapeOf(Rule rule, int row, int col, double p, double x) {
+template <class F> __attribute__((always_inline)) inline Shape shapeOf(Rule rule, int row, int col, double p, double x) {
     using C = Cuts<F>;
     Shape s;
     if (row + 1 == F::N_SUB_LOW)
@@ -248,7 +294,7 @@ template <class F> inline double gen(int r, int c, int k) {
 
 // Reads the stencil of columns ks around cell (row, col). Points beyond the table edge get the straight-line
 // continuation of the two nearest lines, which keeps every difference finite; no result depends on them.
-template <class F, int N> inline void readStencil(Stencil<N>& s, const int (&ks)[N], int row, int col) {
+template <class F, int N> __attribute__((always_inline)) inline void readStencil(Stencil<N>& s, const int (&ks)[N], int row, int col) {
     const bool firstRow = row == 0, lastRow = row == F::NPGEN - 2;
     const bool firstCol = col == 0, lastCol = col == F::NXGEN - 2;
     const int r0 = firstRow ? 1 : 0, r1 = lastRow ? 2 : 3;
@@ -288,34 +334,34 @@ template <class F, int N> inline void readStencil(Stencil<N>& s, const int (&ks)
 }
 
 // Moves stencil row i (index) onto the straight line through rows a and b, at pressure pi.
-template <int N> inline void moveRow(Stencil<N>& s, int i, int a, int b, double pi) {
+template <int N> __attribute__((always_inline)) inline void moveRow(Stencil<N>& s, int i, int a, int b, double pi) {
     const double pa = s.P[a], pb = s.P[b];
     for (int c = 0; c < 4; ++c)
         for (int n = 0; n < N; ++n)
             s.V[i][c][n] = ((s.V[a][c][n] - s.V[b][c][n]) * (pi - pa)) / (pa - pb) + s.V[a][c][n];
     s.P[i] = pi;
 }
-template <int N> inline void copyRow(Stencil<N>& s, int to, int from) {
+template <int N> __attribute__((always_inline)) inline void copyRow(Stencil<N>& s, int to, int from) {
     for (int c = 0; c < 4; ++c)
         for (int n = 0; n < N; ++n)
             s.V[to][c][n] = s.V[from][c][n];
     s.P[to] = s.P[from];
 }
-template <int N> inline void moveColumn(Stencil<N>& s, int j, int a, int b, double xi) {
+template <int N> __attribute__((always_inline)) inline void moveColumn(Stencil<N>& s, int j, int a, int b, double xi) {
     const double xa = s.X[a], xb = s.X[b];
     for (int r = 0; r < 4; ++r)
         for (int n = 0; n < N; ++n)
             s.V[r][j][n] = ((s.V[r][a][n] - s.V[r][b][n]) * (xi - xa)) / (xa - xb) + s.V[r][a][n];
     s.X[j] = xi;
 }
-template <int N> inline void copyColumn(Stencil<N>& s, int to, int from) {
+template <int N> __attribute__((always_inline)) inline void copyColumn(Stencil<N>& s, int to, int from) {
     for (int r = 0; r < 4; ++r)
         for (int n = 0; n < N; ++n)
             s.V[r][to][n] = s.V[r][from][n];
     s.X[to] = s.X[from];
 }
 
-template <class F, int N> inline void applyShape(Stencil<N>& s, const Shape& shape) {
+template <class F, int N> __attribute__((always_inline)) inline void applyShape(Stencil<N>& s, const Shape& shape) {
     using C = Cuts<F>;
     switch (shape.pseudo) {
     case Shape::noRowMove:
@@ -358,14 +404,14 @@ template <int N> struct Derivatives {
 };
 
 // Slope along x in stencil row r (index) between stencil columns a and b (indices), all columns.
-template <int N> inline void slopeX(const Stencil<N>& s, int r, int a, int b, double (&out)[N]) {
+template <int N> __attribute__((always_inline)) inline void slopeX(const Stencil<N>& s, int r, int a, int b, double (&out)[N]) {
     const double d = s.X[a] - s.X[b];
     for (int n = 0; n < N; ++n)
         out[n] = (s.V[r][a][n] - s.V[r][b][n]) / d;
 }
 
 // Centred pairs at every corner, the common case: each row's two x slopes serve two corners.
-template <int N> inline void centredDerivatives(const Stencil<N>& s, Derivatives<N>& d) {
+template <int N> __attribute__((always_inline)) inline void centredDerivatives(const Stencil<N>& s, Derivatives<N>& d) {
     double wide[4][N], east[4][N]; // slopes over columns (1, -1) and (2, 0), per stencil row
     for (int r = 0; r < 4; ++r) {
         slopeX(s, r, 2, 0, wide[r]);
@@ -390,7 +436,7 @@ template <int N> inline void centredDerivatives(const Stencil<N>& s, Derivatives
 }
 
 // The same for one column, with the divisions paired into lanes.
-inline void centredDerivatives(const Stencil<1>& s, Derivatives<1>& d) {
+__attribute__((always_inline)) inline void centredDerivatives(const Stencil<1>& s, Derivatives<1>& d) {
     auto v = [&s](int r, int c) { return s.V[r][c][0]; };
     const double wideStep = s.X[2] - s.X[0], eastStep = s.X[3] - s.X[1];
     const Lanes wide01 = Lanes{v(0, 2) - v(0, 0), v(1, 2) - v(1, 0)} / wideStep;
@@ -422,7 +468,7 @@ inline void centredDerivatives(const Stencil<1>& s, Derivatives<1>& d) {
 // else the centred one; the cross derivative takes the cut's pair only where no edge applies (at an edge the
 // other pair of the recomputed cross derivative is the centred one).
 template <class F, int N>
-inline void cornerDerivatives(const Stencil<N>& s, const Shape& shape, int row, int col, Derivatives<N>& d) {
+__attribute__((always_inline)) inline void cornerDerivatives(const Stencil<N>& s, const Shape& shape, int row, int col, Derivatives<N>& d) {
     constexpr int cornerRow[4] = {0, 1, 1, 0};
     constexpr int cornerCol[4] = {0, 0, 1, 1};
     const bool firstRow = row == 0, lastRow = row == F::NPGEN - 2;
@@ -461,7 +507,7 @@ inline void cornerDerivatives(const Stencil<N>& s, const Shape& shape, int row, 
 
 // Builds the patches of columns ks on cell (row, col) at state (p, x), every column under the same rule.
 template <class F, int N>
-inline void buildPatch(const int (&ks)[N], const Shape& shape, int row, int col, Patch<N>& out) {
+__attribute__((always_inline)) inline void buildPatch(const int (&ks)[N], const Shape& shape, int row, int col, Patch<N>& out) {
     Stencil<N> s;
     readStencil<F>(s, ks, row, col);
     applyShape<F>(s, shape);
@@ -499,7 +545,7 @@ inline void buildPatch(const int (&ks)[N], const Shape& shape, int row, int col,
 }
 
 template <class F, int N>
-inline void buildPatch(const int (&ks)[N], Rule rule, double p, double x, int row, int col, Patch<N>& out) {
+__attribute__((always_inline)) inline void buildPatch(const int (&ks)[N], Rule rule, double p, double x, int row, int col, Patch<N>& out) {
     buildPatch<F>(ks, shapeOf<F>(rule, row, col, p, x), row, col, out);
 }
 
@@ -507,7 +553,7 @@ enum class Eval { value, slopeX, slopeP };
 
 // The patch (or its slope along x or p) of every column at (p, x); the cubic extrapolates outside the cell.
 // t is the pressure coordinate of the patch, (p - pl) / dp.
-template <Eval E, int N> inline void evaluateAt(const Patch<N>& patch, double t, double x, double (&out)[N]) {
+template <Eval E, int N> __attribute__((always_inline)) inline void evaluateAt(const Patch<N>& patch, double t, double x, double (&out)[N]) {
     const double u = (x - patch.xl) / patch.dx;
     const auto& c = patch.c;
     double a[N];
@@ -532,8 +578,27 @@ template <Eval E, int N> inline void evaluateAt(const Patch<N>& patch, double t,
     }
 }
 
-template <Eval E, int N> inline void evaluate(const Patch<N>& patch, double p, double x, double (&out)[N]) {
+template <Eval E, int N> __attribute__((always_inline)) inline void evaluate(const Patch<N>& patch, double p, double x, double (&out)[N]) {
     evaluateAt<E>(patch, (p - patch.pl) / patch.dp, x, out);
+}
+
+// Many columns keep the divider busy: where the processor has four-lane arithmetic they take it. Every lane
+// rounds as the two-lane and the scalar forms do, and no fused multiply-add is allowed in either, so the
+// results do not depend on the choice.
+constexpr int kWideFrom = 4;
+inline bool wideLanes() { return __builtin_cpu_supports("avx2"); }
+
+template <class F, Eval E, int N>
+__attribute__((always_inline)) inline void regularColumns(const int (&ks)[N], double p, double x, int row, int col,
+                                                          double (&out)[N]) {
+    Patch<N> patch;
+    buildPatch<F>(ks, Rule::none, p, x, row, col, patch);
+    evaluate<E>(patch, p, x, out);
+}
+template <class F, Eval E, int N>
+__attribute__((target("avx2"), noinline)) void regularColumnsWide(const int (&ks)[N], double p, double x, int row,
+                                                                  int col, double (&out)[N]) {
+    regularColumns<F, E, N>(ks, p, x, row, col, out);
 }
 
 // Columns ks at (p, x) on cell (row, col) from the cell location: in a cell off the saturation lines every
@@ -542,9 +607,13 @@ template <class F, Eval E, int N>
 inline void columnsOnCell(const int (&ks)[N], bool recordPath, double p, double x, int row, int col,
                           double (&out)[N]) {
     if (Cuts<F>::regular(col)) {
-        Patch<N> patch;
-        buildPatch<F>(ks, Rule::none, p, x, row, col, patch);
-        evaluate<E>(patch, p, x, out);
+        if constexpr (N >= kWideFrom) {
+            if (wideLanes()) {
+                regularColumnsWide<F, E, N>(ks, p, x, row, col, out);
+                return;
+            }
+        }
+        regularColumns<F, E, N>(ks, p, x, row, col, out);
         return;
     }
     for (int n = 0; n < N; ++n) {
@@ -589,7 +658,7 @@ template <class F> inline void locateSingle(double p, double x, int& row, int& c
 // points of `grid` (records of gridWidth floats); points beyond the table edge continued along the two
 // nearest lines (values and coordinates), which no result depends on.
 template <class F, int N>
-inline void readStencil(Stencil<N>& s, const float* grid, int gridWidth, const float* table, int width,
+__attribute__((always_inline)) inline void readStencil(Stencil<N>& s, const float* grid, int gridWidth, const float* table, int width,
                         const int (&ks)[N], int row, int col) {
     const bool firstRow = row == 0, lastRow = row == F::NPSAT - 2;
     const bool firstCol = col == 0, lastCol = col == F::NXSAT - 2;
@@ -635,7 +704,7 @@ inline void readStencil(Stencil<N>& s, const float* grid, int gridWidth, const f
 // Corner derivatives of N columns: per corner the centred pairs, the one-sided pair (1, 0) where a centred
 // one would reach beyond the table.
 template <class F, int N>
-inline void cornerDerivatives(const Stencil<N>& s, int row, int col, gen_patch::Derivatives<N>& d) {
+__attribute__((always_inline)) inline void cornerDerivatives(const Stencil<N>& s, int row, int col, gen_patch::Derivatives<N>& d) {
     constexpr int cornerRow[4] = {0, 1, 1, 0};
     constexpr int cornerCol[4] = {0, 0, 1, 1};
     const bool firstRow = row == 0, lastRow = row == F::NPSAT - 2;
@@ -663,13 +732,46 @@ inline void cornerDerivatives(const Stencil<N>& s, int row, int col, gen_patch::
     }
 }
 
+// Centred pairs at every corner, off the table edges: each row's two x slopes serve two corners.
+template <int N>
+__attribute__((always_inline)) inline void centredDerivatives(const Stencil<N>& s, gen_patch::Derivatives<N>& d) {
+    double wide[4][N], east[4][N]; // slopes over columns (1, -1) and (2, 0), per stencil row
+    for (int r = 0; r < 4; ++r) {
+        const double wideStep = s.X[r][2] - s.X[r][0], eastStep = s.X[r][3] - s.X[r][1];
+        for (int n = 0; n < N; ++n) {
+            wide[r][n] = (s.V[r][2][n] - s.V[r][0][n]) / wideStep;
+            east[r][n] = (s.V[r][3][n] - s.V[r][1][n]) / eastStep;
+        }
+    }
+    const double southWest = s.P[2][1] - s.P[0][1], northWest = s.P[3][1] - s.P[1][1];
+    const double northEast = s.P[3][2] - s.P[1][2], southEast = s.P[2][2] - s.P[0][2];
+    for (int n = 0; n < N; ++n) {
+        d.y1[0][n] = (s.V[2][1][n] - s.V[0][1][n]) / southWest;
+        d.y1[1][n] = (s.V[3][1][n] - s.V[1][1][n]) / northWest;
+        d.y1[2][n] = (s.V[3][2][n] - s.V[1][2][n]) / northEast;
+        d.y1[3][n] = (s.V[2][2][n] - s.V[0][2][n]) / southEast;
+        d.y2[0][n] = wide[1][n];
+        d.y2[1][n] = wide[2][n];
+        d.y2[2][n] = east[2][n];
+        d.y2[3][n] = east[1][n];
+        d.y12[0][n] = (wide[2][n] - wide[0][n]) / southWest;
+        d.y12[1][n] = (wide[3][n] - wide[1][n]) / northWest;
+        d.y12[2][n] = (east[3][n] - east[1][n]) / northEast;
+        d.y12[3][n] = (east[2][n] - east[0][n]) / southEast;
+    }
+}
+
 template <class F, int N>
-inline void buildPatch(const float* grid, int gridWidth, const float* table, int width, const int (&ks)[N], int row,
-                       int col, gen_patch::Patch<N>& out) {
+__attribute__((always_inline)) inline void buildPatch(const float* grid, int gridWidth, const float* table, int width,
+                                                      const int (&ks)[N], int row, int col,
+                                                      gen_patch::Patch<N>& out) {
     Stencil<N> s;
     readStencil<F>(s, grid, gridWidth, table, width, ks, row, col);
     gen_patch::Derivatives<N> d;
-    cornerDerivatives<F>(s, row, col, d);
+    if (__builtin_expect(row != 0 && row != F::NPSAT - 2 && col != 0 && col != F::NXSAT - 2, 1))
+        centredDerivatives(s, d);
+    else
+        cornerDerivatives<F>(s, row, col, d);
     const double dp = s.P[2][1] - s.P[1][1];
     const double dx = s.X[1][2] - s.X[1][1];
     const double area = dp * dx;
@@ -694,6 +796,34 @@ inline void buildPatch(const float* grid, int gridWidth, const float* table, int
         gen_patch::weightedRowsOfOne(q, out.c);
     else
         gen_patch::weightedRows<N>(q, out.c, std::make_integer_sequence<int, 16>{});
+}
+
+// The patches of columns ks of `table` on cell (row, col), evaluated at (p, x); four lanes where available.
+template <class F, gen_patch::Eval E, int N>
+__attribute__((always_inline)) inline void columnsOnCell(const float* grid, int gridWidth, const float* table,
+                                                         int width, const int (&ks)[N], int row, int col, double p,
+                                                         double x, double (&out)[N]) {
+    gen_patch::Patch<N> patch;
+    buildPatch<F>(grid, gridWidth, table, width, ks, row, col, patch);
+    gen_patch::evaluate<E>(patch, p, x, out);
+}
+template <class F, gen_patch::Eval E, int N>
+__attribute__((target("avx2"), noinline)) void columnsOnCellWide(const float* grid, int gridWidth,
+                                                                 const float* table, int width, const int (&ks)[N],
+                                                                 int row, int col, double p, double x,
+                                                                 double (&out)[N]) {
+    columnsOnCell<F, E, N>(grid, gridWidth, table, width, ks, row, col, p, x, out);
+}
+template <class F, gen_patch::Eval E, int N>
+inline void columns(const float* grid, int gridWidth, const float* table, int width, const int (&ks)[N], int row,
+                    int col, double p, double x, double (&out)[N]) {
+    if constexpr (N >= gen_patch::kWideFrom) {
+        if (gen_patch::wideLanes()) {
+            columnsOnCellWide<F, E, N>(grid, gridWidth, table, width, ks, row, col, p, x, out);
+            return;
+        }
+    }
+    columnsOnCell<F, E, N>(grid, gridWidth, table, width, ks, row, col, p, x, out);
 }
 
 } // namespace sat_patch

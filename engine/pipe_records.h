@@ -145,12 +145,10 @@ void Refrigerant<Fluid>::computeSatValuesPipe_px(double p, double x, SatRefPrope
             value[n] = bilinear(corner, fx, fp);
         }
     } else {
-        gen_patch::Patch<11> patch;
-        sat_patch::buildPatch<Fluid>(Fluid::SAT, Fluid::NSATCOL, Fluid::SAT, Fluid::NSATCOL, kSatColumns, row, col,
-                                     patch);
         const double xOnGrid = x < Fluid::XLSAT ? 0.0 : (x > Fluid::XUSAT ? 1.0 : x);
         double out[11];
-        gen_patch::evaluate<gen_patch::Eval::value>(patch, p, xOnGrid, out);
+        sat_patch::columns<Fluid, gen_patch::Eval::value>(Fluid::SAT, Fluid::NSATCOL, Fluid::SAT, Fluid::NSATCOL,
+                                                          kSatColumns, row, col, p, xOnGrid, out);
         for (int n = 0; n < 11; ++n)
             value[n] = out[n];
     }

@@ -92,20 +92,18 @@ void satColumns(SatEval eval, double p, double x, double *value) {
     int ks[n];
     for (int i = 0; i < n; ++i)
         ks[i] = first + i;
-    gen_patch::Patch<n> patch;
     // The record path takes the stencil coordinates from SAT for either table.
-    if (concentrations)
-        sat_patch::buildPatch<F>(F::SAT, F::NSATCOL, F::CON, F::NCONCOL, ks, row, col, patch);
-    else
-        sat_patch::buildPatch<F>(F::SAT, F::NSATCOL, F::SAT, F::NSATCOL, ks, row, col, patch);
+    const float *table = concentrations ? F::CON : F::SAT;
+    const int width = concentrations ? F::NCONCOL : F::NSATCOL;
     const double xOnGrid = x < F::XLSAT ? 0.0 : (x > F::XUSAT ? 1.0 : x);
     double out[n];
+    using gen_patch::Eval;
     if (eval == SatEval::value)
-        gen_patch::evaluate<gen_patch::Eval::value>(patch, p, xOnGrid, out);
+        sat_patch::columns<F, Eval::value>(F::SAT, F::NSATCOL, table, width, ks, row, col, p, xOnGrid, out);
     else if (eval == SatEval::slopeX)
-        gen_patch::evaluate<gen_patch::Eval::slopeX>(patch, p, x, out);
+        sat_patch::columns<F, Eval::slopeX>(F::SAT, F::NSATCOL, table, width, ks, row, col, p, x, out);
     else
-        gen_patch::evaluate<gen_patch::Eval::slopeP>(patch, p, x, out);
+        sat_patch::columns<F, Eval::slopeP>(F::SAT, F::NSATCOL, table, width, ks, row, col, p, x, out);
     for (int i = 0; i < n; ++i)
         value[first + i] = out[i];
 }
