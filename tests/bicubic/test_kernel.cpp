@@ -1,0 +1,222 @@
+// The hot-path patch kernels against the stencil operations they replace, bit for bit: the single-column
+// lookup and its slopes against FGenIndexBicubic_PX / FSatIndexBicubic_PX with bicubicCoefficient and the
+// patch evaluations, the records against the per-column record path, the two-lane and the four-lane form
+// against each other, and the lines of constant p and of constant x of the solvers against the
+// single-column lookup and its x derivative. States on and next to the saturation lines, the
+// pseudo-critical cut of the top cells, the table edges and beyond.
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Refrig.h"
+#include "bicubic_patch.h"
+#include "lookup.h"
+
+namespace {
+
+using namespace RefrigerantProperties;
+using Engine = Refrigerant<R1233zd>;
+using F = R1233zd;
+
+std::uint64_t bits(double v) {
+    std::uint64_t u;
+    std::memcpy(&u, &v, sizeof u);
+    return u;
+}
+
+class Bicubic : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        saved_ = Use_bilinear;
+        Use_bilinear = false;
+    }
+    void TearDown() override { Use_bilinear = saved_; }
+
+  private:
+    bool saved_ = true;
+};
+
+// Rows 0, 1, inner, 1074 and 1075 (both sides of the pseudo-critical cut is beyond the table), and beyond.
+constexpr double kPressures[] = {4000.0, 5000.0, 5050.0, 73456.7, 100000.0, 1975000.0, 1995000.0, 2000000.0, 2.5e6};
+// Both sides of every cut, the line cells, the table edges and beyond.
+constexpr double kQualities[] = {-2.5,  -2.12,   -2.11, -1.0,   -0.03,  -0.01, -0.00005, 0.0,  0.00005, 0.01,
+                                 0.015, 0.5,     0.97,  0.99,   1.0,    1.00005, 1.01,   1.03, 2.105,   2.1199999999999997,
+                                 2.12,  2.5};
+
+// The reference: one column through the stencil operations of the single-column path.
+double referenceSingle(int k, double p, double x, int which) {
+    double V[16], P[16], X[16], y1[4], y2[4], y12[4], c[16];
+    Engine::FGenIndexBicubic_PX(k, p, x, V, P, X, y1, y2, y12);
+    const double dp = P[1] - P[0], dx = X[3] - X[0];
+    Engine::bicubicCoefficient(V, y1, y2, y12, dp, dx, c);
+    if (which == 0)
+        return Engine::bicubicResults(P[0], X[0], dp, dx, c, p, x);
+    if (which == 1)
+        return Engine::bcubicDxResults(P[0], X[0], dp, dx, c, p, x);
+    return Engine::bcubicDpResults(P[0], X[0], dp, dx, c, p, x);
+}
+
+// The reference of the record path: every column on its own, coordinates rebuilt per column.
+double referenceRecord(int k, double p, double x) {
+    int row, col;
+    double xre;
+    Engine::computeGenIndex(p, x, row, col, xre);
+    double V[16], P[16], X[16], y1[4], y2[4], y12[4], c[16];
+    Engine::getGenCornerPXValueBicubic(k, p, x, row, col, P, X);
+    Engine::ComputeGenCornerDerivativeBicubic(k, p, x, row, col, P, X, V, y1, y2, y12);
+    const double dp = P[1] - P[0], dx = X[3] - X[0];
+    Engine::bicubicCoefficient(V, y1, y2, y12, dp, dx, c);
+    return Engine::bicubicResults(P[0], X[0], dp, dx, c, p, x);
+}
+
+TEST_F(Bicubic, SingleColumnLookupAndSlopesEqualTheStencilOperations) {
+    int compared = 0;
+    for (double p : kPressures)
+        for (double x : kQualities)
+            for (int k = 2; k < F::NGENCOL; ++k) {
+                SCOPED_TRACE(::testing::Message() << "k " << k << " p " << p << " x " << x);
+                EXPECT_EQ(bits(Engine::FGenPro_PX(k, p, x)), bits(referenceSingle(k, p, x, 0)));
+                int row, col;
+                double xre;
+                Engine::computeGenIndex(p, x, row, col, xre);
+                const int ks[1] = {k};
+                double dx[1], dp[1];
+                gen_patch::columnsOnCell<F, gen_patch::Eval::slopeX>(ks, false, p, x, row, col, dx);
+                gen_patch::columnsOnCell<F, gen_patch::Eval::slopeP>(ks, false, p, x, row, col, dp);
+                EXPECT_EQ(bits(dx[0]), bits(referenceSingle(k, p, x, 1)));
+                EXPECT_EQ(bits(dp[0]), bits(referenceSingle(k, p, x, 2)));
+                compared += 3;
+            }
+    EXPECT_GT(compared, 3000);
+}
+
+TEST_F(Bicubic, RecordsEqualThePerColumnRecordPath) {
+    for (double p : kPressures)
+        for (double x : kQualities) {
+            SCOPED_TRACE(::testing::Message() << "p " << p << " x " << x);
+            GenRefProperties r{};
+            int status = 0;
+            Engine e;
+            e.computeGenValues_px(p, x, &r, status);
+            const double got[12] = {r.T, r.Ts, r.v, r.h, r.s, r.dTglide, r.Cp, r.mu, r.lambda, r.CpCv, r.n_is, r.c};
+            for (int k = 2; k <= 13; ++k)
+                EXPECT_EQ(bits(got[k - 2]), bits(referenceRecord(k, p, x))) << "column " << k;
+        }
+}
+
+TEST_F(Bicubic, FourLanesEqualTwoLanes) {
+    if (!gen_patch::wideLanes())
+        GTEST_SKIP() << "this processor has no four-lane arithmetic";
+    constexpr int ks[12] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
+    for (double p : kPressures)
+        for (double x : kQualities) {
+            int row, col;
+            double xre;
+            Engine::computeGenIndex(p, x, row, col, xre);
+            double narrow[12], wide[12];
+            gen_patch::regularColumns<F, gen_patch::Eval::value>(ks, p, x, row, col, narrow);
+            gen_patch::regularColumnsWide<F, gen_patch::Eval::value>(ks, p, x, row, col, wide);
+            for (int n = 0; n < 12; ++n)
+                EXPECT_EQ(bits(narrow[n]), bits(wide[n])) << "p " << p << " x " << x << " column " << ks[n];
+            int srow, scol;
+            Engine::computeSatIndex(std::fmin(p, F::PSEUDO), x, srow, scol);
+            constexpr int sat[15] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+            double satNarrow[15], satWide[15];
+            sat_patch::columnsOnCell<F, gen_patch::Eval::slopeP>(F::SAT, F::NSATCOL, F::SAT, F::NSATCOL, sat, srow,
+                                                                 scol, p, x, satNarrow);
+            sat_patch::columnsOnCellWide<F, gen_patch::Eval::slopeP>(F::SAT, F::NSATCOL, F::SAT, F::NSATCOL, sat,
+                                                                     srow, scol, p, x, satWide);
+            for (int n = 0; n < 15; ++n)
+                EXPECT_EQ(bits(satNarrow[n]), bits(satWide[n])) << "p " << p << " x " << x << " SAT column " << sat[n];
+        }
+}
+
+TEST_F(Bicubic, SaturatedLookupAndRecordEqualTheStencilOperations) {
+    Engine e;
+    for (double p : kPressures)
+        for (double x : kQualities) {
+            SCOPED_TRACE(::testing::Message() << "p " << p << " x " << x);
+            const double pLimited = std::fmin(p, F::PSEUDO);
+            const double xOnGrid = x < F::XLSAT ? 0.0 : (x > F::XUSAT ? 1.0 : x);
+            for (int k = 2; k < F::NSATCOL; ++k) {
+                double V[16], P[16], X[16], y1[4], y2[4], y12[4], c[16];
+                Engine::FSatIndexBicubic_PX(k, pLimited, x, V, P, X, y1, y2, y12);
+                const double dp = P[1] - P[0], dx = X[3] - X[0];
+                Engine::bicubicCoefficient(V, y1, y2, y12, dp, dx, c);
+                EXPECT_EQ(bits(Engine::FSatPro_PX(k, p, x)),
+                          bits(Engine::bicubicResults(P[0], X[0], dp, dx, c, pLimited, xOnGrid)))
+                    << "column " << k;
+            }
+            SatRefProperties r{};
+            int status = 0;
+            e.computeSatValues_px(p, x, &r, status);
+            int row, col;
+            Engine::computeSatIndex(pLimited, x, row, col);
+            double P[16], X[16];
+            Engine::getSatCornerPXValueBicubic(pLimited, x, row, col, P, X);
+            const double dp = P[1] - P[0], dx = X[3] - X[0];
+            auto reference = [&](int k) {
+                double V[16], y1[4], y2[4], y12[4], c[16];
+                Engine::ComputeSatCornerDerivativeBicubic(k, pLimited, x, row, col, P, X, V, y1, y2, y12);
+                Engine::bicubicCoefficient(V, y1, y2, y12, dp, dx, c);
+                return Engine::bicubicResults(P[0], X[0], dp, dx, c, pLimited, xOnGrid);
+            };
+            EXPECT_EQ(bits(r.vsl), bits(reference(2)));
+            EXPECT_EQ(bits(r.hsv), bits(reference(5)));
+            EXPECT_EQ(bits(r.lambdasv), bits(reference(13)));
+            EXPECT_EQ(bits(r.sigma), bits(reference(16)));
+        }
+}
+
+// A walk along a line with the steps a solver takes: within a cell, across cells, back, and across the cuts.
+std::vector<double> walk(double from, double to) {
+    std::vector<double> out;
+    for (int i = 0; i <= 60; ++i) {
+        const double t = from + (to - from) * i / 60.0;
+        out.push_back(t);
+        out.push_back(t + 0.001);
+        out.push_back(t);
+    }
+    return out;
+}
+
+TEST(SolverLines, LineOfConstantPressureEqualsTheLookupAndItsSlope) {
+    const bool saved = Use_bilinear;
+    for (bool bilinear : {true, false}) {
+        Use_bilinear = bilinear;
+        for (double p : kPressures)
+            for (int k : {2, 4, 5, 6, 8, 13}) {
+                GenLine<Engine, F> line(k, p);
+                for (double x : walk(-2.3, 2.3)) {
+                    SCOPED_TRACE(::testing::Message() << (bilinear ? "bilinear" : "bicubic") << " k " << k << " p "
+                                                      << p << " x " << x);
+                    EXPECT_EQ(bits(line.value(x)), bits(Engine::FGenPro_PX(k, p, x)));
+                    EXPECT_EQ(bits(line.slopeX(x)), bits(Engine::DxFGenPro_PX(k, p, x)));
+                    EXPECT_EQ(bits(line.valueOf(5, x)), bits(Engine::FGenPro_PX(5, p, x)));
+                }
+            }
+    }
+    Use_bilinear = saved;
+}
+
+TEST(SolverLines, LineOfConstantQualityEqualsTheLookup) {
+    const bool saved = Use_bilinear;
+    for (bool bilinear : {true, false}) {
+        Use_bilinear = bilinear;
+        for (double x : kQualities)
+            for (int k : {2, 3, 4, 5, 6}) {
+                GenQualityLine<F> line(k, x);
+                for (double p : walk(3000.0, 3.3e6)) {
+                    SCOPED_TRACE(::testing::Message() << (bilinear ? "bilinear" : "bicubic") << " k " << k << " p "
+                                                      << p << " x " << x);
+                    EXPECT_EQ(bits(line.value(p)), bits(Engine::FGenPro_PX(k, p, x)));
+                }
+            }
+    }
+    Use_bilinear = saved;
+}
+
+} // namespace
