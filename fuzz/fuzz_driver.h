@@ -66,12 +66,21 @@ struct Target {
     VoidFn initial, release, initial2, release2;
     CreateFn create, createUnit;
     FreeFn destroy, deleteUnit;
+    int (*batchFind)(const char*);
+    int (*batchOutputs)(int);
+    int (*batchHasStatus)(int);
+    int (*batchEval)(void*, int, std::size_t, const double*, std::ptrdiff_t, const double*, std::ptrdiff_t,
+                     double* const*, const std::ptrdiff_t*, int*, std::ptrdiff_t);
 
     Target()
         : initial(lib.need<VoidFn>("InitialDll")), release(lib.need<VoidFn>("ReleaseDll")),
           initial2(lib.need<VoidFn>("InitialDll2")), release2(lib.need<VoidFn>("ReleaseDll2")),
           create(lib.need<CreateFn>("createRefrigerant")), createUnit(lib.need<CreateFn>("createUnit")),
-          destroy(lib.need<FreeFn>("destroyRefrigerant")), deleteUnit(lib.need<FreeFn>("deleteUnit")) {
+          destroy(lib.need<FreeFn>("destroyRefrigerant")), deleteUnit(lib.need<FreeFn>("deleteUnit")),
+          batchFind(lib.need<int (*)(const char*)>("vuvBatchFind")),
+          batchOutputs(lib.need<int (*)(int)>("vuvBatchOutputs")),
+          batchHasStatus(lib.need<int (*)(int)>("vuvBatchHasStatus")),
+          batchEval(lib.need<decltype(batchEval)>("vuvBatchEval")) {
         pg = lib.data<void*>("pgRefrigerant");
         unitGlobal = lib.data<void*>("unitRefrigerant");
         bilinear = lib.data<bool>("Use_bilinear");
@@ -141,6 +150,54 @@ inline std::string callExport(Target& t, const Export& e, Reader& in) {
     return {};
 }
 
+// The batch form of slot `slot` over (a, b) and a few states derived from it (no input bytes are
+// read, so kept inputs keep their meaning) must give the bits of one call per state.
+inline std::string checkBatch(Target& t, void* object, int slot, double a, double b) {
+    const int op = t.batchFind(kSlots[slot].name);
+    if (op < 0)
+        return {};
+    constexpr std::size_t n = 5;
+    const double in0[n] = {a, a, a * (1.0 + 1e-9), a, b};
+    const double in1[n] = {b, b, b, b + 1e-3, a};
+    const int outputs = t.batchOutputs(op);
+    double out[16][n];
+    double* columns[16];
+    std::ptrdiff_t strides[16];
+    for (int k = 0; k < 16; ++k) {
+        columns[k] = out[k];
+        strides[k] = sizeof(double);
+    }
+    int status[n] = {};
+    const int rc = t.batchEval(object == *t.pg ? nullptr : object, op, n, in0, sizeof(double), in1,
+                               sizeof(double), columns, strides, status, sizeof(int));
+    if (rc != 0)
+        return std::string("batch ") + kSlots[slot].name + " returned " + std::to_string(rc);
+    for (std::size_t i = 0; i < n; ++i) {
+        // the fields a call writes are those that do not keep what the record held before
+        SlotResult first, second;
+        callSlot(object, slot, in0[i], in1[i], first, 1.25e300, 0);
+        callSlot(object, slot, in0[i], in1[i], second, -3.5e-300, 0);
+        const bool record = kSlots[slot].shape == Shape::R || kSlots[slot].shape == Shape::P ||
+                            kSlots[slot].shape == Shape::Conc;
+        int k = 0;
+        for (int f = 0; f < (record ? first.count : 1); ++f) {
+            if (record && (first.values[f] == 1.25e300 || second.values[f] == -3.5e-300))
+                continue;
+            if (k >= outputs || std::memcmp(&first.values[f], &out[k][i], sizeof(double)) != 0)
+                return std::string("batch ") + kSlots[slot].name + "(" + describe(in0[i]) + ", " + describe(in1[i]) +
+                       ") differs from the call in field " + std::to_string(f);
+            ++k;
+        }
+        if (k != outputs)
+            return std::string("batch ") + kSlots[slot].name + " has " + std::to_string(outputs) + " outputs, the call wrote " +
+                   std::to_string(k);
+        if (t.batchHasStatus(op) == 1 && status[i] != first.status)
+            return std::string("batch ") + kSlots[slot].name + "(" + describe(in0[i]) + ", " + describe(in1[i]) +
+                   ") status " + std::to_string(status[i]) + ", the call " + std::to_string(first.status);
+    }
+    return {};
+}
+
 // Runs one input. Returns the first broken rule, or an empty string. The run leaves the library as
 // it found it: no global instance, bilinear interpolation.
 inline std::string run(Target& t, const std::uint8_t* data, std::size_t size) {
@@ -161,6 +218,8 @@ inline std::string run(Target& t, const std::uint8_t* data, std::size_t size) {
                 !statusAllowed(kSlots[op].name, r.status, 0))
                 problem = std::string(kSlots[op].name) + "(" + describe(a) + ", " + describe(b) + ") left status " +
                           std::to_string(r.status);
+            if (problem.empty())
+                problem = checkBatch(t, object, op, a, b);
             continue;
         }
         op -= kSlotCount;
