@@ -639,6 +639,14 @@ template <int N> struct Stencil {
 };
 
 // Cell of the single-column path: quotients rather than the reciprocals of the record path's location.
+template <class F> inline void locateSingleColumn(double x, int& col) {
+    if (!(x >= F::XLSAT))
+        col = 0;
+    else if (x < F::XUSAT - F::XINCSAT)
+        col = static_cast<int>((x - F::XLSAT) / F::XINCSAT);
+    else
+        col = F::NXSAT - 2;
+}
 template <class F> inline void locateSingle(double p, double x, int& row, int& col) {
     if (p < F::PLSAT)
         row = 0;
@@ -646,12 +654,7 @@ template <class F> inline void locateSingle(double p, double x, int& row, int& c
         row = static_cast<int>(std::log(p / F::PLSAT) / F::logPsat);
     else
         row = F::NPSAT - 2;
-    if (!(x >= F::XLSAT))
-        col = 0;
-    else if (x < F::XUSAT - F::XINCSAT)
-        col = static_cast<int>((x - F::XLSAT) / F::XINCSAT);
-    else
-        col = F::NXSAT - 2;
+    locateSingleColumn<F>(x, col);
 }
 
 // Columns ks of a table with `width` floats per record around cell (row, col), the coordinates from the same
@@ -759,6 +762,36 @@ __attribute__((always_inline)) inline void centredDerivatives(const Stencil<N>& 
         d.y12[2][n] = (east[3][n] - east[1][n]) / northEast;
         d.y12[3][n] = (east[2][n] - east[0][n]) / southEast;
     }
+}
+
+// The same for one column, with the divisions paired into lanes.
+__attribute__((always_inline)) inline void centredDerivatives(const Stencil<1>& s, gen_patch::Derivatives<1>& d) {
+    using gen_patch::Lanes;
+    auto v = [&s](int r, int c) { return s.V[r][c][0]; };
+    auto wideStep = [&s](int r) { return s.X[r][2] - s.X[r][0]; };
+    auto eastStep = [&s](int r) { return s.X[r][3] - s.X[r][1]; };
+    const Lanes wide01 = Lanes{v(0, 2) - v(0, 0), v(1, 2) - v(1, 0)} / Lanes{wideStep(0), wideStep(1)};
+    const Lanes wide23 = Lanes{v(2, 2) - v(2, 0), v(3, 2) - v(3, 0)} / Lanes{wideStep(2), wideStep(3)};
+    const Lanes east01 = Lanes{v(0, 3) - v(0, 1), v(1, 3) - v(1, 1)} / Lanes{eastStep(0), eastStep(1)};
+    const Lanes east23 = Lanes{v(2, 3) - v(2, 1), v(3, 3) - v(3, 1)} / Lanes{eastStep(2), eastStep(3)};
+    const Lanes south = Lanes{s.P[2][1] - s.P[0][1], s.P[2][2] - s.P[0][2]}; // west and east column
+    const Lanes north = Lanes{s.P[3][1] - s.P[1][1], s.P[3][2] - s.P[1][2]};
+    const Lanes slopeSouth = Lanes{v(2, 1) - v(0, 1), v(2, 2) - v(0, 2)} / south;
+    const Lanes slopeNorth = Lanes{v(3, 1) - v(1, 1), v(3, 2) - v(1, 2)} / north;
+    const Lanes crossSouth = Lanes{wide23[0] - wide01[0], east23[0] - east01[0]} / south;
+    const Lanes crossNorth = Lanes{wide23[1] - wide01[1], east23[1] - east01[1]} / north;
+    d.y1[0][0] = slopeSouth[0];
+    d.y1[1][0] = slopeNorth[0];
+    d.y1[2][0] = slopeNorth[1];
+    d.y1[3][0] = slopeSouth[1];
+    d.y2[0][0] = wide01[1];
+    d.y2[1][0] = wide23[0];
+    d.y2[2][0] = east23[0];
+    d.y2[3][0] = east01[1];
+    d.y12[0][0] = crossSouth[0];
+    d.y12[1][0] = crossNorth[0];
+    d.y12[2][0] = crossNorth[1];
+    d.y12[3][0] = crossSouth[1];
 }
 
 template <class F, int N>

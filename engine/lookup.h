@@ -428,6 +428,27 @@ __attribute__((noinline)) double satBicubicValue(int k, double p, double x) {
 } // namespace
 
 namespace {
+// Bicubic SAT columns kl at (p, xl) and kv at (p, xv), one row location for both; each equals satValue's.
+template <class F>
+__attribute__((noinline)) void satBicubicPair(int kl, double xl, int kv, double xv, double p, double &outL,
+                                              double &outV) {
+    if (p > F::PSEUDO)
+        p = F::PSEUDO;
+    int row = 0, colL = 0, colV = 0;
+    sat_patch::locateSingle<F>(p, xl, row, colL);
+    sat_patch::locateSingleColumn<F>(xv, colV);
+    const int ksL[1] = {kl}, ksV[1] = {kv};
+    gen_patch::Patch<1> patchL, patchV;
+    sat_patch::buildPatch<F>(F::SAT, F::NSATCOL, F::SAT, F::NSATCOL, ksL, row, colL, patchL);
+    sat_patch::buildPatch<F>(F::SAT, F::NSATCOL, F::SAT, F::NSATCOL, ksV, row, colV, patchV);
+    auto onGrid = [](double x) { return x < F::XLSAT ? 0.0 : (x > F::XUSAT ? 1.0 : x); };
+    double l[1], v[1];
+    gen_patch::evaluate<gen_patch::Eval::value>(patchL, p, onGrid(xl), l);
+    gen_patch::evaluate<gen_patch::Eval::value>(patchV, p, onGrid(xv), v);
+    outL = l[0];
+    outV = v[0];
+}
+
 // The single-column lookup of SAT (or CON) column k: along p only in the x = 0 column when bilinear.
 template <class R, class F, bool concentrations>
 __attribute__((always_inline)) inline double satValue(int k, double p, double x) {

@@ -24,8 +24,10 @@ template <class Fluid> double Refrigerant<Fluid>::x_ph(double p, double h, Int2T
         const double hv = static_cast<double>(n[5]) * fp + static_cast<double>(s[5]) * (1.0 - fp);
         return (h - hl) / (hv - hl);
     }
-    const double hl = this->hsl_px(p, 0.0);
-    return (h - hl) / (this->hsv_px(p, 1.0) - hl);
+    // hsl_px(p, 0) and hsv_px(p, 1), one row location for both.
+    double hl = 0.0, hv = 0.0;
+    satBicubicPair<Fluid>(4, 0.0, 5, 1.0, p, hl, hv);
+    return (h - hl) / (hv - hl);
 }
 
 namespace {
