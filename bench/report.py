@@ -297,6 +297,33 @@ def main():
     check("  every (p, x)-record at least 100x faster than the EOS, bicubic", items_bic, 0.01,
           lambda v: "1/%.0f" % (1 / v))
 
+    # Bicubic against bilinear, and the (p, T) operations against a lookup, in the same run.
+    w("")
+    w("== Targets: bicubic cost against bilinear, (p, T) against (p, x) (same run, both access patterns) ==")
+
+    def mode_ratio(op, num, den):
+        items = []
+        for acc in ("random", "march"):
+            a, b = lib.get(op, {}).get((num, acc)), lib.get(op, {}).get((den, acc))
+            items.append((op, acc, a / b if a and b else None))
+        return items
+
+    for ops, limit in ((("T_px",), 2.0), (("x_ph", "T_ph"), 2.5),
+                       (("computeGenValues_px", "computeGenValuesPipePH_px"), 5.0),
+                       (("h_pT", "computeGenValues_pT"), 3.0)):
+        present = [op for op in ops if op in lib]
+        if present:
+            check("bicubic %s within %.1fx of bilinear" % (" and ".join(present), limit),
+                  [i for op in present for i in mode_ratio(op, "bicubic", "bilinear")], limit,
+                  lambda v: "%.2fx" % v)
+    if "h_px" in lib:
+        items = []
+        for op in ("h_pT", "computeGenValues_pT"):
+            for acc in ("random", "march"):
+                a, b = lib.get(op, {}).get(("bilinear", acc)), lib["h_px"].get(("bilinear", acc))
+                items.append((op, acc, a / b if a and b else None))
+        check("bilinear h_pT and computeGenValues_pT within 3x of h_px", items, 3.0, lambda v: "%.2fx" % v)
+
     if args.memory_host:
         host, library, baseline = args.memory_host
         res = subprocess.run([host, library, baseline, str(args.loads)], capture_output=True, text=True)

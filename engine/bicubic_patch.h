@@ -303,11 +303,21 @@ template <class F, int N> __attribute__((always_inline)) inline void readStencil
         s.P[r] = gen<F>(row + r - 1, col, 0);
     for (int c = c0; c <= c1; ++c)
         s.X[c] = gen<F>(row, col + c - 1, 1);
+    // A record's columns usually lie next to each other in every point: then one run of floats per point.
+    bool consecutive = true;
+    for (int n = 1; n < N; ++n)
+        consecutive = consecutive && ks[n] == ks[0] + n;
     for (int r = r0; r <= r1; ++r)
         for (int c = c0; c <= c1; ++c) {
             const float* point = &F::GEN[(static_cast<long>(row + r - 1) * F::NXGEN + col + c - 1) * F::NGENCOL];
-            for (int n = 0; n < N; ++n)
-                s.V[r][c][n] = static_cast<double>(point[ks[n]]);
+            if (consecutive) {
+                const float* run = point + ks[0];
+                for (int n = 0; n < N; ++n)
+                    s.V[r][c][n] = static_cast<double>(run[n]);
+            } else {
+                for (int n = 0; n < N; ++n)
+                    s.V[r][c][n] = static_cast<double>(point[ks[n]]);
+            }
         }
     if (__builtin_expect(firstRow | lastRow | firstCol | lastCol, 0)) {
         auto continueRow = [&s, c0, c1](int to, int from, int next) {
