@@ -442,13 +442,17 @@ template <class Fluid> inline double Refrigerant<Fluid>::vp_px2(double p, double
 template <class Fluid> inline double Refrigerant<Fluid>::hx_px2(double p, double x) {
     if (!nearSaturationLine<Fluid>(x))
         return genValue<Refrigerant, Fluid>(15, p, x);
-    return (genValue<Refrigerant, Fluid>(5, p, x + 0.005) - genValue<Refrigerant, Fluid>(5, p, x - 0.005)) * 100.0;
+    double east[1], west[1];
+    genValuesAtTwo<Refrigerant, Fluid>({5}, p, x + 0.005, x - 0.005, east, west);
+    return (east[0] - west[0]) * 100.0;
 }
 
 template <class Fluid> inline double Refrigerant<Fluid>::vx_px2(double p, double x) {
     if (!nearSaturationLine<Fluid>(x))
         return genValue<Refrigerant, Fluid>(17, p, x);
-    return (genValue<Refrigerant, Fluid>(4, p, x + 0.005) - genValue<Refrigerant, Fluid>(4, p, x - 0.005)) * 100.0;
+    double east[1], west[1];
+    genValuesAtTwo<Refrigerant, Fluid>({4}, p, x + 0.005, x - 0.005, east, west);
+    return (east[0] - west[0]) * 100.0;
 }
 
 namespace {

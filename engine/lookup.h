@@ -279,6 +279,44 @@ __attribute__((always_inline)) inline void genValues(const int (&k)[N], double p
     gen_patch::columnsOnCell<F, gen_patch::Eval::value>(k, false, p, x, row, col, out);
 }
 
+// Columns k at (p, xa) and at (p, xb), each equal to genValue's: one row location for both and, in bicubic
+// mode, one patch where both states lie in one cell off the saturation lines (the patch of such a cell does
+// not depend on x).
+template <class R, class F, int N>
+inline void genValuesAtTwo(const int (&k)[N], double p, double xa, double xb, double (&outA)[N], double (&outB)[N]) {
+    const int row = locateGenRow<F>(p);
+    int colA = 0, colB = 0;
+    double xreA = 0.0, xreB = 0.0;
+    if (Use_bilinear) {
+        locateGenColumn<F>(xa, F::XUGEN, colA, xreA);
+        locateGenColumn<F>(xb, F::XUGEN, colB, xreB);
+        auto atState = [&](int col, double xre, double x, double(&out)[N]) {
+            double buf[7];
+            genCellAxes<F>(row, col, buf);
+            const double fp = (p - buf[4]) / (buf[6] - buf[4]);
+            const double fx = ((100.0 * x - buf[5]) * xre) * 0.01;
+            for (int i = 0; i < N; ++i) {
+                genCornerValues<F>(k[i], row, col, buf);
+                out[i] = bilinearValue(buf, fx, fp);
+            }
+        };
+        atState(colA, xreA, xa, outA);
+        atState(colB, xreB, xb, outB);
+        return;
+    }
+    locateGenColumn<F>(xa, F::XUGEN - F::XINCGEN, colA, xreA);
+    locateGenColumn<F>(xb, F::XUGEN - F::XINCGEN, colB, xreB);
+    if (colA == colB && gen_patch::Cuts<F>::regular(colA)) {
+        gen_patch::Patch<N> patch;
+        gen_patch::buildPatch<F>(k, gen_patch::Rule::none, p, xa, row, colA, patch);
+        gen_patch::evaluate<gen_patch::Eval::value>(patch, p, xa, outA);
+        gen_patch::evaluate<gen_patch::Eval::value>(patch, p, xb, outB);
+        return;
+    }
+    gen_patch::columnsOnCell<F, gen_patch::Eval::value>(k, false, p, xa, row, colA, outA);
+    gen_patch::columnsOnCell<F, gen_patch::Eval::value>(k, false, p, xb, row, colB, outB);
+}
+
 } // namespace
 
 template <class Fluid> inline void Refrigerant<Fluid>::getGenGridPointValues(int k, int row, int col, double *v) {

@@ -65,8 +65,7 @@ void Refrigerant<Fluid>::computeGenValuesPipePH_px(double p, double x, GenRefPro
     if (x < -step || x > 1.0 + step || (step < x && x < 1.0 - step)) {
         // v and h at each of the two states in one lookup, each equal to its single-column one.
         double east[2], west[2];
-        genValues<Refrigerant, Fluid>({kV, kH}, p, 0.005 + x, east);
-        genValues<Refrigerant, Fluid>({kV, kH}, p, x - 0.005, west);
+        genValuesAtTwo<Refrigerant, Fluid>({kV, kH}, p, 0.005 + x, x - 0.005, east, west);
         vx = (east[0] - west[0]) * 100.0;
         hx = (east[1] - west[1]) * 100.0;
         hp = value[6];
