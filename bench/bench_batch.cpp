@@ -86,6 +86,7 @@ bool registerAll() {
     using vuvbench::host;
     registerPair("T_px", "px", [](double p, double x) { return host().T_px(p, x); });
     registerPair("h_px", "px", [](double p, double x) { return host().h_px(p, x); });
+    registerPair("x_ph", "ph", [](double p, double h) { return host().x_ph(p, h); });
     registerPair("T_ph", "ph", [](double p, double h) { return host().T_ph(p, h); });
     registerPair("computeGenValues_px", "px", [](double p, double x) {
         GenRefProperties record{};

@@ -283,6 +283,11 @@ template <class Op, class C> void run(C& c, const Args& a) {
                 });
                 return;
             }
+        } else if constexpr (sameName(Op::kName, "x_ph") && vuvbatch::kSharedRows<C>) {
+            if (Use_bilinear) {
+                vuvbatch::phQualityOf<C>(a, [&c](double p, double h) { return Op::call(c, p, h); });
+                return;
+            }
         } else if constexpr (sameName(Op::kName, "computeGenValues_ph") && vuvbatch::kSharedRows<C>) {
             if (Use_bilinear) {
                 vuvbatch::phRecord<C>(a, [&c](double p, double h, double* fields, int& status) {

@@ -264,13 +264,10 @@ template <class F, int W> __attribute__((always_inline)) inline void locatePhRow
 
 // x of W states from hl and hv interpolated along p in the x = 0 and x = 1 columns' row pair, then
 // their GEN cells as the single-column lookup finds them.
-template <class F, int W, bool record>
-__attribute__((always_inline)) inline void locatePhCells(PhLocated& L, int j) {
-    // the record lookups take the last regular column from one step below XUGEN on
-    constexpr double xTop = record ? F::XUGEN - F::XINCGEN : F::XUGEN;
+// x_ph of W states whose rows are located: hl and hv along p in the row pair, then (h - hl) / (hv - hl).
+template <class F, int W>
+__attribute__((always_inline)) inline void phQuality(const PhLocated& L, int j, typename Vectors<W>::D& x) {
     using D = typename Vectors<W>::D;
-    using M = typename Vectors<W>::L;
-    using I = typename Vectors<W>::I;
     D vp, vh, s0, s4, s5, n0, n4, n5;
     std::memcpy(&vp, L.p + j, sizeof vp);
     std::memcpy(&vh, L.h + j, sizeof vh);
@@ -287,7 +284,18 @@ __attribute__((always_inline)) inline void locatePhCells(PhLocated& L, int j) {
     const D fp = (vp - s0) / (n0 - s0);
     const D hl = n4 * fp + s4 * (1.0 - fp);
     const D hv = n5 * fp + s5 * (1.0 - fp);
-    const D vx = (vh - hl) / (hv - hl);
+    x = (vh - hl) / (hv - hl);
+}
+
+template <class F, int W, bool record>
+__attribute__((always_inline)) inline void locatePhCells(PhLocated& L, int j) {
+    // the record lookups take the last regular column from one step below XUGEN on
+    constexpr double xTop = record ? F::XUGEN - F::XINCGEN : F::XUGEN;
+    using D = typename Vectors<W>::D;
+    using M = typename Vectors<W>::L;
+    using I = typename Vectors<W>::I;
+    D vx;
+    phQuality<F, W>(L, j, vx);
     M fast;
     std::memcpy(&fast, L.fast + j, sizeof fast);
     const M inX = (vx >= F::XLGEN) & (vx < xTop);
@@ -387,6 +395,49 @@ template <class F, int K, class Post, class Scalar> void phColumn(const Args& a,
         phColumnAvx2<F, K, Post>(a, scalar);
     else
         phColumnBaseline<F, K, Post>(a, scalar);
+}
+
+// x_ph at every state of a: the SAT rows of one chunk fetched while the chunk before is computed.
+template <class F, int W, class Scalar>
+__attribute__((always_inline)) inline void phQualityLoop(const Args& a, const Scalar& scalar) {
+    using D = typename Vectors<W>::D;
+    PhLocated chunks[2];
+    const std::size_t C = kChunk;
+    readPhRows<F, W>(a, 0, chunks[0]);
+    int current = 0;
+    for (std::size_t start = 0; start < a.n; start += C) {
+        if (start + C < a.n)
+            readPhRows<F, W>(a, start + C, chunks[1 - current]);
+        const PhLocated& L = chunks[current];
+        double value[kChunk];
+        for (int j = 0; j < kChunk; j += W) {
+            D x;
+            phQuality<F, W>(L, j, x);
+            std::memcpy(value + j, &x, sizeof x);
+        }
+        const std::size_t m = chunkLength(a, start);
+        for (std::size_t j = 0; j < m; ++j)
+            value[j] = L.fast[j] != 0 ? value[j] : scalar(L.p[j], L.h[j]);
+        if (m == C && a.outStride[0] == sizeof(double))
+            std::memcpy(a.outBase[0] + start * sizeof(double), value, sizeof value);
+        else
+            for (std::size_t j = 0; j < m; ++j)
+                a.put(0, start + j, value[j]);
+        current = 1 - current;
+    }
+}
+
+template <class F, class Scalar> __attribute__((target("avx2"))) void phQualityAvx2(const Args& a, const Scalar& scalar) {
+    phQualityLoop<F, 4>(a, scalar);
+}
+template <class F, class Scalar> void phQualityBaseline(const Args& a, const Scalar& scalar) {
+    phQualityLoop<F, 2>(a, scalar);
+}
+template <class F, class Scalar> void phQualityOf(const Args& a, const Scalar& scalar) {
+    if (__builtin_cpu_supports("avx2"))
+        phQualityAvx2<F>(a, scalar);
+    else
+        phQualityBaseline<F>(a, scalar);
 }
 
 // ---- the general record at (p, h) ----

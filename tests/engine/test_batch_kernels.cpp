@@ -97,6 +97,7 @@ template <class C> void checkClass(const char* name) {
     const States s = statesOf<C>();
     auto T_px = [&](double p, double x) { return instance.T_px(p, x); };
     auto rho_ph = [&](double p, double h) { return instance.rho_ph(p, h); };
+    auto x_ph = [&](double p, double h) { return instance.x_ph(p, h); };
     auto valueOf = [](auto op) {
         return [op](double a, double b, double* want, int&) { want[0] = op(a, b); };
     };
@@ -125,6 +126,9 @@ template <class C> void checkClass(const char* name) {
           [&](const Args& a) { vuvbatch::genColumnBaseline<C, 2, Identity>(a, T_px); }, noStatus(valueOf(T_px)));
     check((n + " rho_ph baseline").c_str(), s.p, s.h, 1,
           [&](const Args& a) { vuvbatch::phColumnBaseline<C, 4, Reciprocal>(a, rho_ph); }, noStatus(valueOf(rho_ph)));
+    if constexpr (vuvbatch::kSharedRows<C>)
+        check((n + " x_ph baseline").c_str(), s.p, s.h, 1,
+              [&](const Args& a) { vuvbatch::phQualityBaseline<C>(a, x_ph); }, noStatus(valueOf(x_ph)));
     check((n + " computeGenValues_px baseline").c_str(), s.p, s.x, 12,
           [&](const Args& a) { vuvbatch::pxRecordBaseline<C, GeneralList>(a, genPx); }, genPx);
     if constexpr (vuvbatch::kSharedRows<C>)
@@ -138,6 +142,9 @@ template <class C> void checkClass(const char* name) {
           [&](const Args& a) { vuvbatch::genColumnAvx2<C, 2, Identity>(a, T_px); }, noStatus(valueOf(T_px)));
     check((n + " rho_ph avx2").c_str(), s.p, s.h, 1,
           [&](const Args& a) { vuvbatch::phColumnAvx2<C, 4, Reciprocal>(a, rho_ph); }, noStatus(valueOf(rho_ph)));
+    if constexpr (vuvbatch::kSharedRows<C>)
+        check((n + " x_ph avx2").c_str(), s.p, s.h, 1,
+              [&](const Args& a) { vuvbatch::phQualityAvx2<C>(a, x_ph); }, noStatus(valueOf(x_ph)));
     check((n + " computeGenValues_px avx2").c_str(), s.p, s.x, 12,
           [&](const Args& a) { vuvbatch::pxRecordAvx2<C, GeneralList>(a, genPx); }, genPx);
     if constexpr (vuvbatch::kSharedRows<C>)
