@@ -2,7 +2,8 @@
 // vuv_compare_builds, answer the same questions at the same valid states, and every call is timed on its
 // own. A solver's iteration counts are fixed by its algorithm; its worst state shows what one lookup costs
 // when a solve makes the most of them. Prints, per operation and build, the slowest state and its time,
-// the median and the mean, and the other build's time at that same state.
+// the median and the mean, and the other build's time at that same state. The slowest states of each build are
+// timed again, seven times, so that one interruption does not make a state the worst.
 //
 // Usage: vuv_solver_worst <before.so> <after.so> [states] [bilinear|bicubic] [operation ...]
 // Default: 3000 states, bicubic, the solvers and state records whose slowest states cost the most.
@@ -101,10 +102,10 @@ bool needsSinglePhase(const std::string& first, const std::string& second) {
     return has("dTsh") || (has("T") && has("Ts")) || (has("p") && has("T"));
 }
 
-// Nanoseconds of one call, the faster of two (interference only ever adds time).
-double timeCall(const Build& b, const Operation& op, double a, double c) {
+// Nanoseconds of one call, the fastest of `reps` (interference only ever adds time).
+double timeCall(const Build& b, const Operation& op, double a, double c, int reps = 2) {
     double best = 1e300;
-    for (int rep = 0; rep < 2; ++rep) {
+    for (int rep = 0; rep < reps; ++rep) {
         double out[kMaxOutputs];
         int status = 0;
         const auto t0 = std::chrono::steady_clock::now();
@@ -169,7 +170,9 @@ int main(int argc, char** argv) {
     *before.useBilinear = bilinear;
     *after.useBilinear = bilinear;
     const std::vector<Sample> samples = validStates(before, n);
-    std::printf("%ld valid states, %s; ns per call (faster of two), worst state of each build\n", n,
+    std::printf("%ld valid states, %s; ns per call (faster of two; the slowest eight of each build again, fastest of "
+                "seven), worst state of each build\n",
+                n,
                 bilinear ? "bilinear" : "bicubic");
     std::printf("%-26s %12s %12s %10s %10s | %12s %12s %10s %10s | inputs at the worst state before\n",
                 "operation", "worst before", "after there", "median", "mean", "worst after", "before there",
@@ -196,6 +199,23 @@ int main(int argc, char** argv) {
             tBefore.push_back(timeCall(before, *op, a, b));
             tAfter.push_back(timeCall(after, *op, a, b));
         }
+        // A state that came out slow once may have been interrupted: the slowest few of each build are timed
+        // again, the fastest of seven, in both builds.
+        auto retime = [&](const std::vector<double>& mine) {
+            std::vector<std::size_t> order(mine.size());
+            for (std::size_t i = 0; i < order.size(); ++i)
+                order[i] = i;
+            const std::size_t top = std::min<std::size_t>(8, order.size());
+            std::partial_sort(order.begin(), order.begin() + top, order.end(),
+                              [&mine](std::size_t x, std::size_t y) { return mine[x] > mine[y]; });
+            for (std::size_t r = 0; r < top; ++r) {
+                const std::size_t i = order[r];
+                tBefore[i] = timeCall(before, *op, in0[i], in1[i], 7);
+                tAfter[i] = timeCall(after, *op, in0[i], in1[i], 7);
+            }
+        };
+        retime(tBefore);
+        retime(tAfter);
         const Summary sb = summarise(tBefore, tAfter, in0, in1);
         const Summary sa = summarise(tAfter, tBefore, in0, in1);
         std::printf("%-26s %12.0f %12.0f %10.0f %10.0f | %12.0f %12.0f %10.0f %10.0f | (%.9g, %.9g)\n", name.c_str(),
