@@ -158,7 +158,7 @@ void Refrigerant<Fluid>::px_hdTsh(double h, double dTsh, pxProperties *result, i
     auto jumpB = [this, h, dTsh]() { return dTsh > 0.0 ? Fluid::PSEUDO - 1000.0 : this->p_hx(h, 0.0); };
     auto rangeValue = [this, dTsh](double p) {
         int local = 0;
-        return this->h_px(p, this->x_pdTsh(p, dTsh, local));
+        return this->h_px(p, this->qualitySearch_pdTsh(p, dTsh, local));
     };
     auto resultQuality = [this, h](double p) { return this->x_ph(p, h); };
     solveSuperheatAlongLine(h, dTsh, superheat, 20, jumpA, 0.0, true, 100, jumpB, rangeValue, resultQuality, result,
@@ -171,17 +171,17 @@ void Refrigerant<Fluid>::px_sdTsh(double s, double dTsh, pxProperties *result, i
                                                                   state_detail::superheat(dTsh, 1e-3, 0.0));
     // The status is shared with the entropy quality search, which resets it on every call.
     auto superheat = [this, s, &status](double p) {
-        const double xs = this->x_ps(p, s, status);
+        const double xs = this->qualitySearch_ps(p, s, status);
         return this->dTsh_px(p, xs);
     };
     auto jump = [this, s, dTsh]() { return dTsh > 0.0 ? this->p_sx(s, 1.0) : this->p_sx(s, 0.0); };
     auto rangeValue = [this, dTsh](double p) {
         int local = 0;
-        return this->s_px(p, this->x_pdTsh(p, dTsh, local));
+        return this->s_px(p, this->qualitySearch_pdTsh(p, dTsh, local));
     };
     auto resultQuality = [this, s](double p) {
         int local = 0;
-        return this->x_ps(p, s, local);
+        return this->qualitySearch_ps(p, s, local);
     };
     solveSuperheatAlongLine(s, dTsh, superheat, 50, jump, solve_detail::kManyStates, false, 50, jump, rangeValue,
                             resultQuality, result, status);
@@ -231,7 +231,7 @@ template <class Fluid> void Refrigerant<Fluid>::px_hv(double h, double v, pxProp
     };
     auto xOfEnthalpy = [this, h](double p) { return this->x_ph(p, h); };
     auto pOfVolume = [this, v](double x) { return this->p_vx(v, x); };
-    auto xOfVolume = [this, v, &status](double p) { return this->x_pv(p, v, status); };
+    auto xOfVolume = [this, v, &status](double p) { return this->qualitySearch_pv(p, v, status); };
     auto pOfEnthalpy = [this, h](double x) { return this->p_hx(h, x); };
     crossWithFallback(Fluid::PLGEN, 1.0, xOfEnthalpy, pOfVolume, xOfVolume, pOfEnthalpy, accept, false, true, result,
                       status);
@@ -244,9 +244,9 @@ template <class Fluid> void Refrigerant<Fluid>::px_vs(double v, double s, pxProp
     auto accept = [this, s, v](double p, double x) {
         return std::fabs(this->s_px(p, x) - s) <= std::fabs(1e-6 * s) && std::fabs(FGenPro_PX(4, p, x) - v) <= 1e-6 * v;
     };
-    auto xOfEntropy = [this, s, &status](double p) { return this->x_ps(p, s, status); };
+    auto xOfEntropy = [this, s, &status](double p) { return this->qualitySearch_ps(p, s, status); };
     auto pOfVolume = [this, v](double x) { return this->p_vx(v, x); };
-    auto xOfVolume = [this, v, &status](double p) { return this->x_pv(p, v, status); };
+    auto xOfVolume = [this, v, &status](double p) { return this->qualitySearch_pv(p, v, status); };
     auto pOfEntropy = [this, s](double x) { return this->p_sx(s, x); };
     crossWithFallback(Fluid::PLGEN, 1.0, xOfEntropy, pOfVolume, xOfVolume, pOfEntropy, accept, false, true, result,
                       status);
@@ -277,9 +277,9 @@ template <class Fluid> void Refrigerant<Fluid>::px_vdTsh(double v, double dTsh, 
         return std::fabs(this->dTsh_px(p, x) - dTsh) <= std::fabs(1e-6 * dTsh) &&
                std::fabs(FGenPro_PX(4, p, x) - v) <= 1e-6 * v;
     };
-    auto xOfSuperheat = [this, dTsh, &status](double p) { return this->x_pdTsh(p, dTsh, status); };
+    auto xOfSuperheat = [this, dTsh, &status](double p) { return this->qualitySearch_pdTsh(p, dTsh, status); };
     auto pOfVolume = [this, v](double x) { return this->p_vx(v, x); };
-    auto xOfVolume = [this, v, &status](double p) { return this->x_pv(p, v, status); };
+    auto xOfVolume = [this, v, &status](double p) { return this->qualitySearch_pv(p, v, status); };
     auto pOfSuperheat = [this, dTsh](double x) { return this->p_dTshx(dTsh, x); };
     const double firstP1 = dTsh > 0.0 ? Fluid::PUGEN : Fluid::PLGEN;
     const double firstP2 = dTsh > 0.0 ? 1.0 : Fluid::PSEUDO;

@@ -158,7 +158,7 @@ template <class Fluid> void Refrigerant<Fluid>::px_Ts(double T, double s, pxProp
     const state_detail::SolverVerdict<Refrigerant, Fluid> verdict(
         *this, result, status, state_detail::temperatureRelative(T, 1e-5), state_detail::entropy(s, 1e-3));
     using namespace ErrorFlagNum::NonConvergence;
-    this->x_ps(Fluid::PLGEN, s, status); // sets the status only; the quality is not used
+    this->qualitySearch_ps(Fluid::PLGEN, s, status); // sets the status only; the quality is not used
     // A step starts where the previous one checked its new pressure: that state is not evaluated twice.
     double pLast = 0.0, sLast = 0.0;
     bool evaluated = false;
@@ -216,7 +216,7 @@ template <class Fluid> void Refrigerant<Fluid>::px_Tv(double T, double v, pxProp
 
     const double TsPseudo = this->Ts_px(Fluid::PSEUDO, 1.0);
     const double vvPseudo = volume(Fluid::PSEUDO, 1.0);
-    const double xvPseudo = this->x_pv(Fluid::PSEUDO, v, status);
+    const double xvPseudo = this->qualitySearch_pv(Fluid::PSEUDO, v, status);
     const double p1 = this->p_Tx(T, 1.0);
     const double vv1 = volume(p1, 1.0);
     const double vlPseudo = volume(Fluid::PSEUDO, 0.0);
@@ -244,7 +244,7 @@ template <class Fluid> void Refrigerant<Fluid>::px_Tv(double T, double v, pxProp
     double pRef = pStart; // picks the start of the Newton search of curve B in the volume-first pair
     auto xOfTemperature = [this, T](double p) { return this->x_pT(p, T); };
     auto pOfVolume = [this, v](double x) { return this->p_vx(v, x); };
-    auto xOfVolume = [this, v, &status](double p) { return this->x_pv(p, v, status); };
+    auto xOfVolume = [this, v, &status](double p) { return this->qualitySearch_pv(p, v, status); };
     auto pOfTemperature = [this, T, &pRef](double x) { return this->p_Tx_InitialV(pRef, T, x); };
 
     CrossingPoints pts;
@@ -351,7 +351,7 @@ template <class Fluid> void Refrigerant<Fluid>::px_Tsv(double Ts, double v, pxPr
     const state_detail::SolverVerdict<Refrigerant, Fluid> verdict(
         *this, result, status, state_detail::saturationTemperature(Ts), state_detail::volume(v, 1e-6), Ts);
     auto vvAt = [](double p) { return FGenPro_PX(4, p, 1.0); };
-    auto quality = [this, &status](double p, double vv) { return this->x_pv(p, vv, status); };
+    auto quality = [this, &status](double p, double vv) { return this->qualitySearch_pv(p, vv, status); };
     solveAlongSaturationTemperature(Ts, v, vvAt, quality, false, result, status);
 }
 
@@ -359,7 +359,7 @@ template <class Fluid> void Refrigerant<Fluid>::px_Tss(double Ts, double s, pxPr
     const state_detail::SolverVerdict<Refrigerant, Fluid> verdict(
         *this, result, status, state_detail::saturationTemperature(Ts), state_detail::entropy(s, 1e-6), Ts);
     auto ssvAt = [this](double p) { return this->ssv_px(p, 1.0); };
-    auto quality = [this, &status](double p, double ss) { return this->x_ps(p, ss, status); };
+    auto quality = [this, &status](double p, double ss) { return this->qualitySearch_ps(p, ss, status); };
     solveAlongSaturationTemperature(Ts, s, ssvAt, quality, false, result, status);
 }
 

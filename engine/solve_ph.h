@@ -164,7 +164,7 @@ template <class Fluid> double Refrigerant<Fluid>::h_ps(double p, double s) const
     const double sl = this->s_px(p, xl);
     if (sl <= s && s <= su) {
         int ignoredStatus = 0;
-        return this->h_px(p, this->x_ps(p, s, ignoredStatus));
+        return this->h_px(p, this->qualitySearch_ps(p, s, ignoredStatus));
     }
     if (s > su) {
         // Beyond the table: extend linearly along its last quality interval.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "solve_common.h"
+#include "status_trust.h"
 
 namespace RefrigerantProperties {
 namespace solve_detail {
@@ -109,7 +110,7 @@ template <class Fluid> double Refrigerant<Fluid>::p_sx(double s, double x) const
     return solve_detail::kNoState;
 }
 
-template <class Fluid> double Refrigerant<Fluid>::x_pv(double p, double v, int &status) const {
+template <class Fluid> double Refrigerant<Fluid>::qualitySearch_pv(double p, double v, int &status) const {
     status = 0;
     GenLine<Refrigerant, Fluid> line(4, p);
     auto volume = [&line](double x) { return line.value(x); };
@@ -149,7 +150,7 @@ template <class Fluid> double Refrigerant<Fluid>::x_pv(double p, double v, int &
     return solve_detail::newtonQuality(volume, v, x0, lo, hi, iterationTol::iterNumber, status, liquidSide);
 }
 
-template <class Fluid> double Refrigerant<Fluid>::x_pdTsh(double p, double dTsh, int &status) const {
+template <class Fluid> double Refrigerant<Fluid>::qualitySearch_pdTsh(double p, double dTsh, int &status) const {
     status = 0;
     double pr = p;
     if (p > Fluid::PSEUDO) {
@@ -170,7 +171,7 @@ template <class Fluid> double Refrigerant<Fluid>::x_pdTsh(double p, double dTsh,
                : solve_detail::newtonQuality(superheat, dTsh, -0.05, -10.0, 0.0, iterationTol::iterNumber, status);
 }
 
-template <class Fluid> double Refrigerant<Fluid>::x_ps(double p, double s, int &status) const {
+template <class Fluid> double Refrigerant<Fluid>::qualitySearch_ps(double p, double s, int &status) const {
     status = 0;
     GenLine<Refrigerant, Fluid> line(6, p);
     auto entropy = [&line](double x) { return line.value(x); };
@@ -183,6 +184,26 @@ template <class Fluid> double Refrigerant<Fluid>::x_ps(double p, double s, int &
         return 0.0;
     // No bounds: the result may lie beyond the table's quality range.
     return solve_detail::newtonQuality(entropy, s, x0, -HUGE_VAL, HUGE_VAL, 50, status);
+}
+
+// The interface operations: the search's answer, with status 0 kept only for a state inside the tables that
+// gives back the input (the searches extrapolate freely; x_ps has no bounds at all).
+template <class Fluid> double Refrigerant<Fluid>::x_pv(double p, double v, int &status) const {
+    const double x = qualitySearch_pv(p, v, status);
+    status = state_detail::trustedStatus<Fluid>(*this, status, p, x, state_detail::volume(v, 1e-6));
+    return x;
+}
+
+template <class Fluid> double Refrigerant<Fluid>::x_pdTsh(double p, double dTsh, int &status) const {
+    const double x = qualitySearch_pdTsh(p, dTsh, status);
+    status = state_detail::trustedStatus<Fluid>(*this, status, p, x, state_detail::superheat(dTsh, 1e-6, 1e-6));
+    return x;
+}
+
+template <class Fluid> double Refrigerant<Fluid>::x_ps(double p, double s, int &status) const {
+    const double x = qualitySearch_ps(p, s, status);
+    status = state_detail::trustedStatus<Fluid>(*this, status, p, x, state_detail::entropy(s, 1e-6));
+    return x;
 }
 
 } // namespace RefrigerantProperties

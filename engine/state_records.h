@@ -124,7 +124,7 @@ void Refrigerant<Fluid>::computeSatValues_pT(double p, double T, SatRefPropertie
 
 template <class Fluid>
 void Refrigerant<Fluid>::computeGenValues_pv(double p, double v, GenRefPropertiesAll *record, int &status) {
-    const double x = this->x_pv(p, v, status);
+    const double x = this->qualitySearch_pv(p, v, status);
     fillStateRecord(p, x, record, status);
     record->v = v;
     status = state_detail::trustedStatus<Fluid>(*this, status, p, x, state_detail::volume(v, 1e-6));
@@ -134,28 +134,28 @@ template <class Fluid>
 void Refrigerant<Fluid>::computeSatValues_pv(double p, double v, SatRefProperties *record, int &status) {
     // A pressure above PSEUDO is limited silently: x_pv resets the status, so a 302 set here would not last.
     const double pSat = std::min(p, Fluid::PSEUDO);
-    const double x = this->x_pv(pSat, v, status);
+    const double x = this->qualitySearch_pv(pSat, v, status);
     fillSatStateRecord(pSat, x, record, status);
     status = state_detail::trustedStatus<Fluid>(*this, status, p, x, state_detail::volume(v, 1e-6));
 }
 
 template <class Fluid>
 void Refrigerant<Fluid>::computeGenValues_pdTsh(double p, double dTsh, GenRefPropertiesAll *record, int &status) {
-    const double x = this->x_pdTsh(p, dTsh, status);
+    const double x = this->qualitySearch_pdTsh(p, dTsh, status);
     fillStateRecord(p, x, record, status);
     status = state_detail::trustedStatus<Fluid>(*this, status, p, x, state_detail::superheat(dTsh, 1e-6, 1e-6));
 }
 
 template <class Fluid>
 void Refrigerant<Fluid>::computeSatValues_pdTsh(double p, double dTsh, SatRefProperties *record, int &status) {
-    const double x = this->x_pdTsh(p, dTsh, status);
+    const double x = this->qualitySearch_pdTsh(p, dTsh, status);
     fillSatStateRecord(p, x, record, status);
     status = state_detail::trustedStatus<Fluid>(*this, status, p, x, state_detail::superheat(dTsh, 1e-6, 1e-6));
 }
 
 template <class Fluid>
 void Refrigerant<Fluid>::computeGenValues_ps(double p, double s, GenRefPropertiesAll *record, int &status) {
-    const double x = this->x_ps(p, s, status);
+    const double x = this->qualitySearch_ps(p, s, status);
     fillStateRecord(p, x, record, status);
     record->s = s;
     status = state_detail::trustedStatus<Fluid>(*this, status, p, x, state_detail::entropy(s, 1e-6));
@@ -163,7 +163,7 @@ void Refrigerant<Fluid>::computeGenValues_ps(double p, double s, GenRefPropertie
 
 template <class Fluid>
 void Refrigerant<Fluid>::computeSatValues_ps(double p, double s, SatRefProperties *record, int &status) {
-    const double x = this->x_ps(p, s, status);
+    const double x = this->qualitySearch_ps(p, s, status);
     fillSatStateRecord(p, x, record, status);
     status = state_detail::trustedStatus<Fluid>(*this, status, p, x, state_detail::entropy(s, 1e-6));
 }

@@ -116,9 +116,9 @@ TEST_P(Hostile, ArgumentsGiveAValueWithoutAllocating) {
 
 TEST_P(Hostile, ArgumentsGiveADefinedStatus) {
     const StatusSolver solvers[] = {
-        {"x_pv", &RefrigerantInterface::x_pv, 2e5, 0.05, {0, 406}},
-        {"x_pdTsh", &RefrigerantInterface::x_pdTsh, 2e5, 5.0, {0, 302, 402, 406}},
-        {"x_ps", &RefrigerantInterface::x_ps, 2e5, 1500.0, {0, 406}},
+        {"x_pv", &RefrigerantInterface::x_pv, 2e5, 0.05, {0, 302, 303, 406, 407}},
+        {"x_pdTsh", &RefrigerantInterface::x_pdTsh, 2e5, 5.0, {0, 302, 303, 402, 406, 407}},
+        {"x_ps", &RefrigerantInterface::x_ps, 2e5, 1500.0, {0, 302, 303, 406, 407}},
     };
     for (const StatusSolver &s : solvers) {
         for (int position = 0; position < 2; ++position) {

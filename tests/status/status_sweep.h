@@ -1,4 +1,4 @@
-// The status sweep: every state record and every (p, x) solver with a status, fed with inputs taken from
+// The status sweep: every state record and every solver with a status, fed with inputs taken from
 // valid states on a grid and with a coarse grid over the whole input space (impossible combinations
 // included), and every answer that comes back 0 or 501 judged from outside: the state must lie inside the
 // tables, give back both inputs to the tolerance of the search that found it, and a record's fields must be
@@ -250,10 +250,15 @@ class Judge {
     int rows_;
 };
 
+// The quality at a given pressure from a second property, with a status: x_pv, x_pdTsh, x_ps.
+inline bool isQualitySolver(const Operation &op) {
+    return op.name == "x_pv" || op.name == "x_pdTsh" || op.name == "x_ps";
+}
+
 inline bool inScope(const Operation &op) {
     const bool record = op.name.rfind("computeGenValues_", 0) == 0 || op.name.rfind("computeSatValues_", 0) == 0;
     const bool solver = op.name.rfind("px_", 0) == 0 && op.outputs == 2 && op.name != "px_4px";
-    return record || solver;
+    return record || solver || isQualitySolver(op);
 }
 
 inline bool trustedCode(int status) { return status == 0 || status == 501; }
@@ -272,6 +277,8 @@ inline bool judge(const Judge &j, const Operation &op, double a, double b, const
             why = "state outside the tables";
             return false;
         }
+    } else if (isQualitySolver(op)) {
+        return j.answers(op.pair, false, a, b, a, out[0], why);
     } else if (!saturated) {
         if (!j.answers(op.pair, false, a, b, out[0], out[1], why))
             return false;

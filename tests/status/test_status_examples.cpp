@@ -1,6 +1,7 @@
 // States that the searches clamp or extrapolate and that used to come back as valid: each now carries the
 // code that says why, and keeps its values (callers that read values see no change).
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include <gtest/gtest.h>
@@ -95,6 +96,38 @@ TEST_P(StatusExamples, SolverStatesOutsideTheTablesOrMissingTheInputs) {
     status = 0;
     r.px_Tsh(291.11648559570312, kInf, &state, status);
     EXPECT_EQ(407, status);
+}
+
+TEST_P(StatusExamples, QualityAtAGivenPressureOutsideTheValidRange) {
+    // The quality searches extrapolate (x_ps has no bounds at all); the answer keeps its value and says why.
+    struct Case {
+        const char *name;
+        double (RefrigerantInterface::*op)(double, double, int &) const;
+        double p, y;
+        int expected;
+    };
+    const Case cases[] = {
+        {"x_ps far above the vapour", &RefrigerantInterface::x_ps, 1e5, 5000.0, 303},
+        {"x_ps below the tables", &RefrigerantInterface::x_ps, 4000.0, 473.653, 302},
+        {"x_pv above the tables", &RefrigerantInterface::x_pv, 2.5e6, 0.000993235, 302},
+        {"x_pv superheated beyond x 2.12", &RefrigerantInterface::x_pv, 1e5, 0.375621, 303},
+        {"x_pdTsh subcooled below the row's range", &RefrigerantInterface::x_pdTsh, 6000.0, -181.126, 303},
+        {"x_pv infinite volume", &RefrigerantInterface::x_pv, 1e5, kInf, 407},
+        {"x_ps valid vapour", &RefrigerantInterface::x_ps, 1e5, r.s_px(1e5, 1.5), 0},
+        {"x_pv valid liquid", &RefrigerantInterface::x_pv, 1e5, r.v_px(1e5, -0.5), 0},
+        {"x_pdTsh valid vapour", &RefrigerantInterface::x_pdTsh, 1e5, 10.0, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        int status = 0;
+        const double x = (r.*c.op)(c.p, c.y, status);
+        int searchStatus = 0;
+        const double searched = c.op == &RefrigerantInterface::x_ps      ? engine.qualitySearch_ps(c.p, c.y, searchStatus)
+                                : c.op == &RefrigerantInterface::x_pv    ? engine.qualitySearch_pv(c.p, c.y, searchStatus)
+                                                                          : engine.qualitySearch_pdTsh(c.p, c.y, searchStatus);
+        EXPECT_EQ(c.expected, status) << "x = " << x;
+        EXPECT_EQ(0, std::memcmp(&x, &searched, sizeof x)) << "the value is the search's own";
+    }
 }
 
 TEST_P(StatusExamples, RecordsInheritTheVerdict) {

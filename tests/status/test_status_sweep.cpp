@@ -40,7 +40,7 @@ template <class Fluid> void sweepDataSet() {
                       << v.status << ": " << v.why;
     // Most valid-state inputs must still be answered, or the sweep proves nothing.
     EXPECT_GT(trusted, 10000);
-    EXPECT_EQ(68u, result.counts.size());
+    EXPECT_EQ(71u, result.counts.size()); // 26 + 26 state records, 2 records at (p, x), 14 + 3 solvers
 }
 
 TEST(StatusSweep, EveryTrustedAnswerKeepsThePromise) { sweepDataSet<RefrigerantProperties::R1233zd>(); }
