@@ -28,28 +28,28 @@ namespace {
 using namespace vuvgolden;
 
 struct Build {
-    RefrigerantInterface* instance;
-    bool* useBilinear;
+    RefrigerantInterface *instance;
+    bool *useBilinear;
 };
 
-Build load(const char* path) {
-    void* lib = dlmopen(LM_ID_NEWLM, path, RTLD_NOW | RTLD_LOCAL);
+Build load(const char *path) {
+    void *lib = dlmopen(LM_ID_NEWLM, path, RTLD_NOW | RTLD_LOCAL);
     if (lib == nullptr) {
         std::fprintf(stderr, "vuv_solver_worst: %s\n", dlerror());
         std::exit(2);
     }
-    void* create = dlsym(lib, "createRefrigerant");
-    void* flag = dlsym(lib, "Use_bilinear");
+    void *create = dlsym(lib, "createRefrigerant");
+    void *flag = dlsym(lib, "Use_bilinear");
     if (create == nullptr || flag == nullptr) {
         std::fprintf(stderr, "vuv_solver_worst: %s lacks createRefrigerant or Use_bilinear\n", path);
         std::exit(2);
     }
-    RefrigerantInterface* (*make)();
+    RefrigerantInterface *(*make)();
     std::memcpy(&make, &create, sizeof make);
-    return Build{make(), static_cast<bool*>(flag)};
+    return Build{make(), static_cast<bool *>(flag)};
 }
 
-double quantity(const GenRefProperties& r, double p, double x, const std::string& stem) {
+double quantity(const GenRefProperties &r, double p, double x, const std::string &stem) {
     if (stem == "p")
         return p;
     if (stem == "x")
@@ -73,7 +73,7 @@ struct Sample {
     bool twoPhase;
 };
 
-std::vector<Sample> validStates(const Build& b, long n) {
+std::vector<Sample> validStates(const Build &b, long n) {
     std::vector<Sample> out;
     std::uint64_t s = 0x51ed270b27a5f3c1ULL;
     auto uniform = [&s] {
@@ -97,13 +97,13 @@ std::vector<Sample> validStates(const Build& b, long n) {
 }
 
 // Inside the dome (T, Ts), (p, T) and a zero superheat fix no state: such pairs only at single-phase states.
-bool needsSinglePhase(const std::string& first, const std::string& second) {
-    auto has = [&](const char* stem) { return first == stem || second == stem; };
+bool needsSinglePhase(const std::string &first, const std::string &second) {
+    auto has = [&](const char *stem) { return first == stem || second == stem; };
     return has("dTsh") || (has("T") && has("Ts")) || (has("p") && has("T"));
 }
 
 // Nanoseconds of one call, the fastest of `reps` (interference only ever adds time).
-double timeCall(const Build& b, const Operation& op, double a, double c, int reps = 2) {
+double timeCall(const Build &b, const Operation &op, double a, double c, int reps = 2) {
     double best = 1e300;
     for (int rep = 0; rep < reps; ++rep) {
         double out[kMaxOutputs];
@@ -121,8 +121,8 @@ struct Summary {
     double a = 0.0, b = 0.0;
 };
 
-Summary summarise(const std::vector<double>& mine, const std::vector<double>& other, const std::vector<double>& in0,
-                  const std::vector<double>& in1) {
+Summary summarise(const std::vector<double> &mine, const std::vector<double> &other, const std::vector<double> &in0,
+                  const std::vector<double> &in1) {
     Summary s;
     std::size_t worst = 0;
     double sum = 0.0;
@@ -142,17 +142,31 @@ Summary summarise(const std::vector<double>& mine, const std::vector<double>& ot
     return s;
 }
 
-const char* const kDefaultOperations[] = {
-    "px_Tv",         "computeGenValues_Tv",    "computeSatValues_Tv",    "px_vs",
-    "computeGenValues_vs", "px_sdTsh",         "computeGenValues_sdTsh", "px_Th",
-    "computeGenValues_Th", "px_Ts",            "computeGenValues_Ts",    "px_hv",
-    "computeGenValues_hv", "px_hdTsh",         "computeGenValues_hdTsh", "computeSatValues_hdTsh",
-    "px_Tss",        "computeGenValues_Tss",   "computeSatValues_Tss",
+const char *const kDefaultOperations[] = {
+    "px_Tv",
+    "computeGenValues_Tv",
+    "computeSatValues_Tv",
+    "px_vs",
+    "computeGenValues_vs",
+    "px_sdTsh",
+    "computeGenValues_sdTsh",
+    "px_Th",
+    "computeGenValues_Th",
+    "px_Ts",
+    "computeGenValues_Ts",
+    "px_hv",
+    "computeGenValues_hv",
+    "px_hdTsh",
+    "computeGenValues_hdTsh",
+    "computeSatValues_hdTsh",
+    "px_Tss",
+    "computeGenValues_Tss",
+    "computeSatValues_Tss",
 };
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char **argv) {
     if (argc < 3) {
         std::fprintf(stderr,
                      "usage: vuv_solver_worst <before.so> <after.so> [states] [bilinear|bicubic] [operation ...]\n");
@@ -172,14 +186,12 @@ int main(int argc, char** argv) {
     const std::vector<Sample> samples = validStates(before, n);
     std::printf("%ld valid states, %s; ns per call (faster of two; the slowest eight of each build again, fastest of "
                 "seven), worst state of each build\n",
-                n,
-                bilinear ? "bilinear" : "bicubic");
-    std::printf("%-26s %12s %12s %10s %10s | %12s %12s %10s %10s | inputs at the worst state before\n",
-                "operation", "worst before", "after there", "median", "mean", "worst after", "before there",
-                "median", "mean");
-    for (const std::string& name : wanted) {
-        const Operation* op = nullptr;
-        for (const Operation& candidate : operations())
+                n, bilinear ? "bilinear" : "bicubic");
+    std::printf("%-26s %12s %12s %10s %10s | %12s %12s %10s %10s | inputs at the worst state before\n", "operation",
+                "worst before", "after there", "median", "mean", "worst after", "before there", "median", "mean");
+    for (const std::string &name : wanted) {
+        const Operation *op = nullptr;
+        for (const Operation &candidate : operations())
             if (candidate.name == name)
                 op = &candidate;
         std::string first, second;
@@ -189,7 +201,7 @@ int main(int argc, char** argv) {
         }
         const bool singlePhase = needsSinglePhase(first, second);
         std::vector<double> tBefore, tAfter, in0, in1;
-        for (const Sample& st : samples) {
+        for (const Sample &st : samples) {
             if (singlePhase && (st.twoPhase || st.x == 0.0 || st.x == 1.0))
                 continue;
             const double a = quantity(st.record, st.p, st.x, first);
@@ -201,7 +213,7 @@ int main(int argc, char** argv) {
         }
         // A state that came out slow once may have been interrupted: the slowest few of each build are timed
         // again, the fastest of seven, in both builds.
-        auto retime = [&](const std::vector<double>& mine) {
+        auto retime = [&](const std::vector<double> &mine) {
             std::vector<std::size_t> order(mine.size());
             for (std::size_t i = 0; i < order.size(); ++i)
                 order[i] = i;
@@ -219,8 +231,8 @@ int main(int argc, char** argv) {
         const Summary sb = summarise(tBefore, tAfter, in0, in1);
         const Summary sa = summarise(tAfter, tBefore, in0, in1);
         std::printf("%-26s %12.0f %12.0f %10.0f %10.0f | %12.0f %12.0f %10.0f %10.0f | (%.9g, %.9g)\n", name.c_str(),
-                    sb.worst, sb.otherAtWorst, sb.median, sb.mean, sa.worst, sa.otherAtWorst, sa.median, sa.mean,
-                    sb.a, sb.b);
+                    sb.worst, sb.otherAtWorst, sb.median, sb.mean, sa.worst, sa.otherAtWorst, sa.median, sa.mean, sb.a,
+                    sb.b);
     }
     return 0;
 }

@@ -67,7 +67,8 @@ __attribute__((always_inline)) inline void weightedRow(const double (&q)[16][N],
         c[n] = s[n];
 }
 template <int N, int... I>
-__attribute__((always_inline)) inline void weightedRows(const double (&q)[16][N], double (&c)[16][N], std::integer_sequence<int, I...>) {
+__attribute__((always_inline)) inline void weightedRows(const double (&q)[16][N], double (&c)[16][N],
+                                                        std::integer_sequence<int, I...>) {
     (weightedRow<I, N>(q, c[I], std::make_integer_sequence<int, 16>{}), ...);
 }
 
@@ -83,7 +84,8 @@ constexpr bool sameTerms(int a, int b) {
 
 // Rows I1 and I2 of one column in two lanes: they multiply the same q, so each term is one lane operation.
 // A weight of 1 or -1 multiplies exactly, as the scalar form's addition or subtraction does.
-template <int I1, int I2, int K> __attribute__((always_inline)) inline void pairedTerm(Lanes& s, const double (&q)[16][1]) {
+template <int I1, int I2, int K>
+__attribute__((always_inline)) inline void pairedTerm(Lanes &s, const double (&q)[16][1]) {
     constexpr int w1 = kWeights[I1][K], w2 = kWeights[I2][K];
     if constexpr (w1 != 0) {
         const Lanes w = {static_cast<double>(w1), static_cast<double>(w2)};
@@ -91,53 +93,13 @@ template <int I1, int I2, int K> __attribute__((always_inline)) inline void pair
     }
 }
 template <int I1, int I2, int... K>
-__attribute__((always_inline)) inline void pairedRows(const double (&q)[16][1], double (&c)[16][1], std::integer_sequence<int, K...>) {
+__attribute__((always_inline)) inline void pairedRows(const double (&q)[16][1], double (&c)[16][1],
+                                                      std::integer_sequence<int, K...>) {
     static_assert(sameTerms(I1, I2), "paired rows multiply the same q");
     Lanes s = {0.0, 0.0};
     (pairedTerm<I1, I2, K>(s, q), ...);
     c[I1][0] = s[0];
     c[I2][0] = s[1];
-}
-
-template <int I, int K> inline void laneTerm(Lanes& s, const Lanes (&q)[16]) {
-    constexpr int w = kWeights[I][K];
-    if constexpr (w == 1)
-        s = q[K] + s;
-    else if constexpr (w == -1)
-        s = -q[K] + s;
-    else if constexpr (w != 0)
-        s = static_cast<double>(w) * q[K] + s;
-}
-template <int I, int... K> inline Lanes laneRow(const Lanes (&q)[16], std::integer_sequence<int, K...>) {
-    Lanes s = {0.0, 0.0};
-    (laneTerm<I, K>(s, q), ...);
-    return s;
-}
-template <int N, int... I>
-inline void laneRows(const double (&q)[16][N], int n, double (&c)[16][N], std::integer_sequence<int, I...>) {
-    Lanes lanes[16];
-    for (int k = 0; k < 16; ++k)
-        lanes[k] = Lanes{q[k][n], q[k][n + 1]};
-    Lanes rows[16] = {laneRow<I>(lanes, std::make_integer_sequence<int, 16>{})...};
-    for (int i = 0; i < 16; ++i) {
-        c[i][n] = rows[i][0];
-        c[i][n + 1] = rows[i][1];
-    }
-}
-
-// The coefficients of several columns, two columns to a pair of lanes, every row's sum in registers.
-template <int N> inline void weightedRowsOfMany(const double (&q)[16][N], double (&c)[16][N]) {
-    using Rows = std::make_integer_sequence<int, 16>;
-    for (int n = 0; n + 1 < N; n += 2)
-        laneRows<N>(q, n, c, Rows{});
-    if constexpr (N % 2 == 1) {
-        double last[16][1], out[16][1];
-        for (int k = 0; k < 16; ++k)
-            last[k][0] = q[k][N - 1];
-        weightedRows<1>(last, out, Rows{});
-        for (int k = 0; k < 16; ++k)
-            c[k][N - 1] = out[k][0];
-    }
 }
 
 // The coefficients of one column, rows with the same terms in pairs.
@@ -211,7 +173,8 @@ struct Shape {
     int pairA = 0, pairB = 0;
 };
 
-template <class F> __attribute__((always_inline)) inline Shape shapeOf(Rule rule, int row, int col, double p, double x) {
+template <class F>
+__attribute__((always_inline)) inline Shape shapeOf(Rule rule, int row, int col, double p, double x) {
     using C = Cuts<F>;
     Shape s;
     if (row + 1 == F::N_SUB_LOW)
@@ -294,7 +257,8 @@ template <class F> inline double gen(int r, int c, int k) {
 
 // Reads the stencil of columns ks around cell (row, col). Points beyond the table edge get the straight-line
 // continuation of the two nearest lines, which keeps every difference finite; no result depends on them.
-template <class F, int N> __attribute__((always_inline)) inline void readStencil(Stencil<N>& s, const int (&ks)[N], int row, int col) {
+template <class F, int N>
+__attribute__((always_inline)) inline void readStencil(Stencil<N> &s, const int (&ks)[N], int row, int col) {
     const bool firstRow = row == 0, lastRow = row == F::NPGEN - 2;
     const bool firstCol = col == 0, lastCol = col == F::NXGEN - 2;
     const int r0 = firstRow ? 1 : 0, r1 = lastRow ? 2 : 3;
@@ -309,9 +273,9 @@ template <class F, int N> __attribute__((always_inline)) inline void readStencil
         consecutive = consecutive && ks[n] == ks[0] + n;
     for (int r = r0; r <= r1; ++r)
         for (int c = c0; c <= c1; ++c) {
-            const float* point = &F::GEN[(static_cast<long>(row + r - 1) * F::NXGEN + col + c - 1) * F::NGENCOL];
+            const float *point = &F::GEN[(static_cast<long>(row + r - 1) * F::NXGEN + col + c - 1) * F::NGENCOL];
             if (consecutive) {
-                const float* run = point + ks[0];
+                const float *run = point + ks[0];
                 for (int n = 0; n < N; ++n)
                     s.V[r][c][n] = static_cast<double>(run[n]);
             } else {
@@ -344,34 +308,34 @@ template <class F, int N> __attribute__((always_inline)) inline void readStencil
 }
 
 // Moves stencil row i (index) onto the straight line through rows a and b, at pressure pi.
-template <int N> __attribute__((always_inline)) inline void moveRow(Stencil<N>& s, int i, int a, int b, double pi) {
+template <int N> __attribute__((always_inline)) inline void moveRow(Stencil<N> &s, int i, int a, int b, double pi) {
     const double pa = s.P[a], pb = s.P[b];
     for (int c = 0; c < 4; ++c)
         for (int n = 0; n < N; ++n)
             s.V[i][c][n] = ((s.V[a][c][n] - s.V[b][c][n]) * (pi - pa)) / (pa - pb) + s.V[a][c][n];
     s.P[i] = pi;
 }
-template <int N> __attribute__((always_inline)) inline void copyRow(Stencil<N>& s, int to, int from) {
+template <int N> __attribute__((always_inline)) inline void copyRow(Stencil<N> &s, int to, int from) {
     for (int c = 0; c < 4; ++c)
         for (int n = 0; n < N; ++n)
             s.V[to][c][n] = s.V[from][c][n];
     s.P[to] = s.P[from];
 }
-template <int N> __attribute__((always_inline)) inline void moveColumn(Stencil<N>& s, int j, int a, int b, double xi) {
+template <int N> __attribute__((always_inline)) inline void moveColumn(Stencil<N> &s, int j, int a, int b, double xi) {
     const double xa = s.X[a], xb = s.X[b];
     for (int r = 0; r < 4; ++r)
         for (int n = 0; n < N; ++n)
             s.V[r][j][n] = ((s.V[r][a][n] - s.V[r][b][n]) * (xi - xa)) / (xa - xb) + s.V[r][a][n];
     s.X[j] = xi;
 }
-template <int N> __attribute__((always_inline)) inline void copyColumn(Stencil<N>& s, int to, int from) {
+template <int N> __attribute__((always_inline)) inline void copyColumn(Stencil<N> &s, int to, int from) {
     for (int r = 0; r < 4; ++r)
         for (int n = 0; n < N; ++n)
             s.V[r][to][n] = s.V[r][from][n];
     s.X[to] = s.X[from];
 }
 
-template <class F, int N> __attribute__((always_inline)) inline void applyShape(Stencil<N>& s, const Shape& shape) {
+template <class F, int N> __attribute__((always_inline)) inline void applyShape(Stencil<N> &s, const Shape &shape) {
     using C = Cuts<F>;
     switch (shape.pseudo) {
     case Shape::noRowMove:
@@ -409,19 +373,18 @@ template <class F, int N> __attribute__((always_inline)) inline void applyShape(
 }
 
 // Corner derivatives y1 (along p), y2 (along x), y12 (cross) of N columns on the final stencil.
-template <int N> struct Derivatives {
-    double y1[4][N], y2[4][N], y12[4][N];
-};
+template <int N> struct Derivatives { double y1[4][N], y2[4][N], y12[4][N]; };
 
 // Slope along x in stencil row r (index) between stencil columns a and b (indices), all columns.
-template <int N> __attribute__((always_inline)) inline void slopeX(const Stencil<N>& s, int r, int a, int b, double (&out)[N]) {
+template <int N>
+__attribute__((always_inline)) inline void slopeX(const Stencil<N> &s, int r, int a, int b, double (&out)[N]) {
     const double d = s.X[a] - s.X[b];
     for (int n = 0; n < N; ++n)
         out[n] = (s.V[r][a][n] - s.V[r][b][n]) / d;
 }
 
 // Centred pairs at every corner, the common case: each row's two x slopes serve two corners.
-template <int N> __attribute__((always_inline)) inline void centredDerivatives(const Stencil<N>& s, Derivatives<N>& d) {
+template <int N> __attribute__((always_inline)) inline void centredDerivatives(const Stencil<N> &s, Derivatives<N> &d) {
     double wide[4][N], east[4][N]; // slopes over columns (1, -1) and (2, 0), per stencil row
     for (int r = 0; r < 4; ++r) {
         slopeX(s, r, 2, 0, wide[r]);
@@ -446,7 +409,7 @@ template <int N> __attribute__((always_inline)) inline void centredDerivatives(c
 }
 
 // The same for one column, with the divisions paired into lanes.
-__attribute__((always_inline)) inline void centredDerivatives(const Stencil<1>& s, Derivatives<1>& d) {
+__attribute__((always_inline)) inline void centredDerivatives(const Stencil<1> &s, Derivatives<1> &d) {
     auto v = [&s](int r, int c) { return s.V[r][c][0]; };
     const double wideStep = s.X[2] - s.X[0], eastStep = s.X[3] - s.X[1];
     const Lanes wide01 = Lanes{v(0, 2) - v(0, 0), v(1, 2) - v(1, 0)} / wideStep;
@@ -478,7 +441,8 @@ __attribute__((always_inline)) inline void centredDerivatives(const Stencil<1>& 
 // else the centred one; the cross derivative takes the cut's pair only where no edge applies (at an edge the
 // other pair of the recomputed cross derivative is the centred one).
 template <class F, int N>
-__attribute__((always_inline)) inline void cornerDerivatives(const Stencil<N>& s, const Shape& shape, int row, int col, Derivatives<N>& d) {
+__attribute__((always_inline)) inline void cornerDerivatives(const Stencil<N> &s, const Shape &shape, int row, int col,
+                                                             Derivatives<N> &d) {
     constexpr int cornerRow[4] = {0, 1, 1, 0};
     constexpr int cornerCol[4] = {0, 0, 1, 1};
     const bool firstRow = row == 0, lastRow = row == F::NPGEN - 2;
@@ -487,8 +451,8 @@ __attribute__((always_inline)) inline void cornerDerivatives(const Stencil<N>& s
         const int i = cornerRow[corner], j = cornerCol[corner];
         const bool rowEdge = i == 0 ? firstRow : lastRow;
         const bool colEdge = j == 0 ? firstCol : lastCol;
-        const bool cutPair = (shape.pairCorners == Shape::westCorners && j == 0) ||
-                             (shape.pairCorners == Shape::eastCorners && j == 1);
+        const bool cutPair =
+            (shape.pairCorners == Shape::westCorners && j == 0) || (shape.pairCorners == Shape::eastCorners && j == 1);
         const int ra = (rowEdge ? 1 : i + 1) + 1, rb = (rowEdge ? 0 : i - 1) + 1;
         int ca = j + 1, cb = j - 1;
         if (colEdge) {
@@ -517,7 +481,8 @@ __attribute__((always_inline)) inline void cornerDerivatives(const Stencil<N>& s
 
 // Builds the patches of columns ks on cell (row, col) at state (p, x), every column under the same rule.
 template <class F, int N>
-__attribute__((always_inline)) inline void buildPatch(const int (&ks)[N], const Shape& shape, int row, int col, Patch<N>& out) {
+__attribute__((always_inline)) inline void buildPatch(const int (&ks)[N], const Shape &shape, int row, int col,
+                                                      Patch<N> &out) {
     Stencil<N> s;
     readStencil<F>(s, ks, row, col);
     applyShape<F>(s, shape);
@@ -555,7 +520,8 @@ __attribute__((always_inline)) inline void buildPatch(const int (&ks)[N], const 
 }
 
 template <class F, int N>
-__attribute__((always_inline)) inline void buildPatch(const int (&ks)[N], Rule rule, double p, double x, int row, int col, Patch<N>& out) {
+__attribute__((always_inline)) inline void buildPatch(const int (&ks)[N], Rule rule, double p, double x, int row,
+                                                      int col, Patch<N> &out) {
     buildPatch<F>(ks, shapeOf<F>(rule, row, col, p, x), row, col, out);
 }
 
@@ -563,9 +529,10 @@ enum class Eval { value, slopeX, slopeP };
 
 // The patch (or its slope along x or p) of every column at (p, x); the cubic extrapolates outside the cell.
 // t is the pressure coordinate of the patch, (p - pl) / dp.
-template <Eval E, int N> __attribute__((always_inline)) inline void evaluateAt(const Patch<N>& patch, double t, double x, double (&out)[N]) {
+template <Eval E, int N>
+__attribute__((always_inline)) inline void evaluateAt(const Patch<N> &patch, double t, double x, double (&out)[N]) {
     const double u = (x - patch.xl) / patch.dx;
-    const auto& c = patch.c;
+    const auto &c = patch.c;
     double a[N];
     for (int n = 0; n < N; ++n)
         a[n] = 0.0;
@@ -588,7 +555,8 @@ template <Eval E, int N> __attribute__((always_inline)) inline void evaluateAt(c
     }
 }
 
-template <Eval E, int N> __attribute__((always_inline)) inline void evaluate(const Patch<N>& patch, double p, double x, double (&out)[N]) {
+template <Eval E, int N>
+__attribute__((always_inline)) inline void evaluate(const Patch<N> &patch, double p, double x, double (&out)[N]) {
     evaluateAt<E>(patch, (p - patch.pl) / patch.dp, x, out);
 }
 
@@ -614,8 +582,7 @@ __attribute__((target("avx2"), noinline)) void regularColumnsWide(const int (&ks
 // Columns ks at (p, x) on cell (row, col) from the cell location: in a cell off the saturation lines every
 // column shares one pass; next to a line each column takes its own cut.
 template <class F, Eval E, int N>
-inline void columnsOnCell(const int (&ks)[N], bool recordPath, double p, double x, int row, int col,
-                          double (&out)[N]) {
+inline void columnsOnCell(const int (&ks)[N], bool recordPath, double p, double x, int row, int col, double (&out)[N]) {
     if (Cuts<F>::regular(col)) {
         if constexpr (N >= kWideFrom) {
             if (wideLanes()) {
@@ -649,7 +616,7 @@ template <int N> struct Stencil {
 };
 
 // Cell of the single-column path: quotients rather than the reciprocals of the record path's location.
-template <class F> inline void locateSingleColumn(double x, int& col) {
+template <class F> inline void locateSingleColumn(double x, int &col) {
     if (!(x >= F::XLSAT))
         col = 0;
     else if (x < F::XUSAT - F::XINCSAT)
@@ -657,7 +624,7 @@ template <class F> inline void locateSingleColumn(double x, int& col) {
     else
         col = F::NXSAT - 2;
 }
-template <class F> inline void locateSingle(double p, double x, int& row, int& col) {
+template <class F> inline void locateSingle(double p, double x, int &row, int &col) {
     if (p < F::PLSAT)
         row = 0;
     else if (p < F::PUSAT / F::PINCSAT)
@@ -671,8 +638,9 @@ template <class F> inline void locateSingle(double p, double x, int& row, int& c
 // points of `grid` (records of gridWidth floats); points beyond the table edge continued along the two
 // nearest lines (values and coordinates), which no result depends on.
 template <class F, int N>
-__attribute__((always_inline)) inline void readStencil(Stencil<N>& s, const float* grid, int gridWidth, const float* table, int width,
-                        const int (&ks)[N], int row, int col) {
+__attribute__((always_inline)) inline void readStencil(Stencil<N> &s, const float *grid, int gridWidth,
+                                                       const float *table, int width, const int (&ks)[N], int row,
+                                                       int col) {
     const bool firstRow = row == 0, lastRow = row == F::NPSAT - 2;
     const bool firstCol = col == 0, lastCol = col == F::NXSAT - 2;
     const int r0 = firstRow ? 1 : 0, r1 = lastRow ? 2 : 3;
@@ -680,7 +648,7 @@ __attribute__((always_inline)) inline void readStencil(Stencil<N>& s, const floa
     for (int r = r0; r <= r1; ++r)
         for (int c = c0; c <= c1; ++c) {
             const long index = static_cast<long>(row + r - 1) * F::NXSAT + col + c - 1;
-            const float* point = table + index * width;
+            const float *point = table + index * width;
             s.P[r][c] = static_cast<double>(grid[index * gridWidth]);
             s.X[r][c] = static_cast<double>(grid[index * gridWidth + 1]);
             for (int n = 0; n < N; ++n)
@@ -717,7 +685,8 @@ __attribute__((always_inline)) inline void readStencil(Stencil<N>& s, const floa
 // Corner derivatives of N columns: per corner the centred pairs, the one-sided pair (1, 0) where a centred
 // one would reach beyond the table.
 template <class F, int N>
-__attribute__((always_inline)) inline void cornerDerivatives(const Stencil<N>& s, int row, int col, gen_patch::Derivatives<N>& d) {
+__attribute__((always_inline)) inline void cornerDerivatives(const Stencil<N> &s, int row, int col,
+                                                             gen_patch::Derivatives<N> &d) {
     constexpr int cornerRow[4] = {0, 1, 1, 0};
     constexpr int cornerCol[4] = {0, 0, 1, 1};
     const bool firstRow = row == 0, lastRow = row == F::NPSAT - 2;
@@ -747,7 +716,7 @@ __attribute__((always_inline)) inline void cornerDerivatives(const Stencil<N>& s
 
 // Centred pairs at every corner, off the table edges: each row's two x slopes serve two corners.
 template <int N>
-__attribute__((always_inline)) inline void centredDerivatives(const Stencil<N>& s, gen_patch::Derivatives<N>& d) {
+__attribute__((always_inline)) inline void centredDerivatives(const Stencil<N> &s, gen_patch::Derivatives<N> &d) {
     double wide[4][N], east[4][N]; // slopes over columns (1, -1) and (2, 0), per stencil row
     for (int r = 0; r < 4; ++r) {
         const double wideStep = s.X[r][2] - s.X[r][0], eastStep = s.X[r][3] - s.X[r][1];
@@ -775,7 +744,7 @@ __attribute__((always_inline)) inline void centredDerivatives(const Stencil<N>& 
 }
 
 // The same for one column, with the divisions paired into lanes.
-__attribute__((always_inline)) inline void centredDerivatives(const Stencil<1>& s, gen_patch::Derivatives<1>& d) {
+__attribute__((always_inline)) inline void centredDerivatives(const Stencil<1> &s, gen_patch::Derivatives<1> &d) {
     using gen_patch::Lanes;
     auto v = [&s](int r, int c) { return s.V[r][c][0]; };
     auto wideStep = [&s](int r) { return s.X[r][2] - s.X[r][0]; };
@@ -805,9 +774,8 @@ __attribute__((always_inline)) inline void centredDerivatives(const Stencil<1>& 
 }
 
 template <class F, int N>
-__attribute__((always_inline)) inline void buildPatch(const float* grid, int gridWidth, const float* table, int width,
-                                                      const int (&ks)[N], int row, int col,
-                                                      gen_patch::Patch<N>& out) {
+__attribute__((always_inline)) inline void buildPatch(const float *grid, int gridWidth, const float *table, int width,
+                                                      const int (&ks)[N], int row, int col, gen_patch::Patch<N> &out) {
     Stencil<N> s;
     readStencil<F>(s, grid, gridWidth, table, width, ks, row, col);
     gen_patch::Derivatives<N> d;
@@ -843,7 +811,7 @@ __attribute__((always_inline)) inline void buildPatch(const float* grid, int gri
 
 // The patches of columns ks of `table` on cell (row, col), evaluated at (p, x); four lanes where available.
 template <class F, gen_patch::Eval E, int N>
-__attribute__((always_inline)) inline void columnsOnCell(const float* grid, int gridWidth, const float* table,
+__attribute__((always_inline)) inline void columnsOnCell(const float *grid, int gridWidth, const float *table,
                                                          int width, const int (&ks)[N], int row, int col, double p,
                                                          double x, double (&out)[N]) {
     gen_patch::Patch<N> patch;
@@ -851,14 +819,13 @@ __attribute__((always_inline)) inline void columnsOnCell(const float* grid, int 
     gen_patch::evaluate<E>(patch, p, x, out);
 }
 template <class F, gen_patch::Eval E, int N>
-__attribute__((target("avx2"), noinline)) void columnsOnCellWide(const float* grid, int gridWidth,
-                                                                 const float* table, int width, const int (&ks)[N],
-                                                                 int row, int col, double p, double x,
-                                                                 double (&out)[N]) {
+__attribute__((target("avx2"), noinline)) void columnsOnCellWide(const float *grid, int gridWidth, const float *table,
+                                                                 int width, const int (&ks)[N], int row, int col,
+                                                                 double p, double x, double (&out)[N]) {
     columnsOnCell<F, E, N>(grid, gridWidth, table, width, ks, row, col, p, x, out);
 }
 template <class F, gen_patch::Eval E, int N>
-inline void columns(const float* grid, int gridWidth, const float* table, int width, const int (&ks)[N], int row,
+inline void columns(const float *grid, int gridWidth, const float *table, int width, const int (&ks)[N], int row,
                     int col, double p, double x, double (&out)[N]) {
     if constexpr (N >= gen_patch::kWideFrom) {
         if (gen_patch::wideLanes()) {

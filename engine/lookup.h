@@ -828,7 +828,7 @@ template <class R, class F> class GenLine {
         gen_patch::Shape::Corners corners = gen_patch::Shape::noPair;
         bool hasRange = false;
         double xlowAtP = 0.0, xhighAtP = 0.0;
-        double v[7];   // bilinear: the cell buffer
+        double v[7]; // bilinear: the cell buffer
         double fp = 0.0;
         double t = 0.0; // bicubic: the pressure coordinate of the patch
         gen_patch::Patch<1> patch;

@@ -38,9 +38,7 @@ template <class Fluid> double Refrigerant<Fluid>::x_pT(double p, double T) const
 
 // Every step is at the same p: the temperatures and slopes come from the line of constant p, T_px(p, x) and
 // dTdx_px(p, x) bit for bit.
-template <class Fluid>
-template <class Line>
-double Refrigerant<Fluid>::x_pTOn(Line &line, double p, double T) {
+template <class Fluid> template <class Line> double Refrigerant<Fluid>::x_pTOn(Line &line, double p, double T) {
     const double T0 = line.value(0.0);
     const double T1 = line.value(1.0);
     if (std::fabs(T - T0) < 1e-5 * T0)

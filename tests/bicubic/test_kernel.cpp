@@ -42,8 +42,8 @@ class Bicubic : public ::testing::Test {
 // Rows 0, 1, inner, 1074 and 1075 (both sides of the pseudo-critical cut is beyond the table), and beyond.
 constexpr double kPressures[] = {4000.0, 5000.0, 5050.0, 73456.7, 100000.0, 1975000.0, 1995000.0, 2000000.0, 2.5e6};
 // Both sides of every cut, the line cells, the table edges and beyond.
-constexpr double kQualities[] = {-2.5,  -2.12,   -2.11, -1.0,   -0.03,  -0.01, -0.00005, 0.0,  0.00005, 0.01,
-                                 0.015, 0.5,     0.97,  0.99,   1.0,    1.00005, 1.01,   1.03, 2.105,   2.1199999999999997,
+constexpr double kQualities[] = {-2.5,  -2.12, -2.11, -1.0, -0.03, -0.01,   -0.00005, 0.0,  0.00005, 0.01,
+                                 0.015, 0.5,   0.97,  0.99, 1.0,   1.00005, 1.01,     1.03, 2.105,   2.1199999999999997,
                                  2.12,  2.5};
 
 // The reference: one column through the stencil operations of the single-column path.
@@ -127,8 +127,8 @@ TEST_F(Bicubic, FourLanesEqualTwoLanes) {
             double satNarrow[15], satWide[15];
             sat_patch::columnsOnCell<F, gen_patch::Eval::slopeP>(F::SAT, F::NSATCOL, F::SAT, F::NSATCOL, sat, srow,
                                                                  scol, p, x, satNarrow);
-            sat_patch::columnsOnCellWide<F, gen_patch::Eval::slopeP>(F::SAT, F::NSATCOL, F::SAT, F::NSATCOL, sat,
-                                                                     srow, scol, p, x, satWide);
+            sat_patch::columnsOnCellWide<F, gen_patch::Eval::slopeP>(F::SAT, F::NSATCOL, F::SAT, F::NSATCOL, sat, srow,
+                                                                     scol, p, x, satWide);
             for (int n = 0; n < 15; ++n)
                 EXPECT_EQ(bits(satNarrow[n]), bits(satWide[n])) << "p " << p << " x " << x << " SAT column " << sat[n];
         }
@@ -191,8 +191,8 @@ TEST(SolverLines, LineOfConstantPressureEqualsTheLookupAndItsSlope) {
             for (int k : {2, 4, 5, 6, 8, 13}) {
                 GenLine<Engine, F> line(k, p);
                 for (double x : walk(-2.3, 2.3)) {
-                    SCOPED_TRACE(::testing::Message() << (bilinear ? "bilinear" : "bicubic") << " k " << k << " p "
-                                                      << p << " x " << x);
+                    SCOPED_TRACE(::testing::Message()
+                                 << (bilinear ? "bilinear" : "bicubic") << " k " << k << " p " << p << " x " << x);
                     EXPECT_EQ(bits(line.value(x)), bits(Engine::FGenPro_PX(k, p, x)));
                     EXPECT_EQ(bits(line.slopeX(x)), bits(Engine::DxFGenPro_PX(k, p, x)));
                     EXPECT_EQ(bits(line.valueOf(5, x)), bits(Engine::FGenPro_PX(5, p, x)));
@@ -210,8 +210,8 @@ TEST(SolverLines, LineOfConstantQualityEqualsTheLookup) {
             for (int k : {2, 3, 4, 5, 6}) {
                 GenQualityLine<F> line(k, x);
                 for (double p : walk(3000.0, 3.3e6)) {
-                    SCOPED_TRACE(::testing::Message() << (bilinear ? "bilinear" : "bicubic") << " k " << k << " p "
-                                                      << p << " x " << x);
+                    SCOPED_TRACE(::testing::Message()
+                                 << (bilinear ? "bilinear" : "bicubic") << " k " << k << " p " << p << " x " << x);
                     EXPECT_EQ(bits(line.value(p)), bits(Engine::FGenPro_PX(k, p, x)));
                 }
             }
