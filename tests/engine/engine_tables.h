@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "Refrig.h"
+#include "interpolation_mode.h"
 
 namespace enginetest {
 
@@ -19,17 +20,7 @@ inline double xhigh(int row) { return R1233zd::ERR[row * R1233zd::NERRCOL + 2]; 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-// Restores the interpolation switch whatever a test does with it.
-class BilinearGuard {
-  public:
-    explicit BilinearGuard(bool bilinear) : saved_(Use_bilinear) { Use_bilinear = bilinear; }
-    ~BilinearGuard() { Use_bilinear = saved_; }
-    BilinearGuard(const BilinearGuard &) = delete;
-    BilinearGuard &operator=(const BilinearGuard &) = delete;
-
-  private:
-    bool saved_;
-};
+using BilinearGuard = ModeScope;
 
 // A patch through a simple stencil gives a number and a cell flag: a NaN or a negative flag here is a broken
 // patch, and every bicubic test fails on it at once.

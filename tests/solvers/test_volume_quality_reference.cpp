@@ -4,6 +4,7 @@
 // to the last bit, in both interpolation modes.
 #include <cmath>
 
+#include "interpolation_mode.h"
 #include "solver_fixture.h"
 
 namespace solvertest {
@@ -77,17 +78,6 @@ PlainResult plainVolumeQuality(double p, double v) {
     out.x = xn;
     return out;
 }
-
-class ModeScope {
-  public:
-    explicit ModeScope(bool bilinear) : saved_(Use_bilinear) { Use_bilinear = bilinear; }
-    ~ModeScope() { Use_bilinear = saved_; }
-    ModeScope(const ModeScope &) = delete;
-    ModeScope &operator=(const ModeScope &) = delete;
-
-  private:
-    bool saved_;
-};
 
 using VolumeQualityReference = SolverTest;
 

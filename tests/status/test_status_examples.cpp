@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "Refrig.h"
+#include "interpolation_mode.h"
 #include "vuvO1233di.h"
 
 namespace {
@@ -15,17 +16,6 @@ using namespace RefrigerantProperties;
 using Engine = Refrigerant<R1233zd>;
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
-
-class ModeScope {
-  public:
-    explicit ModeScope(bool bilinear) : saved_(Use_bilinear) { Use_bilinear = bilinear; }
-    ~ModeScope() { Use_bilinear = saved_; }
-    ModeScope(const ModeScope &) = delete;
-    ModeScope &operator=(const ModeScope &) = delete;
-
-  private:
-    bool saved_;
-};
 
 class StatusExamples : public testing::TestWithParam<bool> {
   protected:
@@ -122,9 +112,10 @@ TEST_P(StatusExamples, QualityAtAGivenPressureOutsideTheValidRange) {
         int status = 0;
         const double x = (r.*c.op)(c.p, c.y, status);
         int searchStatus = 0;
-        const double searched = c.op == &RefrigerantInterface::x_ps      ? engine.qualitySearch_ps(c.p, c.y, searchStatus)
-                                : c.op == &RefrigerantInterface::x_pv    ? engine.qualitySearch_pv(c.p, c.y, searchStatus)
-                                                                          : engine.qualitySearch_pdTsh(c.p, c.y, searchStatus);
+        const double searched = c.op == &RefrigerantInterface::x_ps ? engine.qualitySearch_ps(c.p, c.y, searchStatus)
+                                : c.op == &RefrigerantInterface::x_pv
+                                    ? engine.qualitySearch_pv(c.p, c.y, searchStatus)
+                                    : engine.qualitySearch_pdTsh(c.p, c.y, searchStatus);
         EXPECT_EQ(c.expected, status) << "x = " << x;
         EXPECT_EQ(0, std::memcmp(&x, &searched, sizeof x)) << "the value is the search's own";
     }
