@@ -176,20 +176,27 @@ inline std::size_t chunkLength(const Args& a, std::size_t start) {
     return a.n - start < static_cast<std::size_t>(kChunk) ? a.n - start : static_cast<std::size_t>(kChunk);
 }
 
+// The two inputs of the chunk from start on; a short chunk is padded with a harmless state that is never
+// written.
+template <class F>
+__attribute__((always_inline)) inline void readChunkInputs(const Args& a, std::size_t start, double (&first)[kChunk],
+                                                           double (&second)[kChunk]) {
+    const std::size_t m = chunkLength(a, start);
+    if (m == static_cast<std::size_t>(kChunk) && a.in0Stride == sizeof(double) && a.in1Stride == sizeof(double)) {
+        std::memcpy(first, a.in0Base + start * sizeof(double), sizeof first);
+        std::memcpy(second, a.in1Base + start * sizeof(double), sizeof second);
+        return;
+    }
+    for (std::size_t j = 0; j < static_cast<std::size_t>(kChunk); ++j) {
+        first[j] = j < m ? a.in0(start + j) : F::PLGEN * 2.0;
+        second[j] = j < m ? a.in1(start + j) : 0.0;
+    }
+}
+
 // Reads, locates and prefetches the chunk of states from start on.
 template <class F, int W, int K>
 __attribute__((always_inline)) inline void locateChunk(const Args& a, std::size_t start, Located& L) {
-    const std::size_t m = chunkLength(a, start);
-    if (m == static_cast<std::size_t>(kChunk) && a.in0Stride == sizeof(double) && a.in1Stride == sizeof(double)) {
-        std::memcpy(L.p, a.in0Base + start * sizeof(double), sizeof L.p);
-        std::memcpy(L.x, a.in1Base + start * sizeof(double), sizeof L.x);
-    } else {
-        for (std::size_t j = 0; j < static_cast<std::size_t>(kChunk); ++j) {
-            // a short chunk is padded with a harmless state that is never written
-            L.p[j] = j < m ? a.in0(start + j) : F::PLGEN * 2.0;
-            L.x[j] = j < m ? a.in1(start + j) : 0.0;
-        }
-    }
+    readChunkInputs<F>(a, start, L.p, L.x);
     for (int j = 0; j < kChunk; j += W)
         locateRegular<F, W>(L, j);
     // the lines of the south-west and north-west corners; the east ones follow them in memory
@@ -320,16 +327,7 @@ __attribute__((always_inline)) inline void locatePhCells(PhLocated& L, int j) {
 
 template <class F, int W>
 __attribute__((always_inline)) inline void readPhRows(const Args& a, std::size_t start, PhLocated& L) {
-    const std::size_t m = chunkLength(a, start);
-    if (m == static_cast<std::size_t>(kChunk) && a.in0Stride == sizeof(double) && a.in1Stride == sizeof(double)) {
-        std::memcpy(L.p, a.in0Base + start * sizeof(double), sizeof L.p);
-        std::memcpy(L.h, a.in1Base + start * sizeof(double), sizeof L.h);
-    } else {
-        for (std::size_t j = 0; j < static_cast<std::size_t>(kChunk); ++j) {
-            L.p[j] = j < m ? a.in0(start + j) : F::PLGEN * 2.0;
-            L.h[j] = j < m ? a.in1(start + j) : 0.0;
-        }
-    }
+    readChunkInputs<F>(a, start, L.p, L.h);
     for (int j = 0; j < kChunk; j += W)
         locatePhRows<F, W>(L, j);
     for (int j = 0; j < kChunk; ++j) {
@@ -583,16 +581,7 @@ template <class F, int W> __attribute__((always_inline)) inline void locatePxRec
 
 template <class F, int W>
 __attribute__((always_inline)) inline void readPxRecordCells(const Args& a, std::size_t start, PhLocated& L) {
-    const std::size_t m = chunkLength(a, start);
-    if (m == static_cast<std::size_t>(kChunk) && a.in0Stride == sizeof(double) && a.in1Stride == sizeof(double)) {
-        std::memcpy(L.p, a.in0Base + start * sizeof(double), sizeof L.p);
-        std::memcpy(L.x, a.in1Base + start * sizeof(double), sizeof L.x);
-    } else {
-        for (std::size_t j = 0; j < static_cast<std::size_t>(kChunk); ++j) {
-            L.p[j] = j < m ? a.in0(start + j) : F::PLGEN * 2.0;
-            L.x[j] = j < m ? a.in1(start + j) : 0.0;
-        }
-    }
+    readChunkInputs<F>(a, start, L.p, L.x);
     for (int j = 0; j < kChunk; j += W)
         locatePxRecord<F, W>(L, j);
     for (int j = 0; j < kChunk; ++j) {

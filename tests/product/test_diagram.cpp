@@ -23,25 +23,25 @@ struct Case {
     DiagramKind kind;
     UnitSystem units;
     bool cycle;
-    vuvo::CycleSpec spec;
+    vuvo::CycleDesign design;
 };
 
 // Cycles: the demo; a heat pump with a lossy compressor; a cold evaporator without superheat or
 // subcooling and an ideal compressor; a high-lift cycle near the top of the tables.
-const vuvo::CycleSpec kDemo{};
-const vuvo::CycleSpec kHeatPump{263.15, 333.15, 10.0, 8.0, 0.65};
-const vuvo::CycleSpec kCold{243.15, 303.15, 0.0, 0.0, 1.0};
-const vuvo::CycleSpec kHighLift{293.15, 393.15, 15.0, 5.0, 0.7};
+const vuvo::CycleDesign kDemo{};
+const vuvo::CycleDesign kHeatPump{263.15, 333.15, 10.0, 8.0, 0.65};
+const vuvo::CycleDesign kCold{243.15, 303.15, 0.0, 0.0, 1.0};
+const vuvo::CycleDesign kHighLift{293.15, 393.15, 15.0, 5.0, 0.7};
 
 std::vector<Case> cases() {
     std::vector<Case> out;
-    const std::pair<const char*, vuvo::CycleSpec> cycles[] = {
+    const std::pair<const char*, vuvo::CycleDesign> cycles[] = {
         {"demo", kDemo}, {"heat_pump", kHeatPump}, {"cold", kCold}, {"high_lift", kHighLift}};
     for (DiagramKind kind : {DiagramKind::PH, DiagramKind::TS})
         for (UnitSystem units : {UnitSystem::SI, UnitSystem::IP}) {
             out.push_back({"no_cycle", kind, units, false, kDemo});
-            for (const auto& [name, spec] : cycles)
-                out.push_back({name, kind, units, true, spec});
+            for (const auto& [name, design] : cycles)
+                out.push_back({name, kind, units, true, design});
         }
     return out;
 }
@@ -62,7 +62,7 @@ class DiagramLabels : public testing::TestWithParam<Case> {
         o.kind = GetParam().kind;
         o.units = GetParam().units;
         o.withCycle = GetParam().cycle;
-        o.cycle = GetParam().spec;
+        o.cycle = GetParam().design;
         return vuvo::buildDiagram(*r_, o);
     }
     static RefrigerantProperties::RefrigerantInterface* r_;
@@ -168,7 +168,7 @@ TEST_P(DiagramLabels, CycleProcessesFollowTheirRealPaths) {
     }
     // T-s: the condenser path has a plateau at the condensing temperature, with desuperheating above
     // it and subcooling below it (when asked for); throttling gains entropy all the way down.
-    const vuvo::CycleSpec& c = GetParam().spec;
+    const vuvo::CycleDesign& c = GetParam().design;
     const bool ip = GetParam().units == UnitSystem::IP;
     auto display = [&](double kelvin) { return ip ? (kelvin - 273.15) * 1.8 + 32.0 : kelvin; };
     int plateau = 0, above = 0, below = 0;
@@ -193,13 +193,13 @@ TEST(DiagramCycle, ACycleOutsideTheTablesIsRefusedWithTheRange) {
     auto* r = createRefrigerant();
     vuvo::Units si(UnitSystem::SI);
     EXPECT_EQ(vuvo::checkCycle(*r, kDemo, si), "");
-    vuvo::CycleSpec hot = kDemo;
+    vuvo::CycleDesign hot = kDemo;
     hot.condensingT = 420.0; // above the saturation temperature at the top of the tables
     EXPECT_NE(vuvo::checkCycle(*r, hot, si).find("between"), std::string::npos);
-    vuvo::CycleSpec inverted = kDemo;
+    vuvo::CycleDesign inverted = kDemo;
     inverted.evaporatingT = 320.0;
     EXPECT_NE(vuvo::checkCycle(*r, inverted, si), "");
-    vuvo::CycleSpec lossless = kDemo;
+    vuvo::CycleDesign lossless = kDemo;
     lossless.efficiency = 1.2;
     EXPECT_NE(vuvo::checkCycle(*r, lossless, si), "");
     destroyRefrigerant(r);

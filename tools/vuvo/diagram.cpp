@@ -386,7 +386,7 @@ GenRefPropertiesAll pointPT(RefrigerantInterface& r, double p, double T, double 
     return g;
 }
 
-Cycle computeCycle(RefrigerantInterface& r, const CycleSpec& c) {
+Cycle computeCycle(RefrigerantInterface& r, const CycleDesign& c) {
     Cycle cy{};
     const double pe = r.p_Tx(c.evaporatingT, 1.0), pc = r.p_Tx(c.condensingT, 0.0);
     GenRefPropertiesAll& s1 = cy.point[0];
@@ -529,7 +529,7 @@ void drawAndLabel(Plot& plot, Diagram& out, std::vector<Family>& lines) {
     }
 }
 
-void drawCycle(Plot& plot, const Cycle& cy, bool ph, const Display& d, const CycleSpec& spec, Diagram& out,
+void drawCycle(Plot& plot, const Cycle& cy, bool ph, const Display& d, const CycleDesign& design, Diagram& out,
                std::vector<LegendEntry>& legend) {
     auto toPoint = [&](const State& s) { return ph ? Point{d.h(s.h), d.p(s.p)} : Point{d.s(s.s), d.T(s.T)}; };
     for (const std::vector<State>& process : cy.process) {
@@ -557,15 +557,15 @@ void drawCycle(Plot& plot, const Cycle& cy, bool ph, const Display& d, const Cyc
             out.notes.push_back("no room in the frame for the label of state " + std::to_string(i + 1));
     const double cop = (cy.point[0].h - cy.point[3].h) / (cy.point[1].h - cy.point[0].h);
     legend.push_back({"#e07000", 2.6, "",
-                      "cycle: 1→2 compression (η_is " + fmt("%.2f", spec.efficiency) +
+                      "cycle: 1→2 compression (η_is " + fmt("%.2f", design.efficiency) +
                           "), 2→3 desuperheating, "
                           "condensation, subcooling, 3→4 throttling at constant h, 4→1 evaporation, superheat"});
     legend.push_back({"#ffffff", 0, "",
-                      "evaporating " + d.temperature(spec.evaporatingT) + ", superheat " +
-                          fmt("%.1f", d.dT(spec.superheat)) + kNbsp + d.dTUnit()});
+                      "evaporating " + d.temperature(design.evaporatingT) + ", superheat " +
+                          fmt("%.1f", d.dT(design.superheat)) + kNbsp + d.dTUnit()});
     legend.push_back({"#ffffff", 0, "",
-                      "condensing " + d.temperature(spec.condensingT) + ", subcooling " +
-                          fmt("%.1f", d.dT(spec.subcooling)) + kNbsp + d.dTUnit()});
+                      "condensing " + d.temperature(design.condensingT) + ", subcooling " +
+                          fmt("%.1f", d.dT(design.subcooling)) + kNbsp + d.dTUnit()});
     legend.push_back({"#ffffff", 0, "", "COP (cooling) " + fmt("%.2f", cop)});
 }
 
@@ -821,7 +821,7 @@ double textWidth(const std::string& utf8, double size) {
     return em * size;
 }
 
-std::string checkCycle(RefrigerantInterface& r, const CycleSpec& c, const Units& units) {
+std::string checkCycle(RefrigerantInterface& r, const CycleDesign& c, const Units& units) {
     auto T = [&](double k) {
         char buf[64];
         std::snprintf(buf, sizeof buf, "%.2f %s", units.fromSI("T", k), units.label("T").c_str());

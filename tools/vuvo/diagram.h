@@ -13,7 +13,7 @@ namespace vuvo {
 enum class DiagramKind { PH, TS };
 
 // SI: temperatures in K, temperature differences in K.
-struct CycleSpec {
+struct CycleDesign {
     double evaporatingT = 279.15, condensingT = 311.15;
     double superheat = 2.0, subcooling = 3.0;
     double efficiency = 0.8; // isentropic efficiency of the compressor
@@ -23,7 +23,7 @@ struct DiagramOptions {
     DiagramKind kind = DiagramKind::PH;
     UnitSystem units = UnitSystem::SI;
     bool withCycle = false;
-    CycleSpec cycle;
+    CycleDesign cycle;
     std::string dataset; // named in the legend when not empty
 };
 
@@ -58,7 +58,7 @@ struct Diagram {
 };
 
 // Empty when the cycle can be drawn, else what is wrong with it in the unit system's terms.
-std::string checkCycle(RefrigerantProperties::RefrigerantInterface& r, const CycleSpec& cycle, const Units& units);
+std::string checkCycle(RefrigerantProperties::RefrigerantInterface& r, const CycleDesign& cycle, const Units& units);
 
 Diagram buildDiagram(RefrigerantProperties::RefrigerantInterface& r, const DiagramOptions& options);
 

@@ -414,8 +414,8 @@ const char* const kSatColumns[] = {"p",    "Ts",   "vsl",  "vsv",  "rhosl",    "
                                    "Cpsl", "Cpsv", "musl", "musv", "lambdasl", "lambdasv", "csl", "csv", "sigma"};
 const char kDefaultSatColumns[] = "p,Ts,rhosl,rhosv,hsl,hsv,ssl,ssv,sigma";
 
-std::vector<std::string> chooseColumns(const std::string& spec) {
-    std::string list = spec.empty() ? kDefaultSatColumns : spec;
+std::vector<std::string> chooseColumns(const std::string& requested) {
+    std::string list = requested.empty() ? kDefaultSatColumns : requested;
     std::vector<std::string> chosen;
     if (list == "all") {
         for (const char* c : kSatColumns)
@@ -602,7 +602,7 @@ int runDiagram(RefrigerantInterface& r, const Options& o, const vuvo::Units& uni
     d.withCycle = o.cycle;
     const char* dataset = getInstanceDatasetName(&r);
     d.dataset = dataset ? dataset : "";
-    vuvo::CycleSpec& c = d.cycle;
+    vuvo::CycleDesign& c = d.cycle;
     if (!o.evaporating.empty())
         c.evaporatingT = parseTemperature(o.evaporating, units);
     if (!o.condensing.empty())
