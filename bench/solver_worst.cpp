@@ -21,33 +21,14 @@
 #include <string>
 #include <vector>
 
+#include "load_build.h"
 #include "operations.h"
 
 namespace {
 
 using namespace vuvgolden;
 
-struct Build {
-    RefrigerantInterface *instance;
-    bool *useBilinear;
-};
-
-Build load(const char *path) {
-    void *lib = dlmopen(LM_ID_NEWLM, path, RTLD_NOW | RTLD_LOCAL);
-    if (lib == nullptr) {
-        std::fprintf(stderr, "vuv_solver_worst: %s\n", dlerror());
-        std::exit(2);
-    }
-    void *create = dlsym(lib, "createRefrigerant");
-    void *flag = dlsym(lib, "Use_bilinear");
-    if (create == nullptr || flag == nullptr) {
-        std::fprintf(stderr, "vuv_solver_worst: %s lacks createRefrigerant or Use_bilinear\n", path);
-        std::exit(2);
-    }
-    RefrigerantInterface *(*make)();
-    std::memcpy(&make, &create, sizeof make);
-    return Build{make(), static_cast<bool *>(flag)};
-}
+Build load(const char *path) { return loadBuild(path, "vuv_solver_worst"); }
 
 double quantity(const GenRefProperties &r, double p, double x, const std::string &stem) {
     if (stem == "p")

@@ -17,33 +17,14 @@
 #include <cstring>
 #include <string>
 
+#include "load_build.h"
 #include "operations.h"
 
 namespace {
 
 using namespace vuvgolden;
 
-struct Build {
-    RefrigerantInterface* instance;
-    bool* useBilinear;
-};
-
-Build load(const char* path) {
-    void* lib = dlmopen(LM_ID_NEWLM, path, RTLD_NOW | RTLD_LOCAL);
-    if (lib == nullptr) {
-        std::fprintf(stderr, "vuv_compare_builds: %s\n", dlerror());
-        std::exit(2);
-    }
-    void* create = dlsym(lib, "createRefrigerant");
-    void* flag = dlsym(lib, "Use_bilinear");
-    if (create == nullptr || flag == nullptr) {
-        std::fprintf(stderr, "vuv_compare_builds: %s lacks createRefrigerant or Use_bilinear\n", path);
-        std::exit(2);
-    }
-    RefrigerantInterface* (*make)();
-    std::memcpy(&make, &create, sizeof make);
-    return Build{make(), static_cast<bool*>(flag)};
-}
+Build load(const char *path) { return loadBuild(path, "vuv_compare_builds"); }
 
 std::uint64_t bitsOf(double v) {
     std::uint64_t u;

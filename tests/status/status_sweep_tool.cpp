@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "../golden/load_build.h"
 #include "status_sweep.h"
 
 int main(int argc, char **argv) {
@@ -16,13 +17,9 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "usage: vuv_status_sweep <vuvO1233di.so> [grid size]\n");
         return 2;
     }
-    void *lib = dlmopen(LM_ID_NEWLM, argv[1], RTLD_NOW | RTLD_LOCAL);
-    if (lib == nullptr) {
-        std::fprintf(stderr, "vuv_status_sweep: %s\n", dlerror());
-        return 2;
-    }
-    void *create = dlsym(lib, "createRefrigerant");
-    auto *useBilinear = static_cast<bool *>(dlsym(lib, "Use_bilinear"));
+    const vuvgolden::Build build = vuvgolden::loadBuild(argv[1], "vuv_status_sweep");
+    void *lib = build.library;
+    bool *useBilinear = build.useBilinear;
     // The validity table of the data set that createRefrigerant installs (VUVO_DATASET picks it).
     const char *dataset = std::getenv("VUVO_DATASET");
     const bool current = dataset != nullptr && std::strcmp(dataset, "current") == 0;
@@ -30,13 +27,11 @@ int main(int argc, char **argv) {
                                                                     : "_ZN21RefrigerantProperties7R1233zd3ERRE"));
     auto *npgen = static_cast<const int *>(dlsym(lib, current ? "_ZN21RefrigerantProperties14R1233zdCurrent5NPGENE"
                                                               : "_ZN21RefrigerantProperties7R1233zd5NPGENE"));
-    if (create == nullptr || useBilinear == nullptr || err == nullptr) {
-        std::fprintf(stderr, "vuv_status_sweep: %s lacks createRefrigerant, Use_bilinear or ERR\n", argv[1]);
+    if (err == nullptr) {
+        std::fprintf(stderr, "vuv_status_sweep: %s lacks ERR\n", argv[1]);
         return 2;
     }
-    vuvsweep::RefrigerantInterface *(*make)();
-    std::memcpy(&make, &create, sizeof make);
-    vuvsweep::RefrigerantInterface *r = make();
+    vuvsweep::RefrigerantInterface *r = build.instance;
     const int size = argc > 2 ? std::atoi(argv[2]) : 10;
     const vuvsweep::Judge judge(*r, err, npgen != nullptr ? *npgen : 1077);
     vuvsweep::SweepResult result;
