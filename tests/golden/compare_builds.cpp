@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
     }
     const Build before = load(argv[1]), after = load(argv[2]);
     const long states = argc > 3 ? std::atol(argv[3]) : 20000;
-    long compared = 0, differing = 0;
+    long compared = 0, differing = 0, statusOnly = 0;
     for (const Operation& op : operations()) {
         const bool atPx = op.pair == "px" || op.pair == "p";
         std::string first, second;
@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
         }
         // Solvers cost up to a millisecond in bicubic mode: fewer states.
         const long n = atPx ? states : std::max(200L, states / 50);
-        long opDiffering = 0;
+        long opDiffering = 0, opStatusOnly = 0;
         for (bool bilinear : {true, false}) {
             Random rng;
             for (long i = 0; i < n; ++i) {
@@ -111,12 +111,15 @@ int main(int argc, char** argv) {
                 *after.useBilinear = bilinear;
                 op.run(*before.instance, a, b, outBefore, statusBefore);
                 op.run(*after.instance, a, b, outAfter, statusAfter);
-                bool same = statusBefore == statusAfter;
-                for (int k = 0; same && k < op.outputs; ++k)
-                    same = bitsOf(outBefore[k]) == bitsOf(outAfter[k]);
+                bool sameValues = true;
+                for (int k = 0; sameValues && k < op.outputs; ++k)
+                    sameValues = bitsOf(outBefore[k]) == bitsOf(outAfter[k]);
                 ++compared;
-                if (same)
+                if (sameValues && statusBefore == statusAfter)
                     continue;
+                // A change of status alone (a verdict on the same numbers) is told apart from changed values.
+                if (sameValues)
+                    ++opStatusOnly;
                 if (opDiffering++ < 3)
                     std::printf("%s %s at (%.17g, %.17g): status %d -> %d, first output %.17g -> %.17g\n",
                                 op.name.c_str(), bilinear ? "bilinear" : "bicubic", a, b, statusBefore, statusAfter,
@@ -124,9 +127,11 @@ int main(int argc, char** argv) {
             }
         }
         if (opDiffering > 0)
-            std::printf("%s: %ld of %ld calls differ\n", op.name.c_str(), opDiffering, 2 * n);
+            std::printf("%s: %ld of %ld calls differ, %ld of them in status only\n", op.name.c_str(), opDiffering,
+                        2 * n, opStatusOnly);
         differing += opDiffering;
+        statusOnly += opStatusOnly;
     }
-    std::printf("%ld calls compared, %ld differ\n", compared, differing);
+    std::printf("%ld calls compared, %ld differ, %ld of them in status only\n", compared, differing, statusOnly);
     return differing == 0 ? 0 : 1;
 }
