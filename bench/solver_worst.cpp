@@ -30,24 +30,6 @@ using namespace vuvgolden;
 
 Build load(const char *path) { return loadBuild(path, "vuv_solver_worst"); }
 
-double quantity(const GenRefProperties &r, double p, double x, const std::string &stem) {
-    if (stem == "p")
-        return p;
-    if (stem == "x")
-        return x;
-    if (stem == "T")
-        return r.T;
-    if (stem == "Ts")
-        return r.Ts;
-    if (stem == "h")
-        return r.h;
-    if (stem == "s")
-        return r.s;
-    if (stem == "v")
-        return r.v;
-    return r.T - r.Ts; // dTsh
-}
-
 struct Sample {
     double p, x;
     GenRefProperties record;

@@ -51,24 +51,6 @@ void drawState(Random& rng, double& p, double& x) {
     x = -2.6 + 5.2 * rng.uniform();
 }
 
-double quantity(const GenRefProperties& r, double p, double x, const std::string& stem) {
-    if (stem == "p")
-        return p;
-    if (stem == "x")
-        return x;
-    if (stem == "T")
-        return r.T;
-    if (stem == "Ts")
-        return r.Ts;
-    if (stem == "h")
-        return r.h;
-    if (stem == "s")
-        return r.s;
-    if (stem == "v")
-        return r.v;
-    return r.T - r.Ts; // dTsh
-}
-
 } // namespace
 
 int main(int argc, char** argv) {

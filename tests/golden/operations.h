@@ -93,4 +93,24 @@ inline bool splitPair(const std::string& pair, std::string& first, std::string& 
     return false;
 }
 
+// The quantity of stem ("p", "x", "T", "Ts", "h", "s", "v" or "dTsh") at the state (p, x) of record r: the
+// input of a pair taken from a valid state.
+inline double quantity(const GenRefProperties& r, double p, double x, const std::string& stem) {
+    if (stem == "p")
+        return p;
+    if (stem == "x")
+        return x;
+    if (stem == "T")
+        return r.T;
+    if (stem == "Ts")
+        return r.Ts;
+    if (stem == "h")
+        return r.h;
+    if (stem == "s")
+        return r.s;
+    if (stem == "v")
+        return r.v;
+    return r.T - r.Ts; // dTsh
+}
+
 } // namespace vuvgolden
