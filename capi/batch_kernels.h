@@ -117,6 +117,24 @@ __attribute__((always_inline)) inline void scaledRow(const typename Vectors<W>::
 
 // Cells of W states in the regular part of GEN (PLGEN <= p < min(PUGEN, PSEUDO), XLGEN <= x < XUGEN)
 // as the single-column lookup finds them, into L at lane offset j.
+// The regular part's columns as the lookup computes them: the x of its first column and the column step in
+// hundredths, and the column of each lane's x (lanes with inX false take the column of x = 0).
+template <class F>
+constexpr double kColumnOffset =
+    (F::XLGEN < 0.0 ? -1.0 : 1.0) * static_cast<int>((F::XLGEN < 0.0 ? -F::XLGEN : F::XLGEN) * 100.0 + 0.5);
+template <class F> constexpr int kColumnStep = static_cast<int>(F::XINCGEN * 100.0 + 0.5);
+
+template <class F, int W>
+__attribute__((always_inline)) inline typename Vectors<W>::I regularColumn(typename Vectors<W>::D vx,
+                                                                           typename Vectors<W>::L inX) {
+    using D = typename Vectors<W>::D;
+    using I = typename Vectors<W>::I;
+    const D xs = inX ? vx : D{};
+    const I col = __builtin_convertvector(((100.0 * xs - kColumnOffset<F>) * F::XINCGEN_RE) * 0.01, I) +
+                  F::NX_SUB_EXTEND;
+    return col > F::NXGEN - 2 ? I{} + (F::NXGEN - 2) : col;
+}
+
 template <class F, int W> __attribute__((always_inline)) inline void locateRegular(Located& L, int j) {
     using D = typename Vectors<W>::D;
     using M = typename Vectors<W>::L;
@@ -132,17 +150,11 @@ template <class F, int W> __attribute__((always_inline)) inline void locateRegul
     I row;
     scaledRow<F, W>(ps, row, okRow);
     row = row > F::NPGEN - 2 ? I{} + (F::NPGEN - 2) : row;
-    // the column of the regular part and its x in hundredths, exactly as the lookup computes them
-    constexpr double off =
-        (F::XLGEN < 0.0 ? -1.0 : 1.0) * static_cast<int>((F::XLGEN < 0.0 ? -F::XLGEN : F::XLGEN) * 100.0 + 0.5);
-    constexpr int step = static_cast<int>(F::XINCGEN * 100.0 + 0.5);
-    const D xs = inX ? vx : D{};
-    I col = __builtin_convertvector(((100.0 * xs - off) * F::XINCGEN_RE) * 0.01, I) + F::NX_SUB_EXTEND;
-    col = col > F::NXGEN - 2 ? I{} + (F::NXGEN - 2) : col;
+    const I col = regularColumn<F, W>(vx, inX);
     const M ok = inP & inX & okRow;
     const I ok32 = __builtin_convertvector(ok, I); // -1 or 0 per lane
     const I base = ((row * F::NXGEN + col) * F::NGENCOL) & ok32;
-    const D x0 = off + __builtin_convertvector(step * col, D);
+    const D x0 = kColumnOffset<F> + __builtin_convertvector(kColumnStep<F> * col, D);
     std::memcpy(L.base + j, &base, sizeof base);
     std::memcpy(L.x0 + j, &x0, sizeof x0);
     std::memcpy(L.fast + j, &ok, sizeof ok);
@@ -306,18 +318,13 @@ __attribute__((always_inline)) inline void locatePhCells(PhLocated& L, int j) {
     M fast;
     std::memcpy(&fast, L.fast + j, sizeof fast);
     const M inX = (vx >= F::XLGEN) & (vx < xTop);
-    constexpr double off =
-        (F::XLGEN < 0.0 ? -1.0 : 1.0) * static_cast<int>((F::XLGEN < 0.0 ? -F::XLGEN : F::XLGEN) * 100.0 + 0.5);
-    constexpr int step = static_cast<int>(F::XINCGEN * 100.0 + 0.5);
-    const D xs = inX ? vx : D{};
-    I col = __builtin_convertvector(((100.0 * xs - off) * F::XINCGEN_RE) * 0.01, I) + F::NX_SUB_EXTEND;
-    col = col > F::NXGEN - 2 ? I{} + (F::NXGEN - 2) : col;
+    const I col = regularColumn<F, W>(vx, inX);
     I row;
     std::memcpy(&row, L.genRow + j, sizeof row);
     const M ok = fast & inX;
     const I ok32 = __builtin_convertvector(ok, I);
     const I base = ((row * F::NXGEN + col) * F::NGENCOL) & ok32;
-    const D x0 = off + __builtin_convertvector(step * col, D);
+    const D x0 = kColumnOffset<F> + __builtin_convertvector(kColumnStep<F> * col, D);
     std::memcpy(L.x + j, &vx, sizeof vx);
     std::memcpy(L.col + j, &col, sizeof col);
     std::memcpy(L.base + j, &base, sizeof base);
@@ -563,11 +570,7 @@ template <class F, int W> __attribute__((always_inline)) inline void locatePxRec
     I row;
     scaledRow<F, W>(ps, row, okRow);
     row = row > F::NPGEN - 2 ? I{} + (F::NPGEN - 2) : row;
-    constexpr double off =
-        (F::XLGEN < 0.0 ? -1.0 : 1.0) * static_cast<int>((F::XLGEN < 0.0 ? -F::XLGEN : F::XLGEN) * 100.0 + 0.5);
-    const D xs = inX ? vx : D{};
-    I col = __builtin_convertvector(((100.0 * xs - off) * F::XINCGEN_RE) * 0.01, I) + F::NX_SUB_EXTEND;
-    col = col > F::NXGEN - 2 ? I{} + (F::NXGEN - 2) : col;
+    I col = regularColumn<F, W>(vx, inX);
     const M ok = inP & inX & okRow;
     const I ok32 = __builtin_convertvector(ok, I);
     row = row & ok32;
