@@ -125,14 +125,13 @@ constexpr double kColumnOffset =
 template <class F> constexpr int kColumnStep = static_cast<int>(F::XINCGEN * 100.0 + 0.5);
 
 template <class F, int W>
-__attribute__((always_inline)) inline typename Vectors<W>::I regularColumn(typename Vectors<W>::D vx,
-                                                                           typename Vectors<W>::L inX) {
+__attribute__((always_inline)) inline void regularColumn(const typename Vectors<W>::D& vx,
+                                                         const typename Vectors<W>::L& inX, typename Vectors<W>::I& col) {
     using D = typename Vectors<W>::D;
     using I = typename Vectors<W>::I;
     const D xs = inX ? vx : D{};
-    const I col = __builtin_convertvector(((100.0 * xs - kColumnOffset<F>) * F::XINCGEN_RE) * 0.01, I) +
-                  F::NX_SUB_EXTEND;
-    return col > F::NXGEN - 2 ? I{} + (F::NXGEN - 2) : col;
+    col = __builtin_convertvector(((100.0 * xs - kColumnOffset<F>) * F::XINCGEN_RE) * 0.01, I) + F::NX_SUB_EXTEND;
+    col = col > F::NXGEN - 2 ? I{} + (F::NXGEN - 2) : col;
 }
 
 template <class F, int W> __attribute__((always_inline)) inline void locateRegular(Located& L, int j) {
@@ -150,7 +149,8 @@ template <class F, int W> __attribute__((always_inline)) inline void locateRegul
     I row;
     scaledRow<F, W>(ps, row, okRow);
     row = row > F::NPGEN - 2 ? I{} + (F::NPGEN - 2) : row;
-    const I col = regularColumn<F, W>(vx, inX);
+    I col;
+    regularColumn<F, W>(vx, inX, col);
     const M ok = inP & inX & okRow;
     const I ok32 = __builtin_convertvector(ok, I); // -1 or 0 per lane
     const I base = ((row * F::NXGEN + col) * F::NGENCOL) & ok32;
@@ -318,7 +318,8 @@ __attribute__((always_inline)) inline void locatePhCells(PhLocated& L, int j) {
     M fast;
     std::memcpy(&fast, L.fast + j, sizeof fast);
     const M inX = (vx >= F::XLGEN) & (vx < xTop);
-    const I col = regularColumn<F, W>(vx, inX);
+    I col;
+    regularColumn<F, W>(vx, inX, col);
     I row;
     std::memcpy(&row, L.genRow + j, sizeof row);
     const M ok = fast & inX;
@@ -570,7 +571,8 @@ template <class F, int W> __attribute__((always_inline)) inline void locatePxRec
     I row;
     scaledRow<F, W>(ps, row, okRow);
     row = row > F::NPGEN - 2 ? I{} + (F::NPGEN - 2) : row;
-    I col = regularColumn<F, W>(vx, inX);
+    I col;
+    regularColumn<F, W>(vx, inX, col);
     const M ok = inP & inX & okRow;
     const I ok32 = __builtin_convertvector(ok, I);
     row = row & ok32;
