@@ -68,6 +68,9 @@ def eos_question(op, family):
     return None
 
 
+COUNTERS = {}  # row name -> the numeric fields of its chosen run (user counters among them)
+
+
 def load_rows(path):
     with open(path) as f:
         data = json.load(f)
@@ -87,7 +90,73 @@ def load_rows(path):
             continue
         best[name] = level
         rows[name] = (b["cpu_time"] * scale, b.get("label", ""), b.get("floor_ns"))
+        COUNTERS[name] = {k: v for k, v in b.items() if isinstance(v, (int, float))}
     return data["context"], rows
+
+
+def floors(w, rows, lib):
+    """How far the targets above can be reached with every result bit kept: the lookups' and the solvers'
+    least cost from the Floor rows of bench_floors.cpp, measured in the same run."""
+    def ns(name):
+        return rows.get(name, (None,))[0]
+
+    bil, bic, flat = (ns("Floor/%s/independent" % c) for c in ("bilinear_cell", "bicubic_cell", "bicubic_cell_flat_x"))
+    step = ns("Floor/newton_step_bilinear/chained")
+    if not (bil and bic):
+        return
+    w("")
+    w("== Floors with every bit kept (bench_floors.cpp, same run) ==")
+    differing = COUNTERS.get("Floor/bicubic_cell/independent", {}).get("differing_from_kernel")
+    w("arithmetic of one value, cell data in L1: bilinear %.1f ns, bicubic %.1f ns (its bits differ from the"
+      " kernel's on %s of 64 cells), rows constant in x %s ns" % (bil, bic, "%d" % differing if differing is not None
+                                                                   else "?", "%.1f" % flat if flat else "-"))
+    if step:
+        w("one Newton step of x_pT at a fixed row, each step waiting for the last: %.1f ns" % step)
+
+    def bound(title, items, limit):
+        # items: (op, access, least ns, denominator ns)
+        worst = None
+        for op, acc, least, den in items:
+            if least is None or not den:
+                continue
+            r = least / den
+            worst = r if worst is None else max(worst, r)
+            w("    %-28s %-7s at least %7.1f ns = %5.2fx" % (op, acc, least, r))
+        verdict = "-" if worst is None else ("reachable" if worst <= limit else "NOT reachable")
+        w("%-58s %s (target %.1fx, least %s)" % (title, verdict, limit, "-" if worst is None else "%.2fx" % worst))
+
+    def t(op, mode, acc):
+        return lib.get(op, {}).get((mode, acc))
+
+    # Bicubic T_px: the bilinear lookup with its arithmetic replaced by the bicubic one; nothing else is dearer.
+    items = [("T_px", acc, t("T_px", "bilinear", acc) - bil + bic, t("T_px", "bilinear", acc))
+             for acc in ("random", "march") if t("T_px", "bilinear", acc)]
+    bound("bicubic T_px against bilinear", items, 2.0)
+    # Bicubic x_ph: at least the saturated-vapour value in full (rows constant in x) on top of the bilinear
+    # form without its two values; the liquid value at x = 0 is taken as free.
+    if flat:
+        items = [("x_ph", acc, t("x_ph", "bilinear", acc) - 2 * bil + flat, t("x_ph", "bilinear", acc))
+                 for acc in ("random", "march") if t("x_ph", "bilinear", acc)]
+        bound("bicubic x_ph against bilinear", items, 2.5)
+    # Bilinear (p, T): x_pT's counted steps, each at least one chained step, then the (p, x) operation.
+    if step:
+        items = []
+        for op, follow in (("h_pT", "h_px"), ("computeGenValues_pT", "computeGenValues_px")):
+            for acc in ("random", "march"):
+                steps = COUNTERS.get("Floor/x_pT_steps/" + acc, {}).get("steps")
+                mismatches = COUNTERS.get("Floor/x_pT_steps/" + acc, {}).get("mismatches")
+                f, h = t(follow, "bilinear", acc), t("h_px", "bilinear", acc)
+                if steps is None or not f or not h:
+                    continue
+                if mismatches:
+                    w("    (x_pT's steps at %s states are counted by a loop that differs from it on %d states)"
+                      % (acc, mismatches))
+                items.append((op, acc, steps * step + f, h))
+        if items:
+            w("  x_pT steps per solve: random %s, march %s" % tuple(
+                "%.2f" % COUNTERS.get("Floor/x_pT_steps/" + a, {}).get("steps", float("nan"))
+                for a in ("random", "march")))
+        bound("bilinear h_pT and computeGenValues_pT against h_px", items, 3.0)
 
 
 def cpu_model():
@@ -323,6 +392,8 @@ def main():
                 a, b = lib.get(op, {}).get(("bilinear", acc)), lib["h_px"].get(("bilinear", acc))
                 items.append((op, acc, a / b if a and b else None))
         check("bilinear h_pT and computeGenValues_pT within 3x of h_px", items, 3.0, lambda v: "%.2fx" % v)
+
+    floors(w, rows, lib)
 
     if args.memory_host:
         host, library, baseline = args.memory_host
