@@ -25,9 +25,10 @@ using bicubic_weights::kWeights;
 
 // One term s = w * q + s of row I. Zero weights are left out and unit weights need no multiplication: for
 // finite data neither changes a bit of the ordered sum (s is never -0, so adding a signed zero is a no-op).
-template <int I, int K, int N>
+// Terms from K = Terms on multiply data known to be a signed zero and are left out for the same reason.
+template <int I, int K, int N, int Terms>
 __attribute__((always_inline)) inline void weightedTerm(double (&s)[N], const double (&q)[16][N]) {
-    constexpr int w = kWeights[I][K];
+    constexpr int w = K < Terms ? kWeights[I][K] : 0;
     for (int n = 0; n < N; ++n) {
         if constexpr (w == 1)
             s[n] = q[K][n] + s[n];
@@ -37,20 +38,20 @@ __attribute__((always_inline)) inline void weightedTerm(double (&s)[N], const do
             s[n] = static_cast<double>(w) * q[K][n] + s[n];
     }
 }
-template <int I, int N, int... K>
+template <int I, int N, int Terms, int... K>
 __attribute__((always_inline)) inline void weightedRow(const double (&q)[16][N], double (&c)[N],
                                                        std::integer_sequence<int, K...>) {
     double s[N];
     for (int n = 0; n < N; ++n)
         s[n] = 0.0;
-    (weightedTerm<I, K, N>(s, q), ...);
+    (weightedTerm<I, K, N, Terms>(s, q), ...);
     for (int n = 0; n < N; ++n)
         c[n] = s[n];
 }
-template <int N, int... I>
+template <int N, int Terms = 16, int... I>
 __attribute__((always_inline)) inline void weightedRows(const double (&q)[16][N], double (&c)[16][N],
                                                         std::integer_sequence<int, I...>) {
-    (weightedRow<I, N>(q, c[I], std::make_integer_sequence<int, 16>{}), ...);
+    (weightedRow<I, N, Terms>(q, c[I], std::make_integer_sequence<int, 16>{}), ...);
 }
 
 // Two lanes of doubles: each lane rounds exactly as the scalar operation would.
@@ -65,37 +66,38 @@ constexpr bool sameTerms(int a, int b) {
 
 // Rows I1 and I2 of one column in two lanes: they multiply the same q, so each term is one lane operation.
 // A weight of 1 or -1 multiplies exactly, as the scalar form's addition or subtraction does.
-template <int I1, int I2, int K>
+template <int I1, int I2, int K, int Terms>
 __attribute__((always_inline)) inline void pairedTerm(Lanes &s, const double (&q)[16][1]) {
     constexpr int w1 = kWeights[I1][K], w2 = kWeights[I2][K];
-    if constexpr (w1 != 0) {
+    if constexpr (w1 != 0 && K < Terms) {
         const Lanes w = {static_cast<double>(w1), static_cast<double>(w2)};
         s = w * q[K][0] + s;
     }
 }
-template <int I1, int I2, int... K>
+template <int I1, int I2, int Terms, int... K>
 __attribute__((always_inline)) inline void pairedRows(const double (&q)[16][1], double (&c)[16][1],
                                                       std::integer_sequence<int, K...>) {
     static_assert(sameTerms(I1, I2), "paired rows multiply the same q");
     Lanes s = {0.0, 0.0};
-    (pairedTerm<I1, I2, K>(s, q), ...);
+    (pairedTerm<I1, I2, K, Terms>(s, q), ...);
     c[I1][0] = s[0];
     c[I2][0] = s[1];
 }
 
 // The coefficients of one column, rows with the same terms in pairs.
+template <int Terms = 16>
 __attribute__((always_inline)) inline void weightedRowsOfOne(const double (&q)[16][1], double (&c)[16][1]) {
-    using Terms = std::make_integer_sequence<int, 16>;
-    weightedRow<0, 1>(q, c[0], Terms{});
-    weightedRow<1, 1>(q, c[1], Terms{});
-    weightedRow<4, 1>(q, c[4], Terms{});
-    weightedRow<5, 1>(q, c[5], Terms{});
-    pairedRows<2, 3>(q, c, Terms{});
-    pairedRows<6, 7>(q, c, Terms{});
-    pairedRows<8, 12>(q, c, Terms{});
-    pairedRows<9, 13>(q, c, Terms{});
-    pairedRows<10, 11>(q, c, Terms{});
-    pairedRows<14, 15>(q, c, Terms{});
+    using Rows = std::make_integer_sequence<int, 16>;
+    weightedRow<0, 1, Terms>(q, c[0], Rows{});
+    weightedRow<1, 1, Terms>(q, c[1], Rows{});
+    weightedRow<4, 1, Terms>(q, c[4], Rows{});
+    weightedRow<5, 1, Terms>(q, c[5], Rows{});
+    pairedRows<2, 3, Terms>(q, c, Rows{});
+    pairedRows<6, 7, Terms>(q, c, Rows{});
+    pairedRows<8, 12, Terms>(q, c, Rows{});
+    pairedRows<9, 13, Terms>(q, c, Rows{});
+    pairedRows<10, 11, Terms>(q, c, Rows{});
+    pairedRows<14, 15, Terms>(q, c, Rows{});
 }
 
 // Which saturation-line treatment a general-table column gets.
@@ -754,19 +756,40 @@ __attribute__((always_inline)) inline void centredDerivatives(const Stencil<1> &
     d.y12[3][0] = crossSouth[1];
 }
 
+// Whether no column of the stencil varies along x. The saturated-phase tables hold the same values in every
+// x column of a row, so this is the rule there: every x difference is then an exact zero (the steps are
+// positive), and so is every cross derivative.
+template <int N> __attribute__((always_inline)) inline bool flatInX(const Stencil<N> &s) {
+    bool flat = true;
+    for (int r = 0; r < 4; ++r)
+        for (int c = 1; c < 4; ++c)
+            for (int n = 0; n < N; ++n)
+                flat &= s.V[r][c][n] == s.V[r][0][n];
+    return flat;
+}
+
+// The p slopes alone, with the pairs of cornerDerivatives (centred, one-sided at the first and last row).
+template <class F, int N>
+__attribute__((always_inline)) inline void pressureSlopes(const Stencil<N> &s, int row, double (&y1)[4][N]) {
+    constexpr int cornerRow[4] = {0, 1, 1, 0};
+    constexpr int cornerCol[4] = {0, 0, 1, 1};
+    for (int corner = 0; corner < 4; ++corner) {
+        const int i = cornerRow[corner], j = cornerCol[corner];
+        const bool rowEdge = i == 0 ? row == 0 : row == F::NPSAT - 2;
+        const int ra = (rowEdge ? 1 : i + 1) + 1, rb = (rowEdge ? 0 : i - 1) + 1;
+        const double dpPair = s.P[ra][j + 1] - s.P[rb][j + 1];
+        for (int n = 0; n < N; ++n)
+            y1[corner][n] = (s.V[ra][j + 1][n] - s.V[rb][j + 1][n]) / dpPair;
+    }
+}
+
 template <class F, int N>
 __attribute__((always_inline)) inline void buildPatch(const float *grid, int gridWidth, const float *table, int width,
                                                       const int (&ks)[N], int row, int col, gen_patch::Patch<N> &out) {
     Stencil<N> s;
     readStencil<F>(s, grid, gridWidth, table, width, ks, row, col);
-    gen_patch::Derivatives<N> d;
-    if (__builtin_expect(row != 0 && row != F::NPSAT - 2 && col != 0 && col != F::NXSAT - 2, 1))
-        centredDerivatives(s, d);
-    else
-        cornerDerivatives<F>(s, row, col, d);
     const double dp = s.P[2][1] - s.P[1][1];
     const double dx = s.X[1][2] - s.X[1][1];
-    const double area = dp * dx;
     out.pl = s.P[1][1];
     out.xl = s.X[1][1];
     out.dp = dp;
@@ -778,6 +801,26 @@ __attribute__((always_inline)) inline void buildPatch(const float *grid, int gri
         q[2][n] = s.V[2][2][n];
         q[3][n] = s.V[1][2][n];
     }
+    // Flat in x, the x and cross terms are signed zeros: the sums of the coefficients leave them out, and
+    // only the four p slopes are divided.
+    if (__builtin_expect(flatInX(s), 1)) {
+        double y1[4][N];
+        pressureSlopes<F>(s, row, y1);
+        for (int corner = 0; corner < 4; ++corner)
+            for (int n = 0; n < N; ++n)
+                q[4 + corner][n] = y1[corner][n] * dp;
+        if constexpr (N == 1)
+            gen_patch::weightedRowsOfOne<8>(q, out.c);
+        else
+            gen_patch::weightedRows<N, 8>(q, out.c, std::make_integer_sequence<int, 16>{});
+        return;
+    }
+    gen_patch::Derivatives<N> d;
+    if (__builtin_expect(row != 0 && row != F::NPSAT - 2 && col != 0 && col != F::NXSAT - 2, 1))
+        centredDerivatives(s, d);
+    else
+        cornerDerivatives<F>(s, row, col, d);
+    const double area = dp * dx;
     for (int corner = 0; corner < 4; ++corner)
         for (int n = 0; n < N; ++n) {
             q[4 + corner][n] = d.y1[corner][n] * dp;

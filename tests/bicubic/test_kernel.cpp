@@ -171,6 +171,61 @@ TEST_F(Bicubic, SaturatedLookupAndRecordEqualTheStencilOperations) {
         }
 }
 
+// The saturated-phase patches skip the x differences wherever the stencil is flat in x. Both data sets hold
+// flat rows, so that is the path every lookup takes; at every row, at and between the row pressures and
+// below and above the table, in both sets, single lookups and records keep the stencil operations' bits.
+template <class Fluid> void expectSaturatedPatchesOnEveryRow() {
+    using E = Refrigerant<Fluid>;
+    for (int row = 0; row < Fluid::NPSAT; ++row)
+        for (int col = 1; col < Fluid::NXSAT; ++col)
+            for (int k = 2; k < Fluid::NSATCOL; ++k)
+                ASSERT_EQ(Fluid::SAT[(static_cast<long>(row) * Fluid::NXSAT + col) * Fluid::NSATCOL + k],
+                          Fluid::SAT[static_cast<long>(row) * Fluid::NXSAT * Fluid::NSATCOL + k])
+                    << "row " << row << " column " << col << " field " << k << " varies with x";
+    const double qualities[] = {-0.5, 0.0, 0.013, 0.5, 0.99, 1.0, 1.7};
+    E e;
+    long compared = 0;
+    for (int row = 0; row < Fluid::NPSAT; ++row) {
+        const double pRow = Fluid::SAT[static_cast<long>(row) * Fluid::NXSAT * Fluid::NSATCOL];
+        const double pNext = row + 1 < Fluid::NPSAT
+                                 ? Fluid::SAT[static_cast<long>(row + 1) * Fluid::NXSAT * Fluid::NSATCOL]
+                                 : 1.5 * pRow;
+        const double pressures[] = {pRow, 0.5 * (pRow + pNext), row == 0 ? 0.5 * pRow : pRow};
+        for (double p : pressures)
+            for (double x : qualities) {
+                const double xOnGrid = x < Fluid::XLSAT ? 0.0 : (x > Fluid::XUSAT ? 1.0 : x);
+                for (int k = 2; k < Fluid::NSATCOL; ++k) {
+                    double V[16], P[16], X[16], y1[4], y2[4], y12[4], c[16];
+                    E::FSatIndexBicubic_PX(k, p, x, V, P, X, y1, y2, y12);
+                    const double dp = P[1] - P[0], dx = X[3] - X[0];
+                    E::bicubicCoefficient(V, y1, y2, y12, dp, dx, c);
+                    ASSERT_EQ(bits(E::FSatPro_PX(k, p, x)), bits(E::bicubicResults(P[0], X[0], dp, dx, c, p, xOnGrid)))
+                        << "p " << p << " x " << x << " column " << k;
+                    ++compared;
+                }
+                SatRefProperties r{};
+                int status = 0;
+                e.computeSatValues_px(p, x, &r, status);
+                int srow, scol;
+                E::computeSatIndex(p, x, srow, scol);
+                double P[16], X[16];
+                E::getSatCornerPXValueBicubic(p, x, srow, scol, P, X);
+                const double dp = P[1] - P[0], dx = X[3] - X[0];
+                double V[16], y1[4], y2[4], y12[4], c[16];
+                E::ComputeSatCornerDerivativeBicubic(5, p, x, srow, scol, P, X, V, y1, y2, y12);
+                E::bicubicCoefficient(V, y1, y2, y12, dp, dx, c);
+                ASSERT_EQ(bits(r.hsv), bits(E::bicubicResults(P[0], X[0], dp, dx, c, p, xOnGrid)))
+                    << "p " << p << " x " << x;
+            }
+    }
+    EXPECT_GT(compared, 100000);
+}
+
+TEST_F(Bicubic, SaturatedPatchesFlatInXKeepTheStencilOperationsBitsOnEveryRow) {
+    expectSaturatedPatchesOnEveryRow<R1233zd>();
+    expectSaturatedPatchesOnEveryRow<R1233zdCurrent>();
+}
+
 // A walk along a line with the steps a solver takes: within a cell, across cells, back, and across the cuts.
 std::vector<double> walk(double from, double to) {
     std::vector<double> out;
