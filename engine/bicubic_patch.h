@@ -833,6 +833,103 @@ __attribute__((always_inline)) inline void buildPatch(const float *grid, int gri
         gen_patch::weightedRows<N>(q, out.c, std::make_integer_sequence<int, 16>{});
 }
 
+// Point (r, c) of a table with `width` floats per record.
+template <class F> inline const float *pointOf(const float *table, int width, int r, int c) {
+    return table + (static_cast<long>(r) * F::NXSAT + c) * width;
+}
+
+// The patch input of the west corners of cell (row, col) for column k: values q[0], q[1] and scaled p slopes
+// q[4], q[5] (centred, one-sided at the first and the last row), as the stencil computes them; the rest +0.
+template <class F>
+__attribute__((always_inline)) inline void westCorners(const float *table, int width, int k, int row, int col,
+                                                       double (&q)[16][1], double &pl, double &dp) {
+    const float *south = pointOf<F>(table, width, row, col), *north = pointOf<F>(table, width, row + 1, col);
+    const float *belowSouth = pointOf<F>(table, width, row == 0 ? row : row - 1, col);
+    const float *aboveNorth = pointOf<F>(table, width, row == F::NPSAT - 2 ? row + 1 : row + 2, col);
+    auto value = [k](const float *at) { return static_cast<double>(at[k]); };
+    auto pressure = [](const float *at) { return static_cast<double>(at[0]); };
+    const gen_patch::Lanes slopes =
+        gen_patch::Lanes{value(north) - value(belowSouth), value(aboveNorth) - value(south)} /
+        gen_patch::Lanes{pressure(north) - pressure(belowSouth), pressure(aboveNorth) - pressure(south)};
+    pl = pressure(south);
+    dp = pressure(north) - pl;
+    for (auto &term : q)
+        term[0] = 0.0;
+    q[0][0] = value(south);
+    q[1][0] = value(north);
+    q[4][0] = slopes[0] * dp;
+    q[5][0] = slopes[1] * dp;
+}
+
+constexpr bool readsWestCornersOnly(int row) {
+    for (int k = 0; k < 16; ++k)
+        if (gen_patch::kWeights[row][k] != 0 && k != 0 && k != 1 && k != 4 && k != 5)
+            return false;
+    return true;
+}
+static_assert(readsWestCornersOnly(0) && readsWestCornersOnly(4) && readsWestCornersOnly(8) && readsWestCornersOnly(12),
+              "the coefficients without u weigh the west corners' values and p slopes only");
+
+// A state on the west edge of its cell (x the stored x of the cell's west column) has u = (x - xl) / dx a
+// signed zero, so every u term of the evaluation is a signed zero (the coefficients are finite in every
+// cell). Adding it to t * a changes nothing but the sign of a zero sum, and that sign is lost when the next
+// coefficient is added unless the coefficient is -0, which none is (each is an ordered sum that starts at
+// +0). The value is thus the Horner sum in t of c[0], c[4], c[8] and c[12] alone, bit for bit, and those rows
+// of the weights read only the west corners: two p slopes replace the stencil. False (nothing written) off
+// the edge.
+template <class F>
+__attribute__((always_inline)) inline bool westEdgeValue(const float *table, int width, int k, int row, int col,
+                                                         double p, double x, double &out) {
+    if (!(x == static_cast<double>(pointOf<F>(table, width, row, col)[1])))
+        return false;
+    double q[16][1], c[16][1], pl, dp;
+    westCorners<F>(table, width, k, row, col, q, pl, dp);
+    using Rows = std::make_integer_sequence<int, 16>;
+    gen_patch::weightedRow<0, 1, 16>(q, c[0], Rows{});
+    gen_patch::weightedRow<4, 1, 16>(q, c[4], Rows{});
+    gen_patch::pairedRows<8, 12, 16>(q, c, Rows{});
+    const double t = (p - pl) / dp;
+    // A t that is not finite gives a result that is not a number; the full patch keeps its bits.
+    if (!std::isfinite(t))
+        return false;
+    double a = 0.0;
+    for (int i = 3; i >= 0; --i)
+        a = t * a + c[4 * i][0];
+    out = a;
+    return true;
+}
+
+// A state on the east edge (x the stored x of the east column) has u = 1 and needs every coefficient. A pure
+// fluid's saturated phases do not change along x: every record of a row holds the same values, so the
+// stencil is flat in x, its x and cross terms are zeros that the sums leave out, and the east corners repeat
+// the west ones. The patch input then follows from the west column alone. False (nothing written) off the
+// edge.
+template <class F>
+__attribute__((always_inline)) inline bool eastEdgeValue(const float *table, int width, int k, int row, int col,
+                                                         double p, double x, double &out) {
+    if constexpr (F::NC != 1)
+        return false;
+    const double xl = pointOf<F>(table, width, row, col)[1], xr = pointOf<F>(table, width, row, col + 1)[1];
+    if (!(x == xr))
+        return false;
+    gen_patch::Patch<1> patch;
+    double q[16][1];
+    westCorners<F>(table, width, k, row, col, q, patch.pl, patch.dp);
+    q[2][0] = q[1][0];
+    q[3][0] = q[0][0];
+    q[6][0] = q[5][0];
+    q[7][0] = q[4][0];
+    gen_patch::weightedRowsOfOne<8>(q, patch.c);
+    patch.xl = xl;
+    patch.dx = xr - xl;
+    double value[1];
+    gen_patch::evaluate<gen_patch::Eval::value>(patch, p, x, value);
+    if (!std::isfinite(value[0]))
+        return false;
+    out = value[0];
+    return true;
+}
+
 // The patches of columns ks of `table` on cell (row, col), evaluated at (p, x); four lanes where available.
 template <class F, gen_patch::Eval E, int N>
 __attribute__((always_inline)) inline void columnsOnCell(const float *grid, int gridWidth, const float *table,

@@ -446,21 +446,36 @@ template <class Fluid> inline void Refrigerant<Fluid>::FConIndex_PX(int k, doubl
 }
 
 namespace {
+// SAT column k at (p, x) on cell (row, col), x already held to [0, 1]: on a cell edge through the edge forms.
+template <class F>
+__attribute__((always_inline)) inline double satCellValue(int k, int row, int col, double p, double x) {
+    double value[1];
+    if (sat_patch::westEdgeValue<F>(F::SAT, F::NSATCOL, k, row, col, p, x, value[0]) ||
+        sat_patch::eastEdgeValue<F>(F::SAT, F::NSATCOL, k, row, col, p, x, value[0]))
+        return value[0];
+    const int ks[1] = {k};
+    gen_patch::Patch<1> patch;
+    sat_patch::buildPatch<F>(F::SAT, F::NSATCOL, F::SAT, F::NSATCOL, ks, row, col, patch);
+    gen_patch::evaluate<gen_patch::Eval::value>(patch, p, x, value);
+    return value[0];
+}
+
+template <class F> inline double onSatGrid(double x) { return x < F::XLSAT ? 0.0 : (x > F::XUSAT ? 1.0 : x); }
+
 // The bicubic single-column value of SAT (or CON) column k, p already limited; x is held to [0, 1] for the
-// evaluation of the patch.
+// evaluation of the patch. SAT answers on the cell edges through the edge forms; CON, with cliq_px its only
+// single-column caller, always builds the full patch.
 template <class R, class F, bool concentrations>
 __attribute__((noinline)) double satBicubicValue(int k, double p, double x) {
     int row = 0, col = 0;
     sat_patch::locateSingle<F>(p, x, row, col);
+    if (!concentrations)
+        return satCellValue<F>(k, row, col, p, onSatGrid<F>(x));
     const int ks[1] = {k};
     gen_patch::Patch<1> patch;
-    if (concentrations)
-        sat_patch::buildPatch<F>(F::CON, F::NCONCOL, F::CON, F::NCONCOL, ks, row, col, patch);
-    else
-        sat_patch::buildPatch<F>(F::SAT, F::NSATCOL, F::SAT, F::NSATCOL, ks, row, col, patch);
-    const double xOnGrid = x < F::XLSAT ? 0.0 : (x > F::XUSAT ? 1.0 : x);
+    sat_patch::buildPatch<F>(F::CON, F::NCONCOL, F::CON, F::NCONCOL, ks, row, col, patch);
     double out[1];
-    gen_patch::evaluate<gen_patch::Eval::value>(patch, p, xOnGrid, out);
+    gen_patch::evaluate<gen_patch::Eval::value>(patch, p, onSatGrid<F>(x), out);
     return out[0];
 }
 } // namespace
@@ -475,16 +490,8 @@ __attribute__((noinline)) void satBicubicPair(int kl, double xl, int kv, double 
     int row = 0, colL = 0, colV = 0;
     sat_patch::locateSingle<F>(p, xl, row, colL);
     sat_patch::locateSingleColumn<F>(xv, colV);
-    const int ksL[1] = {kl}, ksV[1] = {kv};
-    gen_patch::Patch<1> patchL, patchV;
-    sat_patch::buildPatch<F>(F::SAT, F::NSATCOL, F::SAT, F::NSATCOL, ksL, row, colL, patchL);
-    sat_patch::buildPatch<F>(F::SAT, F::NSATCOL, F::SAT, F::NSATCOL, ksV, row, colV, patchV);
-    auto onGrid = [](double x) { return x < F::XLSAT ? 0.0 : (x > F::XUSAT ? 1.0 : x); };
-    double l[1], v[1];
-    gen_patch::evaluate<gen_patch::Eval::value>(patchL, p, onGrid(xl), l);
-    gen_patch::evaluate<gen_patch::Eval::value>(patchV, p, onGrid(xv), v);
-    outL = l[0];
-    outV = v[0];
+    outL = satCellValue<F>(kl, row, colL, p, onSatGrid<F>(xl));
+    outV = satCellValue<F>(kv, row, colV, p, onSatGrid<F>(xv));
 }
 
 // The single-column lookup of SAT (or CON) column k: along p only in the x = 0 column when bilinear.
