@@ -875,39 +875,51 @@ static_assert(readsWestCornersOnly(0) && readsWestCornersOnly(4) && readsWestCor
 // cell). Adding it to t * a changes nothing but the sign of a zero sum, and that sign is lost when the next
 // coefficient is added unless the coefficient is -0, which none is (each is an ordered sum that starts at
 // +0). The value is thus the Horner sum in t of c[0], c[4], c[8] and c[12] alone, bit for bit, and those rows
-// of the weights read only the west corners: two p slopes replace the stencil. False (nothing written) off
-// the edge.
+// of the weights read only the west corners: two p slopes replace the stencil.
+__attribute__((always_inline)) inline double westEdgeSum(const double (&q)[16][1], double t) {
+    double c[16][1];
+    using Rows = std::make_integer_sequence<int, 16>;
+    gen_patch::weightedRow<0, 1, 16>(q, c[0], Rows{});
+    gen_patch::weightedRow<4, 1, 16>(q, c[4], Rows{});
+    gen_patch::pairedRows<8, 12, 16>(q, c, Rows{});
+    double a = 0.0;
+    for (int i = 3; i >= 0; --i)
+        a = t * a + c[4 * i][0];
+    return a;
+}
+
+// A pure fluid's saturated phases do not change along x: every record of a row holds the same values, so the
+// stencil is flat in x, its x and cross terms are zeros that the sums leave out, and the east corners repeat
+// the west ones. The coefficients then follow from the west corners' input q alone.
+template <class F> constexpr bool kFlatRows = F::NC == 1;
+__attribute__((always_inline)) inline void flatRowCoefficients(double (&q)[16][1], double (&c)[16][1]) {
+    q[2][0] = q[1][0];
+    q[3][0] = q[0][0];
+    q[6][0] = q[5][0];
+    q[7][0] = q[4][0];
+    gen_patch::weightedRowsOfOne<8>(q, c);
+}
+
+// The value of column k at (p, x) on cell (row, col) where x is the stored x of its west column, and where it
+// is that of its east column (u = 1) on flat rows. False (nothing written) off those edges, and where t is not
+// finite (a result that is not a number keeps the bits of the full patch).
 template <class F>
 __attribute__((always_inline)) inline bool westEdgeValue(const float *table, int width, int k, int row, int col,
                                                          double p, double x, double &out) {
     if (!(x == static_cast<double>(pointOf<F>(table, width, row, col)[1])))
         return false;
-    double q[16][1], c[16][1], pl, dp;
+    double q[16][1], pl, dp;
     westCorners<F>(table, width, k, row, col, q, pl, dp);
-    using Rows = std::make_integer_sequence<int, 16>;
-    gen_patch::weightedRow<0, 1, 16>(q, c[0], Rows{});
-    gen_patch::weightedRow<4, 1, 16>(q, c[4], Rows{});
-    gen_patch::pairedRows<8, 12, 16>(q, c, Rows{});
     const double t = (p - pl) / dp;
-    // A t that is not finite gives a result that is not a number; the full patch keeps its bits.
     if (!std::isfinite(t))
         return false;
-    double a = 0.0;
-    for (int i = 3; i >= 0; --i)
-        a = t * a + c[4 * i][0];
-    out = a;
+    out = westEdgeSum(q, t);
     return true;
 }
-
-// A state on the east edge (x the stored x of the east column) has u = 1 and needs every coefficient. A pure
-// fluid's saturated phases do not change along x: every record of a row holds the same values, so the
-// stencil is flat in x, its x and cross terms are zeros that the sums leave out, and the east corners repeat
-// the west ones. The patch input then follows from the west column alone. False (nothing written) off the
-// edge.
 template <class F>
 __attribute__((always_inline)) inline bool eastEdgeValue(const float *table, int width, int k, int row, int col,
                                                          double p, double x, double &out) {
-    if constexpr (F::NC != 1)
+    if constexpr (!kFlatRows<F>)
         return false;
     const double xl = pointOf<F>(table, width, row, col)[1], xr = pointOf<F>(table, width, row, col + 1)[1];
     if (!(x == xr))
@@ -915,18 +927,41 @@ __attribute__((always_inline)) inline bool eastEdgeValue(const float *table, int
     gen_patch::Patch<1> patch;
     double q[16][1];
     westCorners<F>(table, width, k, row, col, q, patch.pl, patch.dp);
-    q[2][0] = q[1][0];
-    q[3][0] = q[0][0];
-    q[6][0] = q[5][0];
-    q[7][0] = q[4][0];
-    gen_patch::weightedRowsOfOne<8>(q, patch.c);
+    const double t = (p - patch.pl) / patch.dp;
+    if (!std::isfinite(t))
+        return false;
+    flatRowCoefficients(q, patch.c);
     patch.xl = xl;
     patch.dx = xr - xl;
     double value[1];
-    gen_patch::evaluate<gen_patch::Eval::value>(patch, p, x, value);
-    if (!std::isfinite(value[0]))
-        return false;
+    gen_patch::evaluateAt<gen_patch::Eval::value>(patch, t, x, value);
     out = value[0];
+    return true;
+}
+
+// Column kl at x = 0 and column kv at x = 1 on cell row `row` (the cells (row, 0) and (row, NXSAT - 2) of the
+// single-column path), flat rows: every record of a row holds its pressure and the same values, so both come
+// from the four records of column 0 and share t. On the last cell u = (1 - xl) / (1 - xl) is exactly 1, as the
+// last column stores x = 1 exactly. False (nothing written) where t is not finite.
+template <class F>
+__attribute__((always_inline)) inline bool liquidVapourValues(const float *table, int width, int kl, int kv, int row,
+                                                              double p, double &liquid, double &vapour) {
+    if constexpr (!kFlatRows<F>)
+        return false;
+    double ql[16][1], qv[16][1], pl, dp;
+    westCorners<F>(table, width, kl, row, 0, ql, pl, dp);
+    westCorners<F>(table, width, kv, row, 0, qv, pl, dp);
+    const double t = (p - pl) / dp;
+    if (!std::isfinite(t))
+        return false;
+    liquid = westEdgeSum(ql, t);
+    gen_patch::Patch<1> patch;
+    flatRowCoefficients(qv, patch.c);
+    patch.xl = 0.0;
+    patch.dx = 1.0;
+    double value[1];
+    gen_patch::evaluateAt<gen_patch::Eval::value>(patch, t, 1.0, value);
+    vapour = value[0];
     return true;
 }
 

@@ -481,17 +481,18 @@ __attribute__((noinline)) double satBicubicValue(int k, double p, double x) {
 } // namespace
 
 namespace {
-// Bicubic SAT columns kl at (p, xl) and kv at (p, xv), one row location for both; each equals satValue's.
+// Bicubic SAT column kl at (p, 0) and kv at (p, 1), one row location for both; each equals satValue's.
 template <class F>
-__attribute__((noinline)) void satBicubicPair(int kl, double xl, int kv, double xv, double p, double &outL,
-                                              double &outV) {
+__attribute__((noinline)) void satLiquidVapour(int kl, int kv, double p, double &outL, double &outV) {
     if (p > F::PSEUDO)
         p = F::PSEUDO;
     int row = 0, colL = 0, colV = 0;
-    sat_patch::locateSingle<F>(p, xl, row, colL);
-    sat_patch::locateSingleColumn<F>(xv, colV);
-    outL = satCellValue<F>(kl, row, colL, p, onSatGrid<F>(xl));
-    outV = satCellValue<F>(kv, row, colV, p, onSatGrid<F>(xv));
+    sat_patch::locateSingle<F>(p, 0.0, row, colL);
+    if (sat_patch::liquidVapourValues<F>(F::SAT, F::NSATCOL, kl, kv, row, p, outL, outV))
+        return;
+    sat_patch::locateSingleColumn<F>(1.0, colV);
+    outL = satCellValue<F>(kl, row, colL, p, 0.0);
+    outV = satCellValue<F>(kv, row, colV, p, 1.0);
 }
 
 // The single-column lookup of SAT (or CON) column k: along p only in the x = 0 column when bilinear.

@@ -26,7 +26,7 @@ template <class Fluid> double Refrigerant<Fluid>::x_ph(double p, double h, Int2T
     }
     // hsl_px(p, 0) and hsv_px(p, 1), one row location for both.
     double hl = 0.0, hv = 0.0;
-    satBicubicPair<Fluid>(4, 0.0, 5, 1.0, p, hl, hv);
+    satLiquidVapour<Fluid>(4, 5, p, hl, hv);
     return (h - hl) / (hv - hl);
 }
 

@@ -139,9 +139,24 @@ TYPED_TEST(CellEdges, EdgeFormsEqualTheFullPatchOnEveryRow) {
                 compared += 2;
             }
     };
-    for (int row = 0; row <= F::NPSAT - 2; ++row)
+    // The liquid at x = 0 and the vapour at x = 1 of x_ph from one set of records.
+    auto checkPair = [&](int row) {
+        for (double p : pressuresOf<F>(row))
+            for (int kl = 2; kl < F::NSATCOL; ++kl) {
+                const int kv = kl == F::NSATCOL - 1 ? 2 : kl + 1;
+                SCOPED_TRACE(::testing::Message() << "row " << row << " kl " << kl << " kv " << kv << " p " << p);
+                double liquid = 0.0, vapour = 0.0;
+                ASSERT_TRUE(sat_patch::liquidVapourValues<F>(F::SAT, F::NSATCOL, kl, kv, row, p, liquid, vapour));
+                EXPECT_EQ(bits(liquid), bits(fullPatch<F>(kl, row, 0, p, 0.0)));
+                EXPECT_EQ(bits(vapour), bits(fullPatch<F>(kv, row, F::NXSAT - 2, p, 1.0)));
+                compared += 2;
+            }
+    };
+    for (int row = 0; row <= F::NPSAT - 2; ++row) {
         for (int col : {0, 1, 25, F::NXSAT - 3, F::NXSAT - 2})
             check(row, col);
+        checkPair(row);
+    }
     for (int row : {0, 1, 538, F::NPSAT - 3, F::NPSAT - 2})
         for (int col = 0; col <= F::NXSAT - 2; ++col)
             check(row, col);
@@ -165,6 +180,7 @@ TYPED_TEST(CellEdges, EdgeFormsAnswerOnlyOnTheEdgeAtAFinitePressure) {
             for (double pBad : {nan, inf, -inf}) {
                 EXPECT_FALSE(sat_patch::westEdgeValue<F>(F::SAT, F::NSATCOL, 5, row, col, pBad, west, got)) << pBad;
                 EXPECT_FALSE(sat_patch::eastEdgeValue<F>(F::SAT, F::NSATCOL, 5, row, col, pBad, east, got)) << pBad;
+                EXPECT_FALSE(sat_patch::liquidVapourValues<F>(F::SAT, F::NSATCOL, 4, 5, row, pBad, got, got)) << pBad;
             }
         }
 }
