@@ -12,7 +12,10 @@
 //
 // Corner order SW, NW, NE, SE at stencil (i, j) = (0,0), (1,0), (1,1), (0,1); stencil rows and columns
 // -1..2 are stored at index i + 1 and j + 1.
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <type_traits>
 #include <utility>
 
 #include "R1233zd.h"
@@ -26,8 +29,8 @@ using bicubic_weights::kWeights;
 // One term s = w * q + s of row I. Zero weights are left out and unit weights need no multiplication: for
 // finite data neither changes a bit of the ordered sum (s is never -0, so adding a signed zero is a no-op).
 // Terms from K = Terms on multiply data known to be a signed zero and are left out for the same reason.
-template <int I, int K, int N, int Terms>
-__attribute__((always_inline)) inline void weightedTerm(double (&s)[N], const double (&q)[16][N]) {
+template <int I, int K, int N, int Terms, class T>
+__attribute__((always_inline)) inline void weightedTerm(T (&s)[N], const T (&q)[16][N]) {
     constexpr int w = K < Terms ? kWeights[I][K] : 0;
     for (int n = 0; n < N; ++n) {
         if constexpr (w == 1)
@@ -38,24 +41,31 @@ __attribute__((always_inline)) inline void weightedTerm(double (&s)[N], const do
             s[n] = static_cast<double>(w) * q[K][n] + s[n];
     }
 }
-template <int I, int N, int Terms, int... K>
-__attribute__((always_inline)) inline void weightedRow(const double (&q)[16][N], double (&c)[N],
+template <int I, int N, int Terms, class T, int... K>
+__attribute__((always_inline)) inline void weightedRow(const T (&q)[16][N], T (&c)[N],
                                                        std::integer_sequence<int, K...>) {
-    double s[N];
+    T s[N];
     for (int n = 0; n < N; ++n)
-        s[n] = 0.0;
+        s[n] = T{};
     (weightedTerm<I, K, N, Terms>(s, q), ...);
     for (int n = 0; n < N; ++n)
         c[n] = s[n];
 }
-template <int N, int Terms = 16, int... I>
-__attribute__((always_inline)) inline void weightedRows(const double (&q)[16][N], double (&c)[16][N],
+template <int N, int Terms = 16, class T, int... I>
+__attribute__((always_inline)) inline void weightedRows(const T (&q)[16][N], T (&c)[16][N],
                                                         std::integer_sequence<int, I...>) {
     (weightedRow<I, N, Terms>(q, c[I], std::make_integer_sequence<int, 16>{}), ...);
 }
 
 // Two lanes of doubles: each lane rounds exactly as the scalar operation would.
 typedef double Lanes __attribute__((vector_size(16)));
+// Eight lanes, one group of eight columns in every operation of the AVX-512 copy (with it only).
+typedef double Lanes8 __attribute__((vector_size(64)));
+typedef float Floats8 __attribute__((vector_size(32)));
+constexpr int kEightLanes = 8;
+
+// Columns per element: a double holds one, a vector of lanes one per lane.
+template <class T> constexpr int kLanesOf = sizeof(T) / sizeof(double);
 
 constexpr bool sameTerms(int a, int b) {
     for (int k = 0; k < 16; ++k)
@@ -222,16 +232,17 @@ __attribute__((always_inline)) inline Shape shapeOf(Rule rule, int row, int col,
     return s;
 }
 
-// The coefficients of N columns on one cell, with the patch origin and size they share.
-template <int N> struct Patch {
+// The coefficients of N columns (or N groups of columns, one per lane of T) on one cell, with the patch origin
+// and size they share.
+template <int N, class T = double> struct Patch {
     double pl, xl, dp, dx;
-    double c[16][N];
+    T c[16][N];
 };
 
-template <int N> struct Stencil {
-    double P[4];       // pressure of stencil rows -1..2
-    double X[4];       // x of stencil columns -1..2
-    double V[4][4][N]; // [row + 1][column + 1][caller's column]
+template <int N, class T = double> struct Stencil {
+    double P[4];  // pressure of stencil rows -1..2
+    double X[4];  // x of stencil columns -1..2
+    T V[4][4][N]; // [row + 1][column + 1][caller's column or group]
 };
 
 template <class F> inline double gen(int r, int c, int k) {
@@ -240,85 +251,133 @@ template <class F> inline double gen(int r, int c, int k) {
 
 // Reads the stencil of columns ks around cell (row, col). Points beyond the table edge get the straight-line
 // continuation of the two nearest lines, which keeps every difference finite; no result depends on them.
-template <class F, int N>
-__attribute__((always_inline)) inline void readStencil(Stencil<N> &s, const int (&ks)[N], int row, int col) {
+// The values of columns ks at one point of a table, as doubles.
+template <int N>
+__attribute__((always_inline)) inline void readPoint(double (&v)[N], const float *point, const int (&ks)[N],
+                                                     bool consecutive) {
+    if (consecutive) {
+        const float *run = point + ks[0];
+        for (int n = 0; n < N; ++n)
+            v[n] = static_cast<double>(run[n]);
+    } else {
+        for (int n = 0; n < N; ++n)
+            v[n] = static_cast<double>(point[ks[n]]);
+    }
+}
+// The same for N groups of eight columns, ks listed group by group; a group in one run is one load.
+template <int N>
+__attribute__((always_inline)) inline void readPoint(Lanes8 (&v)[N], const float *point, const int (&ks)[N * 8],
+                                                     const bool (&consecutive)[N]) {
+    for (int n = 0; n < N; ++n) {
+        const int *group = ks + kEightLanes * n;
+        if (consecutive[n]) {
+            Floats8 run;
+            std::memcpy(&run, point + group[0], sizeof run);
+            v[n] = __builtin_convertvector(run, Lanes8);
+        } else {
+            for (int i = 0; i < kEightLanes; ++i)
+                v[n][i] = static_cast<double>(point[group[i]]);
+        }
+    }
+}
+inline bool consecutiveColumns(const int *ks, int n) {
+    bool consecutive = true;
+    for (int i = 1; i < n; ++i)
+        consecutive = consecutive && ks[i] == ks[0] + i;
+    return consecutive;
+}
+// Whether the columns of each element lie next to each other: then one run of floats per point.
+template <int N, class T> struct Runs {
+    explicit Runs(const int *ks) {
+        for (int n = 0; n < N; ++n)
+            each[n] = consecutiveColumns(ks + kLanesOf<T> * n, kLanesOf<T>);
+    }
+    bool each[N];
+};
+template <int N> struct Runs<N, double> {
+    explicit Runs(const int *ks) : each(consecutiveColumns(ks, N)) {}
+    bool each;
+};
+
+template <class F, int N, class T>
+__attribute__((always_inline)) inline void readStencil(Stencil<N, T> &s, const int (&ks)[N * kLanesOf<T>], int row,
+                                                       int col) {
     const bool firstRow = row == 0, lastRow = row == F::NPGEN - 2;
     const bool firstCol = col == 0, lastCol = col == F::NXGEN - 2;
-    const int r0 = firstRow ? 1 : 0, r1 = lastRow ? 2 : 3;
     const int c0 = firstCol ? 1 : 0, c1 = lastCol ? 2 : 3;
-    for (int r = r0; r <= r1; ++r)
-        s.P[r] = gen<F>(row + r - 1, col, 0);
-    for (int c = c0; c <= c1; ++c)
-        s.X[c] = gen<F>(row, col + c - 1, 1);
-    // A record's columns usually lie next to each other in every point: then one run of floats per point.
-    bool consecutive = true;
-    for (int n = 1; n < N; ++n)
-        consecutive = consecutive && ks[n] == ks[0] + n;
-    for (int r = r0; r <= r1; ++r)
-        for (int c = c0; c <= c1; ++c) {
-            const float *point = &F::GEN[(static_cast<long>(row + r - 1) * F::NXGEN + col + c - 1) * F::NGENCOL];
-            if (consecutive) {
-                const float *run = point + ks[0];
-                for (int n = 0; n < N; ++n)
-                    s.V[r][c][n] = static_cast<double>(run[n]);
-            } else {
-                for (int n = 0; n < N; ++n)
-                    s.V[r][c][n] = static_cast<double>(point[ks[n]]);
-            }
-        }
-    if (__builtin_expect(firstRow | lastRow | firstCol | lastCol, 0)) {
-        auto continueRow = [&s, c0, c1](int to, int from, int next) {
-            for (int c = c0; c <= c1; ++c)
-                for (int n = 0; n < N; ++n)
-                    s.V[to][c][n] = 2.0 * s.V[from][c][n] - s.V[next][c][n];
-            s.P[to] = 2.0 * s.P[from] - s.P[next];
-        };
-        auto continueCol = [&s](int to, int from, int next) {
-            for (int r = 0; r < 4; ++r)
-                for (int n = 0; n < N; ++n)
-                    s.V[r][to][n] = 2.0 * s.V[r][from][n] - s.V[r][next][n];
-            s.X[to] = 2.0 * s.X[from] - s.X[next];
-        };
-        if (firstRow)
-            continueRow(0, 1, 2);
-        if (lastRow)
-            continueRow(3, 2, 1);
-        if (firstCol)
-            continueCol(0, 1, 2);
-        if (lastCol)
-            continueCol(3, 2, 1);
+    // Every point is read, those beyond the edge from the nearest line, which the continuation overwrites:
+    // the same reads for every cell. A record's columns usually lie next to each other in every point.
+    const Runs<N, T> runs(ks);
+    long rowAt[4], colAt[4];
+    for (int i = 0; i < 4; ++i) {
+        rowAt[i] = static_cast<long>(std::clamp(row + i - 1, 0, F::NPGEN - 1)) * F::NXGEN;
+        colAt[i] = std::clamp(col + i - 1, 0, F::NXGEN - 1);
     }
+    for (int i = 0; i < 4; ++i) {
+        s.P[i] = static_cast<double>(F::GEN[(rowAt[i] + col) * F::NGENCOL]);
+        s.X[i] = static_cast<double>(F::GEN[(static_cast<long>(row) * F::NXGEN + colAt[i]) * F::NGENCOL + 1]);
+    }
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c)
+            readPoint(s.V[r][c], &F::GEN[(rowAt[r] + colAt[c]) * F::NGENCOL], ks, runs.each);
+    if (__builtin_expect(!(firstRow | lastRow | firstCol | lastCol), 1))
+        return;
+    auto continueRow = [&s, c0, c1](int to, int from, int next) __attribute__((always_inline)) {
+        for (int c = c0; c <= c1; ++c)
+            for (int n = 0; n < N; ++n)
+                s.V[to][c][n] = 2.0 * s.V[from][c][n] - s.V[next][c][n];
+        s.P[to] = 2.0 * s.P[from] - s.P[next];
+    };
+    auto continueCol = [&s](int to, int from, int next) __attribute__((always_inline)) {
+        for (int r = 0; r < 4; ++r)
+            for (int n = 0; n < N; ++n)
+                s.V[r][to][n] = 2.0 * s.V[r][from][n] - s.V[r][next][n];
+        s.X[to] = 2.0 * s.X[from] - s.X[next];
+    };
+    if (firstRow)
+        continueRow(0, 1, 2);
+    if (lastRow)
+        continueRow(3, 2, 1);
+    if (firstCol)
+        continueCol(0, 1, 2);
+    if (lastCol)
+        continueCol(3, 2, 1);
 }
 
 // Moves stencil row i (index) onto the straight line through rows a and b, at pressure pi.
-template <int N> __attribute__((always_inline)) inline void moveRow(Stencil<N> &s, int i, int a, int b, double pi) {
+template <int N, class T>
+__attribute__((always_inline)) inline void moveRow(Stencil<N, T> &s, int i, int a, int b, double pi) {
     const double pa = s.P[a], pb = s.P[b];
     for (int c = 0; c < 4; ++c)
         for (int n = 0; n < N; ++n)
             s.V[i][c][n] = ((s.V[a][c][n] - s.V[b][c][n]) * (pi - pa)) / (pa - pb) + s.V[a][c][n];
     s.P[i] = pi;
 }
-template <int N> __attribute__((always_inline)) inline void copyRow(Stencil<N> &s, int to, int from) {
+template <int N, class T>
+__attribute__((always_inline)) inline void copyRow(Stencil<N, T> &s, int to, int from) {
     for (int c = 0; c < 4; ++c)
         for (int n = 0; n < N; ++n)
             s.V[to][c][n] = s.V[from][c][n];
     s.P[to] = s.P[from];
 }
-template <int N> __attribute__((always_inline)) inline void moveColumn(Stencil<N> &s, int j, int a, int b, double xi) {
+template <int N, class T>
+__attribute__((always_inline)) inline void moveColumn(Stencil<N, T> &s, int j, int a, int b, double xi) {
     const double xa = s.X[a], xb = s.X[b];
     for (int r = 0; r < 4; ++r)
         for (int n = 0; n < N; ++n)
             s.V[r][j][n] = ((s.V[r][a][n] - s.V[r][b][n]) * (xi - xa)) / (xa - xb) + s.V[r][a][n];
     s.X[j] = xi;
 }
-template <int N> __attribute__((always_inline)) inline void copyColumn(Stencil<N> &s, int to, int from) {
+template <int N, class T>
+__attribute__((always_inline)) inline void copyColumn(Stencil<N, T> &s, int to, int from) {
     for (int r = 0; r < 4; ++r)
         for (int n = 0; n < N; ++n)
             s.V[r][to][n] = s.V[r][from][n];
     s.X[to] = s.X[from];
 }
 
-template <class F, int N> __attribute__((always_inline)) inline void applyShape(Stencil<N> &s, const Shape &shape) {
+template <class F, int N, class T>
+__attribute__((always_inline)) inline void applyShape(Stencil<N, T> &s, const Shape &shape) {
     using C = Cuts<F>;
     switch (shape.pseudo) {
     case Shape::noRowMove:
@@ -356,19 +415,20 @@ template <class F, int N> __attribute__((always_inline)) inline void applyShape(
 }
 
 // Corner derivatives y1 (along p), y2 (along x), y12 (cross) of N columns on the final stencil.
-template <int N> struct Derivatives { double y1[4][N], y2[4][N], y12[4][N]; };
+template <int N, class T = double> struct Derivatives { T y1[4][N], y2[4][N], y12[4][N]; };
 
 // Slope along x in stencil row r (index) between stencil columns a and b (indices), all columns.
-template <int N>
-__attribute__((always_inline)) inline void slopeX(const Stencil<N> &s, int r, int a, int b, double (&out)[N]) {
+template <int N, class T>
+__attribute__((always_inline)) inline void slopeX(const Stencil<N, T> &s, int r, int a, int b, T (&out)[N]) {
     const double d = s.X[a] - s.X[b];
     for (int n = 0; n < N; ++n)
         out[n] = (s.V[r][a][n] - s.V[r][b][n]) / d;
 }
 
 // Centred pairs at every corner, the common case: each row's two x slopes serve two corners.
-template <int N> __attribute__((always_inline)) inline void centredDerivatives(const Stencil<N> &s, Derivatives<N> &d) {
-    double wide[4][N], east[4][N]; // slopes over columns (1, -1) and (2, 0), per stencil row
+template <int N, class T>
+__attribute__((always_inline)) inline void centredDerivatives(const Stencil<N, T> &s, Derivatives<N, T> &d) {
+    T wide[4][N], east[4][N]; // slopes over columns (1, -1) and (2, 0), per stencil row
     for (int r = 0; r < 4; ++r) {
         slopeX(s, r, 2, 0, wide[r]);
         slopeX(s, r, 3, 1, east[r]);
@@ -423,9 +483,9 @@ __attribute__((always_inline)) inline void centredDerivatives(const Stencil<1> &
 // centred one; the column pair of the x slope is (1, 0) at a column edge, else the cut's pair at its corners,
 // else the centred one; the cross derivative takes the cut's pair only where no edge applies (at an edge the
 // other pair of the recomputed cross derivative is the centred one).
-template <class F, int N>
-__attribute__((always_inline)) inline void cornerDerivatives(const Stencil<N> &s, const Shape &shape, int row, int col,
-                                                             Derivatives<N> &d) {
+template <class F, int N, class T>
+__attribute__((always_inline)) inline void cornerDerivatives(const Stencil<N, T> &s, const Shape &shape, int row,
+                                                             int col, Derivatives<N, T> &d) {
     constexpr int cornerRow[4] = {0, 1, 1, 0};
     constexpr int cornerCol[4] = {0, 0, 1, 1};
     const bool firstRow = row == 0, lastRow = row == F::NPGEN - 2;
@@ -451,7 +511,7 @@ __attribute__((always_inline)) inline void cornerDerivatives(const Stencil<N> &s
             xb = j - 1;
         }
         const double dpPair = s.P[ra] - s.P[rb];
-        double upper[N], lower[N];
+        T upper[N], lower[N];
         slopeX(s, i + 1, ca + 1, cb + 1, d.y2[corner]);
         slopeX(s, ra, xa + 1, xb + 1, upper);
         slopeX(s, rb, xa + 1, xb + 1, lower);
@@ -463,13 +523,13 @@ __attribute__((always_inline)) inline void cornerDerivatives(const Stencil<N> &s
 }
 
 // Builds the patches of columns ks on cell (row, col) at state (p, x), every column under the same rule.
-template <class F, int N>
-__attribute__((always_inline)) inline void buildPatch(const int (&ks)[N], const Shape &shape, int row, int col,
-                                                      Patch<N> &out) {
-    Stencil<N> s;
+template <class F, int N, class T>
+__attribute__((always_inline)) inline void buildPatch(const int (&ks)[N * kLanesOf<T>], const Shape &shape, int row,
+                                                      int col, Patch<N, T> &out) {
+    Stencil<N, T> s;
     readStencil<F>(s, ks, row, col);
     applyShape<F>(s, shape);
-    Derivatives<N> d;
+    Derivatives<N, T> d;
     const bool edge = row == 0 || row == F::NPGEN - 2 || col == 0 || col == F::NXGEN - 2;
     if (__builtin_expect(!edge && shape.pairCorners == Shape::noPair, 1))
         centredDerivatives(s, d);
@@ -483,7 +543,7 @@ __attribute__((always_inline)) inline void buildPatch(const int (&ks)[N], const 
     out.xl = s.X[1];
     out.dp = dp;
     out.dx = dx;
-    double q[16][N];
+    T q[16][N];
     for (int n = 0; n < N; ++n) {
         q[0][n] = s.V[1][1][n];
         q[1][n] = s.V[2][1][n];
@@ -496,15 +556,15 @@ __attribute__((always_inline)) inline void buildPatch(const int (&ks)[N], const 
             q[8 + corner][n] = d.y2[corner][n] * dx;
             q[12 + corner][n] = d.y12[corner][n] * area;
         }
-    if constexpr (N == 1)
+    if constexpr (N == 1 && std::is_same_v<T, double>)
         weightedRowsOfOne(q, out.c);
     else
         weightedRows<N>(q, out.c, std::make_integer_sequence<int, 16>{});
 }
 
-template <class F, int N>
-__attribute__((always_inline)) inline void buildPatch(const int (&ks)[N], Rule rule, double p, double x, int row,
-                                                      int col, Patch<N> &out) {
+template <class F, int N, class T>
+__attribute__((always_inline)) inline void buildPatch(const int (&ks)[N * kLanesOf<T>], Rule rule, double p, double x,
+                                                      int row, int col, Patch<N, T> &out) {
     buildPatch<F>(ks, shapeOf<F>(rule, row, col, p, x), row, col, out);
 }
 
@@ -512,13 +572,13 @@ enum class Eval { value, slopeX, slopeP };
 
 // The patch (or its slope along x or p) of every column at (p, x); the cubic extrapolates outside the cell.
 // t is the pressure coordinate of the patch, (p - pl) / dp.
-template <Eval E, int N>
-__attribute__((always_inline)) inline void evaluateAt(const Patch<N> &patch, double t, double x, double (&out)[N]) {
+template <Eval E, int N, class T>
+__attribute__((always_inline)) inline void evaluateAt(const Patch<N, T> &patch, double t, double x, T (&out)[N]) {
     const double u = (x - patch.xl) / patch.dx;
     const auto &c = patch.c;
-    double a[N];
+    T a[N];
     for (int n = 0; n < N; ++n)
-        a[n] = 0.0;
+        a[n] = T{};
     for (int i = 3; i >= 0; --i)
         for (int n = 0; n < N; ++n) {
             if constexpr (E == Eval::value)
@@ -538,8 +598,8 @@ __attribute__((always_inline)) inline void evaluateAt(const Patch<N> &patch, dou
     }
 }
 
-template <Eval E, int N>
-__attribute__((always_inline)) inline void evaluate(const Patch<N> &patch, double p, double x, double (&out)[N]) {
+template <Eval E, int N, class T>
+__attribute__((always_inline)) inline void evaluate(const Patch<N, T> &patch, double p, double x, T (&out)[N]) {
     evaluateAt<E>(patch, (p - patch.pl) / patch.dp, x, out);
 }
 
@@ -548,6 +608,29 @@ __attribute__((always_inline)) inline void evaluate(const Patch<N> &patch, doubl
 // results do not depend on the choice.
 constexpr int kWideFrom = 4;
 inline bool wideLanes() { return __builtin_cpu_supports("avx2"); }
+
+// With AVX-512 this divider takes eight divisions in the time of four: records of eight columns or more go in
+// groups of eight, one group per vector. A short last group overlaps the one before it instead (its first
+// columns are computed twice, with the same bits), so that every operation fills its lanes.
+inline bool eightLanes() { return __builtin_cpu_supports("avx512f"); }
+template <int N> constexpr int kGroupsOfEight = (N + kEightLanes - 1) / kEightLanes;
+template <int N> constexpr int groupStart(int g) {
+    return (g + 1) * kEightLanes <= N ? g * kEightLanes : N - kEightLanes;
+}
+template <int N>
+__attribute__((always_inline)) inline void toGroupsOfEight(const int (&ks)[N],
+                                                           int (&groups)[kGroupsOfEight<N> * kEightLanes]) {
+    static_assert(N >= kEightLanes, "a group of eight needs eight columns");
+    for (int g = 0; g < kGroupsOfEight<N>; ++g)
+        for (int i = 0; i < kEightLanes; ++i)
+            groups[g * kEightLanes + i] = ks[groupStart<N>(g) + i];
+}
+template <int N>
+__attribute__((always_inline)) inline void fromGroupsOfEight(const Lanes8 (&values)[kGroupsOfEight<N>],
+                                                             double (&out)[N]) {
+    for (int g = 0; g < kGroupsOfEight<N>; ++g)
+        std::memcpy(&out[groupStart<N>(g)], &values[g], sizeof values[g]);
+}
 
 template <class F, Eval E, int N>
 __attribute__((always_inline)) inline void regularColumns(const int (&ks)[N], double p, double x, int row, int col,
@@ -561,12 +644,30 @@ __attribute__((target("avx2"), noinline)) void regularColumnsWide(const int (&ks
                                                                   int col, double (&out)[N]) {
     regularColumns<F, E, N>(ks, p, x, row, col, out);
 }
+template <class F, Eval E, int N>
+__attribute__((target("avx512f"), noinline)) void regularColumnsEight(const int (&ks)[N], double p, double x, int row,
+                                                                      int col, double (&out)[N]) {
+    constexpr int G = kGroupsOfEight<N>;
+    int groups[G * kEightLanes];
+    toGroupsOfEight(ks, groups);
+    Patch<G, Lanes8> patch;
+    buildPatch<F>(groups, Rule::none, p, x, row, col, patch);
+    Lanes8 values[G];
+    evaluate<E>(patch, p, x, values);
+    fromGroupsOfEight(values, out);
+}
 
 // Columns ks at (p, x) on cell (row, col) from the cell location: in a cell off the saturation lines every
 // column shares one pass; next to a line each column takes its own cut.
 template <class F, Eval E, int N>
 inline void columnsOnCell(const int (&ks)[N], bool recordPath, double p, double x, int row, int col, double (&out)[N]) {
     if (Cuts<F>::regular(col)) {
+        if constexpr (N >= kEightLanes) {
+            if (eightLanes()) {
+                regularColumnsEight<F, E, N>(ks, p, x, row, col, out);
+                return;
+            }
+        }
         if constexpr (N >= kWideFrom) {
             if (wideLanes()) {
                 regularColumnsWide<F, E, N>(ks, p, x, row, col, out);
@@ -592,10 +693,10 @@ inline void columnsOnCell(const int (&ks)[N], bool recordPath, double p, double 
 // the table-edge rules, with the coordinates of every stencil point read from the table.
 namespace sat_patch {
 
-template <int N> struct Stencil {
+template <int N, class T = double> struct Stencil {
     double P[4][4]; // [row + 1][column + 1]
     double X[4][4];
-    double V[4][4][N];
+    T V[4][4][N];
 };
 
 // Cell of the single-column path: quotients rather than the reciprocals of the record path's location.
@@ -620,25 +721,38 @@ template <class F> inline void locateSingle(double p, double x, int &row, int &c
 // Columns ks of a table with `width` floats per record around cell (row, col), the coordinates from the same
 // points of `grid` (records of gridWidth floats); points beyond the table edge continued along the two
 // nearest lines (values and coordinates), which no result depends on.
-template <class F, int N>
-__attribute__((always_inline)) inline void readStencil(Stencil<N> &s, const float *grid, int gridWidth,
-                                                       const float *table, int width, const int (&ks)[N], int row,
-                                                       int col) {
+template <class F, int N, class T>
+__attribute__((always_inline)) inline void readStencil(Stencil<N, T> &s, const float *grid, int gridWidth,
+                                                       const float *table, int width,
+                                                       const int (&ks)[N * gen_patch::kLanesOf<T>], int row, int col) {
     const bool firstRow = row == 0, lastRow = row == F::NPSAT - 2;
     const bool firstCol = col == 0, lastCol = col == F::NXSAT - 2;
     const int r0 = firstRow ? 1 : 0, r1 = lastRow ? 2 : 3;
     const int c0 = firstCol ? 1 : 0, c1 = lastCol ? 2 : 3;
-    for (int r = r0; r <= r1; ++r)
-        for (int c = c0; c <= c1; ++c) {
-            const long index = static_cast<long>(row + r - 1) * F::NXSAT + col + c - 1;
-            const float *point = table + index * width;
-            s.P[r][c] = static_cast<double>(grid[index * gridWidth]);
-            s.X[r][c] = static_cast<double>(grid[index * gridWidth + 1]);
-            for (int n = 0; n < N; ++n)
-                s.V[r][c][n] = static_cast<double>(point[ks[n]]);
+    const gen_patch::Runs<N, T> runs(ks);
+    auto readAt = [&](int r, int c, long index) __attribute__((always_inline)) {
+        s.P[r][c] = static_cast<double>(grid[index * gridWidth]);
+        s.X[r][c] = static_cast<double>(grid[index * gridWidth + 1]);
+        gen_patch::readPoint(s.V[r][c], table + index * width, ks, runs.each);
+    };
+    if constexpr (gen_patch::kLanesOf<T> > 1) {
+        // Groups of columns read every point the same way, those beyond the edge from the nearest line (the
+        // continuation overwrites them): faster than the edge cells' loops, and the x edges are common here.
+        long rowAt[4], colAt[4];
+        for (int i = 0; i < 4; ++i) {
+            rowAt[i] = static_cast<long>(std::clamp(row + i - 1, 0, F::NPSAT - 1)) * F::NXSAT;
+            colAt[i] = std::clamp(col + i - 1, 0, F::NXSAT - 1);
         }
+        for (int r = 0; r < 4; ++r)
+            for (int c = 0; c < 4; ++c)
+                readAt(r, c, rowAt[r] + colAt[c]);
+    } else {
+        for (int r = r0; r <= r1; ++r)
+            for (int c = c0; c <= c1; ++c)
+                readAt(r, c, static_cast<long>(row + r - 1) * F::NXSAT + col + c - 1);
+    }
     if (__builtin_expect(firstRow | lastRow | firstCol | lastCol, 0)) {
-        auto continueRow = [&s, c0, c1](int to, int from, int next) {
+        auto continueRow = [&s, c0, c1](int to, int from, int next) __attribute__((always_inline)) {
             for (int c = c0; c <= c1; ++c) {
                 for (int n = 0; n < N; ++n)
                     s.V[to][c][n] = 2.0 * s.V[from][c][n] - s.V[next][c][n];
@@ -646,7 +760,7 @@ __attribute__((always_inline)) inline void readStencil(Stencil<N> &s, const floa
                 s.X[to][c] = s.X[from][c];
             }
         };
-        auto continueCol = [&s](int to, int from, int next) {
+        auto continueCol = [&s](int to, int from, int next) __attribute__((always_inline)) {
             for (int r = 0; r < 4; ++r) {
                 for (int n = 0; n < N; ++n)
                     s.V[r][to][n] = 2.0 * s.V[r][from][n] - s.V[r][next][n];
@@ -667,14 +781,14 @@ __attribute__((always_inline)) inline void readStencil(Stencil<N> &s, const floa
 
 // Corner derivatives of N columns: per corner the centred pairs, the one-sided pair (1, 0) where a centred
 // one would reach beyond the table.
-template <class F, int N>
-__attribute__((always_inline)) inline void cornerDerivatives(const Stencil<N> &s, int row, int col,
-                                                             gen_patch::Derivatives<N> &d) {
+template <class F, int N, class T>
+__attribute__((always_inline)) inline void cornerDerivatives(const Stencil<N, T> &s, int row, int col,
+                                                             gen_patch::Derivatives<N, T> &d) {
     constexpr int cornerRow[4] = {0, 1, 1, 0};
     constexpr int cornerCol[4] = {0, 0, 1, 1};
     const bool firstRow = row == 0, lastRow = row == F::NPSAT - 2;
     const bool firstCol = col == 0, lastCol = col == F::NXSAT - 2;
-    auto slopeX = [&s](int r, int a, int b, double(&out)[N]) {
+    auto slopeX = [&s](int r, int a, int b, T(&out)[N]) __attribute__((always_inline)) {
         const double step = s.X[r][a] - s.X[r][b];
         for (int n = 0; n < N; ++n)
             out[n] = (s.V[r][a][n] - s.V[r][b][n]) / step;
@@ -686,7 +800,7 @@ __attribute__((always_inline)) inline void cornerDerivatives(const Stencil<N> &s
         const int ra = (rowEdge ? 1 : i + 1) + 1, rb = (rowEdge ? 0 : i - 1) + 1;
         const int ca = (colEdge ? 1 : j + 1) + 1, cb = (colEdge ? 0 : j - 1) + 1;
         const double dpPair = s.P[ra][j + 1] - s.P[rb][j + 1];
-        double upper[N], lower[N];
+        T upper[N], lower[N];
         slopeX(i + 1, ca, cb, d.y2[corner]);
         slopeX(ra, ca, cb, upper);
         slopeX(rb, ca, cb, lower);
@@ -698,9 +812,9 @@ __attribute__((always_inline)) inline void cornerDerivatives(const Stencil<N> &s
 }
 
 // Centred pairs at every corner, off the table edges: each row's two x slopes serve two corners.
-template <int N>
-__attribute__((always_inline)) inline void centredDerivatives(const Stencil<N> &s, gen_patch::Derivatives<N> &d) {
-    double wide[4][N], east[4][N]; // slopes over columns (1, -1) and (2, 0), per stencil row
+template <int N, class T>
+__attribute__((always_inline)) inline void centredDerivatives(const Stencil<N, T> &s, gen_patch::Derivatives<N, T> &d) {
+    T wide[4][N], east[4][N]; // slopes over columns (1, -1) and (2, 0), per stencil row
     for (int r = 0; r < 4; ++r) {
         const double wideStep = s.X[r][2] - s.X[r][0], eastStep = s.X[r][3] - s.X[r][1];
         for (int n = 0; n < N; ++n) {
@@ -759,18 +873,30 @@ __attribute__((always_inline)) inline void centredDerivatives(const Stencil<1> &
 // Whether no column of the stencil varies along x. The saturated-phase tables hold the same values in every
 // x column of a row, so this is the rule there: every x difference is then an exact zero (the steps are
 // positive), and so is every cross derivative.
-template <int N> __attribute__((always_inline)) inline bool flatInX(const Stencil<N> &s) {
-    bool flat = true;
-    for (int r = 0; r < 4; ++r)
-        for (int c = 1; c < 4; ++c)
-            for (int n = 0; n < N; ++n)
-                flat &= s.V[r][c][n] == s.V[r][0][n];
-    return flat;
+template <int N, class T> __attribute__((always_inline)) inline bool flatInX(const Stencil<N, T> &s) {
+    if constexpr (std::is_same_v<T, double>) {
+        bool flat = true;
+        for (int r = 0; r < 4; ++r)
+            for (int c = 1; c < 4; ++c)
+                for (int n = 0; n < N; ++n)
+                    flat &= s.V[r][c][n] == s.V[r][0][n];
+        return flat;
+    } else {
+        auto same = s.V[0][1][0] == s.V[0][0][0]; // lane masks
+        for (int r = 0; r < 4; ++r)
+            for (int c = 1; c < 4; ++c)
+                for (int n = 0; n < N; ++n)
+                    same &= s.V[r][c][n] == s.V[r][0][n];
+        bool flat = true;
+        for (int i = 0; i < gen_patch::kLanesOf<T>; ++i)
+            flat &= same[i] != 0;
+        return flat;
+    }
 }
 
 // The p slopes alone, with the pairs of cornerDerivatives (centred, one-sided at the first and last row).
-template <class F, int N>
-__attribute__((always_inline)) inline void pressureSlopes(const Stencil<N> &s, int row, double (&y1)[4][N]) {
+template <class F, int N, class T>
+__attribute__((always_inline)) inline void pressureSlopes(const Stencil<N, T> &s, int row, T (&y1)[4][N]) {
     constexpr int cornerRow[4] = {0, 1, 1, 0};
     constexpr int cornerCol[4] = {0, 0, 1, 1};
     for (int corner = 0; corner < 4; ++corner) {
@@ -783,10 +909,11 @@ __attribute__((always_inline)) inline void pressureSlopes(const Stencil<N> &s, i
     }
 }
 
-template <class F, int N>
+template <class F, int N, class T>
 __attribute__((always_inline)) inline void buildPatch(const float *grid, int gridWidth, const float *table, int width,
-                                                      const int (&ks)[N], int row, int col, gen_patch::Patch<N> &out) {
-    Stencil<N> s;
+                                                      const int (&ks)[N * gen_patch::kLanesOf<T>], int row, int col,
+                                                      gen_patch::Patch<N, T> &out) {
+    Stencil<N, T> s;
     readStencil<F>(s, grid, gridWidth, table, width, ks, row, col);
     const double dp = s.P[2][1] - s.P[1][1];
     const double dx = s.X[1][2] - s.X[1][1];
@@ -794,7 +921,7 @@ __attribute__((always_inline)) inline void buildPatch(const float *grid, int gri
     out.xl = s.X[1][1];
     out.dp = dp;
     out.dx = dx;
-    double q[16][N];
+    T q[16][N];
     for (int n = 0; n < N; ++n) {
         q[0][n] = s.V[1][1][n];
         q[1][n] = s.V[2][1][n];
@@ -804,18 +931,18 @@ __attribute__((always_inline)) inline void buildPatch(const float *grid, int gri
     // Flat in x, the x and cross terms are signed zeros: the sums of the coefficients leave them out, and
     // only the four p slopes are divided.
     if (__builtin_expect(flatInX(s), 1)) {
-        double y1[4][N];
+        T y1[4][N];
         pressureSlopes<F>(s, row, y1);
         for (int corner = 0; corner < 4; ++corner)
             for (int n = 0; n < N; ++n)
                 q[4 + corner][n] = y1[corner][n] * dp;
-        if constexpr (N == 1)
+        if constexpr (N == 1 && std::is_same_v<T, double>)
             gen_patch::weightedRowsOfOne<8>(q, out.c);
         else
             gen_patch::weightedRows<N, 8>(q, out.c, std::make_integer_sequence<int, 16>{});
         return;
     }
-    gen_patch::Derivatives<N> d;
+    gen_patch::Derivatives<N, T> d;
     if (__builtin_expect(row != 0 && row != F::NPSAT - 2 && col != 0 && col != F::NXSAT - 2, 1))
         centredDerivatives(s, d);
     else
@@ -827,7 +954,7 @@ __attribute__((always_inline)) inline void buildPatch(const float *grid, int gri
             q[8 + corner][n] = d.y2[corner][n] * dx;
             q[12 + corner][n] = d.y12[corner][n] * area;
         }
-    if constexpr (N == 1)
+    if constexpr (N == 1 && std::is_same_v<T, double>)
         gen_patch::weightedRowsOfOne(q, out.c);
     else
         gen_patch::weightedRows<N>(q, out.c, std::make_integer_sequence<int, 16>{});
@@ -981,8 +1108,29 @@ __attribute__((target("avx2"), noinline)) void columnsOnCellWide(const float *gr
     columnsOnCell<F, E, N>(grid, gridWidth, table, width, ks, row, col, p, x, out);
 }
 template <class F, gen_patch::Eval E, int N>
+__attribute__((target("avx512f"), noinline)) void columnsOnCellEight(const float *grid, int gridWidth,
+                                                                     const float *table, int width, const int (&ks)[N],
+                                                                     int row, int col, double p, double x,
+                                                                     double (&out)[N]) {
+    using namespace gen_patch;
+    constexpr int G = kGroupsOfEight<N>;
+    int groups[G * kEightLanes];
+    toGroupsOfEight(ks, groups);
+    Patch<G, Lanes8> patch;
+    buildPatch<F>(grid, gridWidth, table, width, groups, row, col, patch);
+    Lanes8 values[G];
+    evaluate<E>(patch, p, x, values);
+    fromGroupsOfEight(values, out);
+}
+template <class F, gen_patch::Eval E, int N>
 inline void columns(const float *grid, int gridWidth, const float *table, int width, const int (&ks)[N], int row,
                     int col, double p, double x, double (&out)[N]) {
+    if constexpr (N >= gen_patch::kEightLanes) {
+        if (gen_patch::eightLanes()) {
+            columnsOnCellEight<F, E, N>(grid, gridWidth, table, width, ks, row, col, p, x, out);
+            return;
+        }
+    }
     if constexpr (N >= gen_patch::kWideFrom) {
         if (gen_patch::wideLanes()) {
             columnsOnCellWide<F, E, N>(grid, gridWidth, table, width, ks, row, col, p, x, out);
