@@ -1,7 +1,7 @@
 // The hot-path patch kernels against the stencil operations they replace, bit for bit: the single-column
 // lookup and its slopes against FGenIndexBicubic_PX / FSatIndexBicubic_PX with bicubicCoefficient and the
-// patch evaluations, the records against the per-column record path, the two-lane and the four-lane form
-// against each other, and the lines of constant p and of constant x of the solvers against the
+// patch evaluations, the records against the per-column record path, the two-lane, four-lane and eight-lane
+// forms against each other, and the lines of constant p and of constant x of the solvers against the
 // single-column lookup and its x derivative. States on and next to the saturation lines, the
 // pseudo-critical cut of the top cells, the table edges and beyond.
 #include <cmath>
@@ -132,6 +132,55 @@ TEST_F(Bicubic, FourLanesEqualTwoLanes) {
             for (int n = 0; n < 15; ++n)
                 EXPECT_EQ(bits(satNarrow[n]), bits(satWide[n])) << "p " << p << " x " << x << " SAT column " << sat[n];
         }
+}
+
+// The eight-lane form of columns ks against the two-lane form, at every state of the grid above.
+template <gen_patch::Eval E, int N> void expectEightLanesEqualTwoLanes(const int (&ks)[N]) {
+    for (double p : kPressures)
+        for (double x : kQualities) {
+            int row, col;
+            double xre;
+            Engine::computeGenIndex(p, x, row, col, xre);
+            double narrow[N], eight[N];
+            gen_patch::regularColumns<F, E>(ks, p, x, row, col, narrow);
+            gen_patch::regularColumnsEight<F, E>(ks, p, x, row, col, eight);
+            for (int n = 0; n < N; ++n)
+                EXPECT_EQ(bits(narrow[n]), bits(eight[n]))
+                    << "p " << p << " x " << x << " column " << ks[n] << " of " << N << ", form " << int(E);
+        }
+}
+template <gen_patch::Eval E, int N> void expectSatEightLanesEqualTwoLanes(const int (&ks)[N]) {
+    for (double p : kPressures)
+        for (double x : kQualities) {
+            int row, col;
+            Engine::computeSatIndex(std::fmin(p, F::PSEUDO), x, row, col);
+            double narrow[N], eight[N];
+            sat_patch::columnsOnCell<F, E>(F::SAT, F::NSATCOL, F::SAT, F::NSATCOL, ks, row, col, p, x, narrow);
+            sat_patch::columnsOnCellEight<F, E>(F::SAT, F::NSATCOL, F::SAT, F::NSATCOL, ks, row, col, p, x, eight);
+            for (int n = 0; n < N; ++n)
+                EXPECT_EQ(bits(narrow[n]), bits(eight[n]))
+                    << "p " << p << " x " << x << " SAT column " << ks[n] << " of " << N << ", form " << int(E);
+        }
+}
+
+TEST_F(Bicubic, EightLanesEqualTwoLanes) {
+    if (!gen_patch::eightLanes())
+        GTEST_SKIP() << "this processor has no eight-lane (AVX-512) arithmetic";
+    using gen_patch::Eval;
+    // Two groups, the second overlapping the first; one group read column by column; three groups.
+    constexpr int record[12] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
+    constexpr int pipe[8] = {2, 3, 4, 8, 9, 10, 14, 16};
+    constexpr int all[17] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17};
+    expectEightLanesEqualTwoLanes<Eval::value>(record);
+    expectEightLanesEqualTwoLanes<Eval::slopeX>(record);
+    expectEightLanesEqualTwoLanes<Eval::slopeP>(record);
+    expectEightLanesEqualTwoLanes<Eval::value>(pipe);
+    expectEightLanesEqualTwoLanes<Eval::slopeX>(all);
+    constexpr int sat[15] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+    constexpr int satPipe[11] = {2, 3, 4, 5, 8, 9, 10, 11, 12, 13, 16};
+    expectSatEightLanesEqualTwoLanes<Eval::value>(sat);
+    expectSatEightLanesEqualTwoLanes<Eval::slopeX>(sat);
+    expectSatEightLanesEqualTwoLanes<Eval::slopeP>(satPipe);
 }
 
 TEST_F(Bicubic, SaturatedLookupAndRecordEqualTheStencilOperations) {
