@@ -101,16 +101,19 @@ template <class F> class CellEdges : public ::testing::Test {
 using DataSets = ::testing::Types<R1233zd, R1233zdCurrent>;
 TYPED_TEST_SUITE(CellEdges, DataSets);
 
-// The edge forms read the west column only: every record of a row holds the row pressure and the same
-// values, every row the same column x, 0 and 1 exactly at the ends, both axes increasing.
-TYPED_TEST(CellEdges, TableRowsAreFlatAlongXOnAnIncreasingGrid) {
+// The edge forms read the west column only: every record of a row holds the row pressure, every row the same
+// column x, 0 and 1 exactly at the ends, both axes increasing; and where the fluid is pure, every record of a
+// row the same values.
+TYPED_TEST(CellEdges, TableRowsHoldTheLayoutTheEdgeFormsReadAndPureFluidRowsAreFlat) {
     using F = TypeParam;
     int faults = 0;
     for (int r = 0; r < F::NPSAT; ++r)
         for (int c = 0; c < F::NXSAT; ++c) {
             faults += std::memcmp(satPoint<F>(r, c), satPoint<F>(r, 0), sizeof(float)) != 0;
             faults += std::memcmp(satPoint<F>(r, c) + 1, satPoint<F>(0, c) + 1, sizeof(float)) != 0;
-            faults += std::memcmp(satPoint<F>(r, c) + 2, satPoint<F>(r, 0) + 2, (F::NSATCOL - 2) * sizeof(float)) != 0;
+            if (sat_patch::kFlatRows<F>)
+                faults +=
+                    std::memcmp(satPoint<F>(r, c) + 2, satPoint<F>(r, 0) + 2, (F::NSATCOL - 2) * sizeof(float)) != 0;
             faults += c > 0 && !(satAt<F>(r, c, 1) > satAt<F>(r, c - 1, 1));
             faults += r > 0 && !(satAt<F>(r, c, 0) > satAt<F>(r - 1, c, 0));
         }
@@ -133,9 +136,12 @@ TYPED_TEST(CellEdges, EdgeFormsEqualTheFullPatchOnEveryRow) {
                 ASSERT_TRUE(sat_patch::westEdgeValue<F>(F::SAT, F::NSATCOL, k, row, col, p, west, got));
                 EXPECT_EQ(bits(got), bits(fullPatch<F>(k, row, col, p, west))) << "west edge";
                 EXPECT_TRUE(sameValue(got, stencilPatch<F>(k, row, col, p, west))) << "west edge";
-                ASSERT_TRUE(sat_patch::eastEdgeValue<F>(F::SAT, F::NSATCOL, k, row, col, p, east, got));
-                EXPECT_EQ(bits(got), bits(fullPatch<F>(k, row, col, p, east))) << "east edge";
-                EXPECT_TRUE(sameValue(got, stencilPatch<F>(k, row, col, p, east))) << "east edge";
+                ASSERT_EQ(sat_patch::eastEdgeValue<F>(F::SAT, F::NSATCOL, k, row, col, p, east, got),
+                          sat_patch::kFlatRows<F>);
+                if (sat_patch::kFlatRows<F>) {
+                    EXPECT_EQ(bits(got), bits(fullPatch<F>(k, row, col, p, east))) << "east edge";
+                    EXPECT_TRUE(sameValue(got, stencilPatch<F>(k, row, col, p, east))) << "east edge";
+                }
                 compared += 2;
             }
     };
@@ -146,7 +152,10 @@ TYPED_TEST(CellEdges, EdgeFormsEqualTheFullPatchOnEveryRow) {
                 const int kv = kl == F::NSATCOL - 1 ? 2 : kl + 1;
                 SCOPED_TRACE(::testing::Message() << "row " << row << " kl " << kl << " kv " << kv << " p " << p);
                 double liquid = 0.0, vapour = 0.0;
-                ASSERT_TRUE(sat_patch::liquidVapourValues<F>(F::SAT, F::NSATCOL, kl, kv, row, p, liquid, vapour));
+                ASSERT_EQ(sat_patch::liquidVapourValues<F>(F::SAT, F::NSATCOL, kl, kv, row, p, liquid, vapour),
+                          sat_patch::kFlatRows<F>);
+                if (!sat_patch::kFlatRows<F>)
+                    continue;
                 EXPECT_EQ(bits(liquid), bits(fullPatch<F>(kl, row, 0, p, 0.0)));
                 EXPECT_EQ(bits(vapour), bits(fullPatch<F>(kv, row, F::NXSAT - 2, p, 1.0)));
                 compared += 2;
