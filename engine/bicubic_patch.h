@@ -1017,14 +1017,27 @@ __attribute__((always_inline)) inline double westEdgeSum(const double (&q)[16][1
 
 // A pure fluid's saturated phases do not change along x: every record of a row holds the same values, so the
 // stencil is flat in x, its x and cross terms are zeros that the sums leave out, and the east corners repeat
-// the west ones. The coefficients then follow from the west corners' input q alone.
+// the west ones. At u = 1 (x the stored x of the cell's east column, (xr - xl) / (xr - xl)) the evaluation
+// ((c[4i+3] + c[4i+2]) + c[4i+1]) + t * a + c[4i] then needs few coefficients: c[1], c[5], c[9] and c[13]
+// have no term, and c[2], c[3], c[6] and c[7] add w q and -w q of equal corners, all exactly +0; adding +0
+// changes no bit of a sum once the next coefficient (never -0) is added. What remains are c[0], c[4], c[8],
+// c[12] and the sums c[11] + c[10] and c[15] + c[14].
 template <class F> constexpr bool kFlatRows = F::NC == 1;
-__attribute__((always_inline)) inline void flatRowCoefficients(double (&q)[16][1], double (&c)[16][1]) {
+__attribute__((always_inline)) inline double flatEastSum(double (&q)[16][1], double t) {
     q[2][0] = q[1][0];
     q[3][0] = q[0][0];
     q[6][0] = q[5][0];
     q[7][0] = q[4][0];
-    gen_patch::weightedRowsOfOne<8>(q, c);
+    double c[16][1];
+    using Rows = std::make_integer_sequence<int, 16>;
+    gen_patch::weightedRow<0, 1, 8>(q, c[0], Rows{});
+    gen_patch::weightedRow<4, 1, 8>(q, c[4], Rows{});
+    gen_patch::pairedRows<8, 12, 8>(q, c, Rows{});
+    gen_patch::pairedRows<10, 11, 8>(q, c, Rows{});
+    gen_patch::pairedRows<14, 15, 8>(q, c, Rows{});
+    const double a3 = (c[15][0] + c[14][0]) + c[12][0];
+    const double a2 = ((c[11][0] + c[10][0]) + t * a3) + c[8][0];
+    return t * (t * a2 + c[4][0]) + c[0][0];
 }
 
 // The value of column k at (p, x) on cell (row, col) where x is the stored x of its west column, and where it
@@ -1048,28 +1061,21 @@ __attribute__((always_inline)) inline bool eastEdgeValue(const float *table, int
                                                          double p, double x, double &out) {
     if constexpr (!kFlatRows<F>)
         return false;
-    const double xl = pointOf<F>(table, width, row, col)[1], xr = pointOf<F>(table, width, row, col + 1)[1];
-    if (!(x == xr))
+    if (!(x == static_cast<double>(pointOf<F>(table, width, row, col + 1)[1])))
         return false;
-    gen_patch::Patch<1> patch;
-    double q[16][1];
-    westCorners<F>(table, width, k, row, col, q, patch.pl, patch.dp);
-    const double t = (p - patch.pl) / patch.dp;
+    double q[16][1], pl, dp;
+    westCorners<F>(table, width, k, row, col, q, pl, dp);
+    const double t = (p - pl) / dp;
     if (!std::isfinite(t))
         return false;
-    flatRowCoefficients(q, patch.c);
-    patch.xl = xl;
-    patch.dx = xr - xl;
-    double value[1];
-    gen_patch::evaluateAt<gen_patch::Eval::value>(patch, t, x, value);
-    out = value[0];
+    out = flatEastSum(q, t);
     return true;
 }
 
 // Column kl at x = 0 and column kv at x = 1 on cell row `row` (the cells (row, 0) and (row, NXSAT - 2) of the
 // single-column path), flat rows: every record of a row holds its pressure and the same values, so both come
-// from the four records of column 0 and share t. On the last cell u = (1 - xl) / (1 - xl) is exactly 1, as the
-// last column stores x = 1 exactly. False (nothing written) where t is not finite.
+// from the four records of column 0 and share t. The last column stores x = 1 exactly, so x = 1 is on the
+// east edge of the last cell. False (nothing written) where t is not finite.
 template <class F>
 __attribute__((always_inline)) inline bool liquidVapourValues(const float *table, int width, int kl, int kv, int row,
                                                               double p, double &liquid, double &vapour) {
@@ -1082,13 +1088,7 @@ __attribute__((always_inline)) inline bool liquidVapourValues(const float *table
     if (!std::isfinite(t))
         return false;
     liquid = westEdgeSum(ql, t);
-    gen_patch::Patch<1> patch;
-    flatRowCoefficients(qv, patch.c);
-    patch.xl = 0.0;
-    patch.dx = 1.0;
-    double value[1];
-    gen_patch::evaluateAt<gen_patch::Eval::value>(patch, t, 1.0, value);
-    vapour = value[0];
+    vapour = flatEastSum(qv, t);
     return true;
 }
 
