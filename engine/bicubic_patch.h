@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <immintrin.h>
 #include <type_traits>
 #include <utility>
 
@@ -266,14 +267,12 @@ __attribute__((always_inline)) inline void readPoint(double (&v)[N], const float
 }
 // The same for N groups of eight columns, ks listed group by group; a group in one run is one load.
 template <int N>
-__attribute__((always_inline)) inline void readPoint(Lanes8 (&v)[N], const float *point, const int (&ks)[N * 8],
-                                                     const bool (&consecutive)[N]) {
+__attribute__((target("avx512f"))) inline void readPoint(Lanes8 (&v)[N], const float *point, const int (&ks)[N * 8],
+                                                         const bool (&consecutive)[N]) {
     for (int n = 0; n < N; ++n) {
         const int *group = ks + kEightLanes * n;
         if (consecutive[n]) {
-            Floats8 run;
-            std::memcpy(&run, point + group[0], sizeof run);
-            v[n] = __builtin_convertvector(run, Lanes8);
+            v[n] = _mm512_maskz_cvtps_pd(0xff, _mm256_loadu_ps(point + group[0]));
         } else {
             for (int i = 0; i < kEightLanes; ++i)
                 v[n][i] = static_cast<double>(point[group[i]]);
@@ -645,7 +644,7 @@ __attribute__((target("avx2"), noinline)) void regularColumnsWide(const int (&ks
     regularColumns<F, E, N>(ks, p, x, row, col, out);
 }
 template <class F, Eval E, int N>
-__attribute__((target("avx512f"), noinline)) void regularColumnsEight(const int (&ks)[N], double p, double x, int row,
+__attribute__((target("avx512f"), noinline, flatten)) void regularColumnsEight(const int (&ks)[N], double p, double x, int row,
                                                                       int col, double (&out)[N]) {
     constexpr int G = kGroupsOfEight<N>;
     int groups[G * kEightLanes];
@@ -1108,7 +1107,7 @@ __attribute__((target("avx2"), noinline)) void columnsOnCellWide(const float *gr
     columnsOnCell<F, E, N>(grid, gridWidth, table, width, ks, row, col, p, x, out);
 }
 template <class F, gen_patch::Eval E, int N>
-__attribute__((target("avx512f"), noinline)) void columnsOnCellEight(const float *grid, int gridWidth,
+__attribute__((target("avx512f"), noinline, flatten)) void columnsOnCellEight(const float *grid, int gridWidth,
                                                                      const float *table, int width, const int (&ks)[N],
                                                                      int row, int col, double p, double x,
                                                                      double (&out)[N]) {
