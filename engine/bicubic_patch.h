@@ -656,8 +656,59 @@ __attribute__((target("avx512f"), noinline, flatten)) void regularColumnsEight(c
     fromGroupsOfEight(values, out);
 }
 
+// Next to a saturation line every column takes the cut of its own rule, one pass each.
+template <class F, Eval E, int N>
+__attribute__((always_inline)) inline void columnsOneByOne(const int (&ks)[N], bool recordPath, double p, double x,
+                                                           int row, int col, double (&out)[N]) {
+    for (int n = 0; n < N; ++n) {
+        const int one[1] = {ks[n]};
+        Patch<1> patch;
+        buildPatch<F>(one, ruleOf(ks[n], recordPath), p, x, row, col, patch);
+        double value[1];
+        evaluate<E>(patch, p, x, value);
+        out[n] = value[0];
+    }
+}
+// The columns of one rule share its cut: with eight lanes they go in one group (up to eight of them; the lanes
+// beyond repeat the last), a rule of one column the single-column way.
+template <class F, Eval E, int N>
+__attribute__((target("avx512f"), noinline, flatten)) void columnsByRuleEight(const int (&ks)[N], bool recordPath,
+                                                                              double p, double x, int row, int col,
+                                                                              double (&out)[N]) {
+    bool done[N] = {};
+    for (int first = 0; first < N; ++first) {
+        if (done[first])
+            continue;
+        const Rule rule = ruleOf(ks[first], recordPath);
+        int members[kEightLanes], count = 0;
+        for (int n = first; n < N && count < kEightLanes; ++n)
+            if (!done[n] && ruleOf(ks[n], recordPath) == rule) {
+                members[count++] = n;
+                done[n] = true;
+            }
+        if (count == 1) {
+            const int one[1] = {ks[first]};
+            Patch<1> patch;
+            buildPatch<F>(one, rule, p, x, row, col, patch);
+            double value[1];
+            evaluate<E>(patch, p, x, value);
+            out[first] = value[0];
+            continue;
+        }
+        int group[kEightLanes];
+        for (int i = 0; i < kEightLanes; ++i)
+            group[i] = ks[members[std::min(i, count - 1)]];
+        Patch<1, Lanes8> patch;
+        buildPatch<F>(group, rule, p, x, row, col, patch);
+        Lanes8 values[1];
+        evaluate<E>(patch, p, x, values);
+        for (int i = 0; i < count; ++i)
+            out[members[i]] = values[0][i];
+    }
+}
+
 // Columns ks at (p, x) on cell (row, col) from the cell location: in a cell off the saturation lines every
-// column shares one pass; next to a line each column takes its own cut.
+// column shares one pass; next to a line the columns of each rule share one.
 template <class F, Eval E, int N>
 inline void columnsOnCell(const int (&ks)[N], bool recordPath, double p, double x, int row, int col, double (&out)[N]) {
     if (Cuts<F>::regular(col)) {
@@ -676,14 +727,13 @@ inline void columnsOnCell(const int (&ks)[N], bool recordPath, double p, double 
         regularColumns<F, E, N>(ks, p, x, row, col, out);
         return;
     }
-    for (int n = 0; n < N; ++n) {
-        const int one[1] = {ks[n]};
-        Patch<1> patch;
-        buildPatch<F>(one, ruleOf(ks[n], recordPath), p, x, row, col, patch);
-        double value[1];
-        evaluate<E>(patch, p, x, value);
-        out[n] = value[0];
+    if constexpr (N >= kEightLanes) {
+        if (eightLanes()) {
+            columnsByRuleEight<F, E, N>(ks, recordPath, p, x, row, col, out);
+            return;
+        }
     }
+    columnsOneByOne<F, E, N>(ks, recordPath, p, x, row, col, out);
 }
 
 } // namespace gen_patch

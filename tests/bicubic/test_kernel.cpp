@@ -149,6 +149,25 @@ template <gen_patch::Eval E, int N> void expectEightLanesEqualTwoLanes(const int
                     << "p " << p << " x " << x << " column " << ks[n] << " of " << N << ", form " << int(E);
         }
 }
+// Next to the saturation lines: the columns grouped by rule against one pass per column, both rule sets.
+template <gen_patch::Eval E, int N> void expectRuleGroupsEqualOneByOne(const int (&ks)[N]) {
+    int lineCells = 0;
+    for (bool recordPath : {true, false})
+        for (double p : kPressures)
+            for (double x : kQualities) {
+                int row, col;
+                double xre;
+                Engine::computeGenIndex(p, x, row, col, xre);
+                lineCells += !gen_patch::Cuts<F>::regular(col);
+                double oneByOne[N], grouped[N];
+                gen_patch::columnsOneByOne<F, E>(ks, recordPath, p, x, row, col, oneByOne);
+                gen_patch::columnsByRuleEight<F, E>(ks, recordPath, p, x, row, col, grouped);
+                for (int n = 0; n < N; ++n)
+                    EXPECT_EQ(bits(oneByOne[n]), bits(grouped[n]))
+                        << "p " << p << " x " << x << " column " << ks[n] << (recordPath ? " record" : " single");
+            }
+    EXPECT_GT(lineCells, 50);
+}
 template <gen_patch::Eval E, int N> void expectSatEightLanesEqualTwoLanes(const int (&ks)[N]) {
     for (double p : kPressures)
         for (double x : kQualities) {
@@ -167,7 +186,8 @@ TEST_F(Bicubic, EightLanesEqualTwoLanes) {
     if (!gen_patch::eightLanes())
         GTEST_SKIP() << "this processor has no eight-lane (AVX-512) arithmetic";
     using gen_patch::Eval;
-    // Two groups, the second overlapping the first; one group read column by column; three groups.
+    // Two groups, the second overlapping the first; one group read column by column; three groups (and next to
+    // the lines more than eight columns of one rule).
     constexpr int record[12] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
     constexpr int pipe[8] = {2, 3, 4, 8, 9, 10, 14, 16};
     constexpr int all[17] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17};
@@ -176,6 +196,10 @@ TEST_F(Bicubic, EightLanesEqualTwoLanes) {
     expectEightLanesEqualTwoLanes<Eval::slopeP>(record);
     expectEightLanesEqualTwoLanes<Eval::value>(pipe);
     expectEightLanesEqualTwoLanes<Eval::slopeX>(all);
+    expectRuleGroupsEqualOneByOne<Eval::value>(record);
+    expectRuleGroupsEqualOneByOne<Eval::slopeP>(record);
+    expectRuleGroupsEqualOneByOne<Eval::slopeX>(pipe);
+    expectRuleGroupsEqualOneByOne<Eval::value>(all);
     constexpr int sat[15] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
     constexpr int satPipe[11] = {2, 3, 4, 5, 8, 9, 10, 11, 12, 13, 16};
     expectSatEightLanesEqualTwoLanes<Eval::value>(sat);
