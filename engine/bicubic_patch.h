@@ -608,9 +608,12 @@ __attribute__((always_inline)) inline void evaluate(const Patch<N, T> &patch, do
 constexpr int kWideFrom = 4;
 inline bool wideLanes() { return __builtin_cpu_supports("avx2"); }
 
-// With AVX-512 this divider takes eight divisions in the time of four: records of eight columns or more go in
-// groups of eight, one group per vector. A short last group overlaps the one before it instead (its first
-// columns are computed twice, with the same bits), so that every operation fills its lanes.
+// With AVX-512 this divider takes eight divisions in the time of four: records of five columns or more go in
+// groups of eight, one group per vector (with five to seven columns one eight-lane operation still beats a
+// four-lane one and a scalar tail; the lanes beyond them repeat the last column). A short last group of a
+// longer record overlaps the one before it instead (its first columns are computed twice, with the same bits),
+// so that every operation fills its lanes.
+constexpr int kEightLanesFrom = 5;
 inline bool eightLanes() { return __builtin_cpu_supports("avx512f"); }
 template <int N> constexpr int kGroupsOfEight = (N + kEightLanes - 1) / kEightLanes;
 template <int N> constexpr int groupStart(int g) {
@@ -619,17 +622,26 @@ template <int N> constexpr int groupStart(int g) {
 template <int N>
 __attribute__((always_inline)) inline void toGroupsOfEight(const int (&ks)[N],
                                                            int (&groups)[kGroupsOfEight<N> * kEightLanes]) {
-    static_assert(N >= kEightLanes, "a group of eight needs eight columns");
-    for (int g = 0; g < kGroupsOfEight<N>; ++g)
+    if constexpr (N < kEightLanes) {
         for (int i = 0; i < kEightLanes; ++i)
-            groups[g * kEightLanes + i] = ks[groupStart<N>(g) + i];
+            groups[i] = ks[std::min(i, N - 1)];
+    } else {
+        for (int g = 0; g < kGroupsOfEight<N>; ++g)
+            for (int i = 0; i < kEightLanes; ++i)
+                groups[g * kEightLanes + i] = ks[groupStart<N>(g) + i];
+    }
 }
 template <int N>
 __attribute__((always_inline)) inline void fromGroupsOfEight(const Lanes8 (&values)[kGroupsOfEight<N>],
                                                              double (&out)[N]) {
-    for (int g = 0; g < kGroupsOfEight<N>; ++g)
-        std::memcpy(&out[groupStart<N>(g)], &values[g], sizeof values[g]);
+    if constexpr (N < kEightLanes) {
+        std::memcpy(&out, &values[0], sizeof out);
+    } else {
+        for (int g = 0; g < kGroupsOfEight<N>; ++g)
+            std::memcpy(&out[groupStart<N>(g)], &values[g], sizeof values[g]);
+    }
 }
+
 
 template <class F, Eval E, int N>
 __attribute__((always_inline)) inline void regularColumns(const int (&ks)[N], double p, double x, int row, int col,
@@ -712,7 +724,7 @@ __attribute__((target("avx512f"), noinline, flatten)) void columnsByRuleEight(co
 template <class F, Eval E, int N>
 inline void columnsOnCell(const int (&ks)[N], bool recordPath, double p, double x, int row, int col, double (&out)[N]) {
     if (Cuts<F>::regular(col)) {
-        if constexpr (N >= kEightLanes) {
+        if constexpr (N >= kEightLanesFrom) {
             if (eightLanes()) {
                 regularColumnsEight<F, E, N>(ks, p, x, row, col, out);
                 return;
@@ -727,7 +739,7 @@ inline void columnsOnCell(const int (&ks)[N], bool recordPath, double p, double 
         regularColumns<F, E, N>(ks, p, x, row, col, out);
         return;
     }
-    if constexpr (N >= kEightLanes) {
+    if constexpr (N >= kEightLanesFrom) {
         if (eightLanes()) {
             columnsByRuleEight<F, E, N>(ks, recordPath, p, x, row, col, out);
             return;
@@ -1174,7 +1186,7 @@ __attribute__((target("avx512f"), noinline, flatten)) void columnsOnCellEight(co
 template <class F, gen_patch::Eval E, int N>
 inline void columns(const float *grid, int gridWidth, const float *table, int width, const int (&ks)[N], int row,
                     int col, double p, double x, double (&out)[N]) {
-    if constexpr (N >= gen_patch::kEightLanes) {
+    if constexpr (N >= gen_patch::kEightLanesFrom) {
         if (gen_patch::eightLanes()) {
             columnsOnCellEight<F, E, N>(grid, gridWidth, table, width, ks, row, col, p, x, out);
             return;

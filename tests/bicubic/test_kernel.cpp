@@ -187,10 +187,11 @@ TEST_F(Bicubic, EightLanesEqualTwoLanes) {
         GTEST_SKIP() << "this processor has no eight-lane (AVX-512) arithmetic";
     using gen_patch::Eval;
     // Two groups, the second overlapping the first; one group read column by column; three groups (and next to
-    // the lines more than eight columns of one rule).
+    // the lines more than eight columns of one rule); fewer than eight columns in one group.
     constexpr int record[12] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
     constexpr int pipe[8] = {2, 3, 4, 8, 9, 10, 14, 16};
     constexpr int all[17] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17};
+    constexpr int thermal[5] = {2, 3, 4, 5, 6}, transport[7] = {7, 8, 9, 10, 11, 12, 13};
     expectEightLanesEqualTwoLanes<Eval::value>(record);
     expectEightLanesEqualTwoLanes<Eval::slopeX>(record);
     expectEightLanesEqualTwoLanes<Eval::slopeP>(record);
@@ -200,11 +201,16 @@ TEST_F(Bicubic, EightLanesEqualTwoLanes) {
     expectRuleGroupsEqualOneByOne<Eval::slopeP>(record);
     expectRuleGroupsEqualOneByOne<Eval::slopeX>(pipe);
     expectRuleGroupsEqualOneByOne<Eval::value>(all);
+    expectEightLanesEqualTwoLanes<Eval::value>(thermal);
+    expectEightLanesEqualTwoLanes<Eval::slopeP>(transport);
+    expectRuleGroupsEqualOneByOne<Eval::value>(transport);
     constexpr int sat[15] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
     constexpr int satPipe[11] = {2, 3, 4, 5, 8, 9, 10, 11, 12, 13, 16};
     expectSatEightLanesEqualTwoLanes<Eval::value>(sat);
     expectSatEightLanesEqualTwoLanes<Eval::slopeX>(sat);
     expectSatEightLanesEqualTwoLanes<Eval::slopeP>(satPipe);
+    constexpr int satThermal[6] = {2, 3, 4, 5, 6, 7};
+    expectSatEightLanesEqualTwoLanes<Eval::value>(satThermal);
 }
 
 TEST_F(Bicubic, SaturatedLookupAndRecordEqualTheStencilOperations) {
