@@ -62,7 +62,6 @@ __attribute__((always_inline)) inline void weightedRows(const T (&q)[16][N], T (
 typedef double Lanes __attribute__((vector_size(16)));
 // Eight lanes, one group of eight columns in every operation of the AVX-512 copy (with it only).
 typedef double Lanes8 __attribute__((vector_size(64)));
-typedef float Floats8 __attribute__((vector_size(32)));
 constexpr int kEightLanes = 8;
 
 // Columns per element: a double holds one, a vector of lanes one per lane.
@@ -250,8 +249,6 @@ template <class F> inline double gen(int r, int c, int k) {
     return static_cast<double>(F::GEN[(static_cast<long>(r) * F::NXGEN + c) * F::NGENCOL + k]);
 }
 
-// Reads the stencil of columns ks around cell (row, col). Points beyond the table edge get the straight-line
-// continuation of the two nearest lines, which keeps every difference finite; no result depends on them.
 // The values of columns ks at one point of a table, as doubles.
 template <int N>
 __attribute__((always_inline)) inline void readPoint(double (&v)[N], const float *point, const int (&ks)[N],
@@ -298,6 +295,8 @@ template <int N> struct Runs<N, double> {
     bool each;
 };
 
+// Reads the stencil of columns ks around cell (row, col). Points beyond the table edge get the straight-line
+// continuation of the two nearest lines, which keeps every difference finite; no result depends on them.
 template <class F, int N, class T>
 __attribute__((always_inline)) inline void readStencil(Stencil<N, T> &s, const int (&ks)[N * kLanesOf<T>], int row,
                                                        int col) {
@@ -321,7 +320,7 @@ __attribute__((always_inline)) inline void readStencil(Stencil<N, T> &s, const i
             readPoint(s.V[r][c], &F::GEN[(rowAt[r] + colAt[c]) * F::NGENCOL], ks, runs.each);
     if (__builtin_expect(!(firstRow | lastRow | firstCol | lastCol), 1))
         return;
-    auto continueRow = [&s, c0, c1](int to, int from, int next) __attribute__((always_inline)) {
+    auto continueRow = [&s, c0, c1 ](int to, int from, int next) __attribute__((always_inline)) {
         for (int c = c0; c <= c1; ++c)
             for (int n = 0; n < N; ++n)
                 s.V[to][c][n] = 2.0 * s.V[from][c][n] - s.V[next][c][n];
@@ -352,8 +351,7 @@ __attribute__((always_inline)) inline void moveRow(Stencil<N, T> &s, int i, int 
             s.V[i][c][n] = ((s.V[a][c][n] - s.V[b][c][n]) * (pi - pa)) / (pa - pb) + s.V[a][c][n];
     s.P[i] = pi;
 }
-template <int N, class T>
-__attribute__((always_inline)) inline void copyRow(Stencil<N, T> &s, int to, int from) {
+template <int N, class T> __attribute__((always_inline)) inline void copyRow(Stencil<N, T> &s, int to, int from) {
     for (int c = 0; c < 4; ++c)
         for (int n = 0; n < N; ++n)
             s.V[to][c][n] = s.V[from][c][n];
@@ -367,8 +365,7 @@ __attribute__((always_inline)) inline void moveColumn(Stencil<N, T> &s, int j, i
             s.V[r][j][n] = ((s.V[r][a][n] - s.V[r][b][n]) * (xi - xa)) / (xa - xb) + s.V[r][a][n];
     s.X[j] = xi;
 }
-template <int N, class T>
-__attribute__((always_inline)) inline void copyColumn(Stencil<N, T> &s, int to, int from) {
+template <int N, class T> __attribute__((always_inline)) inline void copyColumn(Stencil<N, T> &s, int to, int from) {
     for (int r = 0; r < 4; ++r)
         for (int n = 0; n < N; ++n)
             s.V[r][to][n] = s.V[r][from][n];
@@ -642,7 +639,6 @@ __attribute__((always_inline)) inline void fromGroupsOfEight(const Lanes8 (&valu
     }
 }
 
-
 template <class F, Eval E, int N>
 __attribute__((always_inline)) inline void regularColumns(const int (&ks)[N], double p, double x, int row, int col,
                                                           double (&out)[N]) {
@@ -656,8 +652,8 @@ __attribute__((target("avx2"), noinline)) void regularColumnsWide(const int (&ks
     regularColumns<F, E, N>(ks, p, x, row, col, out);
 }
 template <class F, Eval E, int N>
-__attribute__((target("avx512f"), noinline, flatten)) void regularColumnsEight(const int (&ks)[N], double p, double x, int row,
-                                                                      int col, double (&out)[N]) {
+__attribute__((target("avx512f"), noinline, flatten)) void regularColumnsEight(const int (&ks)[N], double p, double x,
+                                                                               int row, int col, double (&out)[N]) {
     constexpr int G = kGroupsOfEight<N>;
     int groups[G * kEightLanes];
     toGroupsOfEight(ks, groups);
@@ -684,9 +680,8 @@ __attribute__((always_inline)) inline void columnsOneByOne(const int (&ks)[N], b
 // The columns of one rule share its cut: with eight lanes they go in one group (up to eight of them; the lanes
 // beyond repeat the last), a rule of one column the single-column way.
 template <class F, Eval E, int N>
-__attribute__((target("avx512f"), noinline, flatten)) void columnsByRuleEight(const int (&ks)[N], bool recordPath,
-                                                                              double p, double x, int row, int col,
-                                                                              double (&out)[N]) {
+__attribute__((target("avx512f"), noinline, flatten)) void
+columnsByRuleEight(const int (&ks)[N], bool recordPath, double p, double x, int row, int col, double (&out)[N]) {
     bool done[N] = {};
     for (int first = 0; first < N; ++first) {
         if (done[first])
@@ -796,7 +791,7 @@ __attribute__((always_inline)) inline void readStencil(Stencil<N, T> &s, const f
         s.X[r][c] = static_cast<double>(grid[index * gridWidth + 1]);
         gen_patch::readPoint(s.V[r][c], table + index * width, ks, runs.each);
     };
-    if constexpr (gen_patch::kLanesOf<T> > 1) {
+    if constexpr (gen_patch::kLanesOf < T >> 1) {
         // Groups of columns read every point the same way, those beyond the edge from the nearest line (the
         // continuation overwrites them): faster than the edge cells' loops, and the x edges are common here.
         long rowAt[4], colAt[4];
@@ -813,7 +808,7 @@ __attribute__((always_inline)) inline void readStencil(Stencil<N, T> &s, const f
                 readAt(r, c, static_cast<long>(row + r - 1) * F::NXSAT + col + c - 1);
     }
     if (__builtin_expect(firstRow | lastRow | firstCol | lastCol, 0)) {
-        auto continueRow = [&s, c0, c1](int to, int from, int next) __attribute__((always_inline)) {
+        auto continueRow = [&s, c0, c1 ](int to, int from, int next) __attribute__((always_inline)) {
             for (int c = c0; c <= c1; ++c) {
                 for (int n = 0; n < N; ++n)
                     s.V[to][c][n] = 2.0 * s.V[from][c][n] - s.V[next][c][n];
@@ -1169,10 +1164,9 @@ __attribute__((target("avx2"), noinline)) void columnsOnCellWide(const float *gr
     columnsOnCell<F, E, N>(grid, gridWidth, table, width, ks, row, col, p, x, out);
 }
 template <class F, gen_patch::Eval E, int N>
-__attribute__((target("avx512f"), noinline, flatten)) void columnsOnCellEight(const float *grid, int gridWidth,
-                                                                     const float *table, int width, const int (&ks)[N],
-                                                                     int row, int col, double p, double x,
-                                                                     double (&out)[N]) {
+__attribute__((target("avx512f"), noinline, flatten)) void
+columnsOnCellEight(const float *grid, int gridWidth, const float *table, int width, const int (&ks)[N], int row,
+                   int col, double p, double x, double (&out)[N]) {
     using namespace gen_patch;
     constexpr int G = kGroupsOfEight<N>;
     int groups[G * kEightLanes];
