@@ -60,7 +60,8 @@ __attribute__((always_inline)) inline void weightedRows(const T (&q)[16][N], T (
 
 // Two lanes of doubles: each lane rounds exactly as the scalar operation would.
 typedef double Lanes __attribute__((vector_size(16)));
-// Eight lanes, one group of eight columns in every operation of the AVX-512 copy (with it only).
+// Four and eight lanes, one group of columns in every operation of the AVX2 and the AVX-512 copy (with them only).
+typedef double Lanes4 __attribute__((vector_size(32)));
 typedef double Lanes8 __attribute__((vector_size(64)));
 constexpr int kEightLanes = 8;
 
@@ -262,16 +263,22 @@ __attribute__((always_inline)) inline void readPoint(double (&v)[N], const float
             v[n] = static_cast<double>(point[ks[n]]);
     }
 }
-// The same for N groups of eight columns, ks listed group by group; a group in one run is one load.
-template <int N>
-__attribute__((target("avx512f"))) inline void readPoint(Lanes8 (&v)[N], const float *point, const int (&ks)[N * 8],
-                                                         const bool (&consecutive)[N]) {
+// The same for N groups of columns, one per vector V, ks listed group by group; a group in one run is one load.
+__attribute__((target("avx2"))) inline void readRun(Lanes4 &v, const float *run) {
+    v = _mm256_cvtps_pd(_mm_loadu_ps(run));
+}
+__attribute__((target("avx512f"))) inline void readRun(Lanes8 &v, const float *run) {
+    v = _mm512_maskz_cvtps_pd(0xff, _mm256_loadu_ps(run));
+}
+template <class V, int N>
+__attribute__((always_inline)) inline void readPoint(V (&v)[N], const float *point, const int (&ks)[N * kLanesOf<V>],
+                                                     const bool (&consecutive)[N]) {
     for (int n = 0; n < N; ++n) {
-        const int *group = ks + kEightLanes * n;
+        const int *group = ks + kLanesOf<V> * n;
         if (consecutive[n]) {
-            v[n] = _mm512_maskz_cvtps_pd(0xff, _mm256_loadu_ps(point + group[0]));
+            readRun(v[n], point + group[0]);
         } else {
-            for (int i = 0; i < kEightLanes; ++i)
+            for (int i = 0; i < kLanesOf<V>; ++i)
                 v[n][i] = static_cast<double>(point[group[i]]);
         }
     }
@@ -599,43 +606,40 @@ __attribute__((always_inline)) inline void evaluate(const Patch<N, T> &patch, do
     evaluateAt<E>(patch, (p - patch.pl) / patch.dp, x, out);
 }
 
-// Many columns keep the divider busy: where the processor has four-lane arithmetic they take it. Every lane
-// rounds as the two-lane and the scalar forms do, and no fused multiply-add is allowed in either, so the
-// results do not depend on the choice.
+// Many columns keep the divider busy: where the processor has four-lane arithmetic they take it, in groups of
+// four, one group per vector. Every lane rounds as the two-lane and the scalar forms do, and no fused
+// multiply-add is allowed in any, so the results do not depend on the choice.
 constexpr int kWideFrom = 4;
 inline bool wideLanes() { return __builtin_cpu_supports("avx2"); }
 
-// With AVX-512 this divider takes eight divisions in the time of four: records of five columns or more go in
-// groups of eight, one group per vector (with five to seven columns one eight-lane operation still beats a
-// four-lane one and a scalar tail; the lanes beyond them repeat the last column). A short last group of a
+// With AVX-512 this divider takes eight divisions in the time of four: general-table records of five columns
+// or more go in groups of eight, one group per vector (with five to seven columns one group of eight, the
+// lanes beyond them repeating the last column, still beats two groups of four). A short last group of a
 // longer record overlaps the one before it instead (its first columns are computed twice, with the same bits),
-// so that every operation fills its lanes.
+// so that every operation fills its lanes. The four-lane groups are made the same way.
 constexpr int kEightLanesFrom = 5;
 inline bool eightLanes() { return __builtin_cpu_supports("avx512f"); }
-template <int N> constexpr int kGroupsOfEight = (N + kEightLanes - 1) / kEightLanes;
-template <int N> constexpr int groupStart(int g) {
-    return (g + 1) * kEightLanes <= N ? g * kEightLanes : N - kEightLanes;
-}
-template <int N>
-__attribute__((always_inline)) inline void toGroupsOfEight(const int (&ks)[N],
-                                                           int (&groups)[kGroupsOfEight<N> * kEightLanes]) {
-    if constexpr (N < kEightLanes) {
-        for (int i = 0; i < kEightLanes; ++i)
+template <int N, int L> constexpr int kGroups = (N + L - 1) / L;
+template <int N, int L> constexpr int groupStart(int g) { return (g + 1) * L <= N ? g * L : N - L; }
+template <int L, int N>
+__attribute__((always_inline)) inline void toGroups(const int (&ks)[N], int (&groups)[kGroups<N, L> * L]) {
+    if constexpr (N < L) {
+        for (int i = 0; i < L; ++i)
             groups[i] = ks[std::min(i, N - 1)];
     } else {
-        for (int g = 0; g < kGroupsOfEight<N>; ++g)
-            for (int i = 0; i < kEightLanes; ++i)
-                groups[g * kEightLanes + i] = ks[groupStart<N>(g) + i];
+        for (int g = 0; g < kGroups<N, L>; ++g)
+            for (int i = 0; i < L; ++i)
+                groups[g * L + i] = ks[groupStart<N, L>(g) + i];
     }
 }
-template <int N>
-__attribute__((always_inline)) inline void fromGroupsOfEight(const Lanes8 (&values)[kGroupsOfEight<N>],
-                                                             double (&out)[N]) {
-    if constexpr (N < kEightLanes) {
+template <int N, class V>
+__attribute__((always_inline)) inline void fromGroups(const V (&values)[kGroups<N, kLanesOf<V>>], double (&out)[N]) {
+    constexpr int L = kLanesOf<V>;
+    if constexpr (N < L) {
         std::memcpy(&out, &values[0], sizeof out);
     } else {
-        for (int g = 0; g < kGroupsOfEight<N>; ++g)
-            std::memcpy(&out[groupStart<N>(g)], &values[g], sizeof values[g]);
+        for (int g = 0; g < kGroups<N, L>; ++g)
+            std::memcpy(&out[groupStart<N, L>(g)], &values[g], sizeof values[g]);
     }
 }
 
@@ -646,22 +650,27 @@ __attribute__((always_inline)) inline void regularColumns(const int (&ks)[N], do
     buildPatch<F>(ks, Rule::none, p, x, row, col, patch);
     evaluate<E>(patch, p, x, out);
 }
-template <class F, Eval E, int N>
-__attribute__((target("avx2"), noinline)) void regularColumnsWide(const int (&ks)[N], double p, double x, int row,
+template <class F, Eval E, class V, int N>
+__attribute__((always_inline)) inline void regularColumnsInGroups(const int (&ks)[N], double p, double x, int row,
                                                                   int col, double (&out)[N]) {
-    regularColumns<F, E, N>(ks, p, x, row, col, out);
+    constexpr int L = kLanesOf<V>, G = kGroups<N, L>;
+    int groups[G * L];
+    toGroups<L>(ks, groups);
+    Patch<G, V> patch;
+    buildPatch<F>(groups, Rule::none, p, x, row, col, patch);
+    V values[G];
+    evaluate<E>(patch, p, x, values);
+    fromGroups(values, out);
+}
+template <class F, Eval E, int N>
+__attribute__((target("avx2"), noinline, flatten)) void regularColumnsWide(const int (&ks)[N], double p, double x,
+                                                                           int row, int col, double (&out)[N]) {
+    regularColumnsInGroups<F, E, Lanes4>(ks, p, x, row, col, out);
 }
 template <class F, Eval E, int N>
 __attribute__((target("avx512f"), noinline, flatten)) void regularColumnsEight(const int (&ks)[N], double p, double x,
                                                                                int row, int col, double (&out)[N]) {
-    constexpr int G = kGroupsOfEight<N>;
-    int groups[G * kEightLanes];
-    toGroupsOfEight(ks, groups);
-    Patch<G, Lanes8> patch;
-    buildPatch<F>(groups, Rule::none, p, x, row, col, patch);
-    Lanes8 values[G];
-    evaluate<E>(patch, p, x, values);
-    fromGroupsOfEight(values, out);
+    regularColumnsInGroups<F, E, Lanes8>(ks, p, x, row, col, out);
 }
 
 // Next to a saturation line every column takes the cut of its own rule, one pass each.
@@ -1148,7 +1157,8 @@ __attribute__((always_inline)) inline bool liquidVapourValues(const float *table
     return true;
 }
 
-// The patches of columns ks of `table` on cell (row, col), evaluated at (p, x); four lanes where available.
+// The patches of columns ks of `table` on cell (row, col), evaluated at (p, x); four lanes where available, in
+// groups of four as the general table's. (Eight lanes measured slower for these records than four.)
 template <class F, gen_patch::Eval E, int N>
 __attribute__((always_inline)) inline void columnsOnCell(const float *grid, int gridWidth, const float *table,
                                                          int width, const int (&ks)[N], int row, int col, double p,
@@ -1158,34 +1168,22 @@ __attribute__((always_inline)) inline void columnsOnCell(const float *grid, int 
     gen_patch::evaluate<E>(patch, p, x, out);
 }
 template <class F, gen_patch::Eval E, int N>
-__attribute__((target("avx2"), noinline)) void columnsOnCellWide(const float *grid, int gridWidth, const float *table,
-                                                                 int width, const int (&ks)[N], int row, int col,
-                                                                 double p, double x, double (&out)[N]) {
-    columnsOnCell<F, E, N>(grid, gridWidth, table, width, ks, row, col, p, x, out);
-}
-template <class F, gen_patch::Eval E, int N>
-__attribute__((target("avx512f"), noinline, flatten)) void
-columnsOnCellEight(const float *grid, int gridWidth, const float *table, int width, const int (&ks)[N], int row,
-                   int col, double p, double x, double (&out)[N]) {
+__attribute__((target("avx2"), noinline, flatten)) void
+columnsOnCellWide(const float *grid, int gridWidth, const float *table, int width, const int (&ks)[N], int row, int col,
+                  double p, double x, double (&out)[N]) {
     using namespace gen_patch;
-    constexpr int G = kGroupsOfEight<N>;
-    int groups[G * kEightLanes];
-    toGroupsOfEight(ks, groups);
-    Patch<G, Lanes8> patch;
+    constexpr int G = kGroups<N, 4>;
+    int groups[G * 4];
+    toGroups<4>(ks, groups);
+    Patch<G, Lanes4> patch;
     buildPatch<F>(grid, gridWidth, table, width, groups, row, col, patch);
-    Lanes8 values[G];
+    Lanes4 values[G];
     evaluate<E>(patch, p, x, values);
-    fromGroupsOfEight(values, out);
+    fromGroups(values, out);
 }
 template <class F, gen_patch::Eval E, int N>
 inline void columns(const float *grid, int gridWidth, const float *table, int width, const int (&ks)[N], int row,
                     int col, double p, double x, double (&out)[N]) {
-    if constexpr (N >= gen_patch::kEightLanesFrom) {
-        if (gen_patch::eightLanes()) {
-            columnsOnCellEight<F, E, N>(grid, gridWidth, table, width, ks, row, col, p, x, out);
-            return;
-        }
-    }
     if constexpr (N >= gen_patch::kWideFrom) {
         if (gen_patch::wideLanes()) {
             columnsOnCellWide<F, E, N>(grid, gridWidth, table, width, ks, row, col, p, x, out);

@@ -1,7 +1,7 @@
 // The hot-path patch kernels against the stencil operations they replace, bit for bit: the single-column
 // lookup and its slopes against FGenIndexBicubic_PX / FSatIndexBicubic_PX with bicubicCoefficient and the
-// patch evaluations, the records against the per-column record path, the two-lane, four-lane and eight-lane
-// forms against each other, and the lines of constant p and of constant x of the solvers against the
+// patch evaluations, the records against the per-column record path, the four-lane and eight-lane forms
+// against the two-lane one, and the lines of constant p and of constant x of the solvers against the
 // single-column lookup and its x derivative. States on and next to the saturation lines, the
 // pseudo-critical cut of the top cells, the table edges and beyond.
 #include <cmath>
@@ -107,46 +107,22 @@ TEST_F(Bicubic, RecordsEqualThePerColumnRecordPath) {
         }
 }
 
-TEST_F(Bicubic, FourLanesEqualTwoLanes) {
-    if (!gen_patch::wideLanes())
-        GTEST_SKIP() << "this processor has no four-lane arithmetic";
-    constexpr int ks[12] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
+// The four- or eight-lane form of columns ks against the two-lane form, at every state of the grid above.
+template <int Lanes, gen_patch::Eval E, int N> void expectLanesEqualTwoLanes(const int (&ks)[N]) {
     for (double p : kPressures)
         for (double x : kQualities) {
             int row, col;
             double xre;
             Engine::computeGenIndex(p, x, row, col, xre);
-            double narrow[12], wide[12];
-            gen_patch::regularColumns<F, gen_patch::Eval::value>(ks, p, x, row, col, narrow);
-            gen_patch::regularColumnsWide<F, gen_patch::Eval::value>(ks, p, x, row, col, wide);
-            for (int n = 0; n < 12; ++n)
-                EXPECT_EQ(bits(narrow[n]), bits(wide[n])) << "p " << p << " x " << x << " column " << ks[n];
-            int srow, scol;
-            Engine::computeSatIndex(std::fmin(p, F::PSEUDO), x, srow, scol);
-            constexpr int sat[15] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
-            double satNarrow[15], satWide[15];
-            sat_patch::columnsOnCell<F, gen_patch::Eval::slopeP>(F::SAT, F::NSATCOL, F::SAT, F::NSATCOL, sat, srow,
-                                                                 scol, p, x, satNarrow);
-            sat_patch::columnsOnCellWide<F, gen_patch::Eval::slopeP>(F::SAT, F::NSATCOL, F::SAT, F::NSATCOL, sat, srow,
-                                                                     scol, p, x, satWide);
-            for (int n = 0; n < 15; ++n)
-                EXPECT_EQ(bits(satNarrow[n]), bits(satWide[n])) << "p " << p << " x " << x << " SAT column " << sat[n];
-        }
-}
-
-// The eight-lane form of columns ks against the two-lane form, at every state of the grid above.
-template <gen_patch::Eval E, int N> void expectEightLanesEqualTwoLanes(const int (&ks)[N]) {
-    for (double p : kPressures)
-        for (double x : kQualities) {
-            int row, col;
-            double xre;
-            Engine::computeGenIndex(p, x, row, col, xre);
-            double narrow[N], eight[N];
+            double narrow[N], wide[N];
             gen_patch::regularColumns<F, E>(ks, p, x, row, col, narrow);
-            gen_patch::regularColumnsEight<F, E>(ks, p, x, row, col, eight);
+            if constexpr (Lanes == 8)
+                gen_patch::regularColumnsEight<F, E>(ks, p, x, row, col, wide);
+            else
+                gen_patch::regularColumnsWide<F, E>(ks, p, x, row, col, wide);
             for (int n = 0; n < N; ++n)
-                EXPECT_EQ(bits(narrow[n]), bits(eight[n]))
-                    << "p " << p << " x " << x << " column " << ks[n] << " of " << N << ", form " << int(E);
+                EXPECT_EQ(bits(narrow[n]), bits(wide[n])) << "p " << p << " x " << x << " column " << ks[n] << " of "
+                                                          << N << ", form " << int(E) << ", " << Lanes << " lanes";
         }
 }
 // Next to the saturation lines: the columns grouped by rule against one pass per column, both rule sets.
@@ -168,18 +144,42 @@ template <gen_patch::Eval E, int N> void expectRuleGroupsEqualOneByOne(const int
             }
     EXPECT_GT(lineCells, 50);
 }
-template <gen_patch::Eval E, int N> void expectSatEightLanesEqualTwoLanes(const int (&ks)[N]) {
+template <gen_patch::Eval E, int N> void expectSatFourLanesEqualTwoLanes(const int (&ks)[N]) {
     for (double p : kPressures)
         for (double x : kQualities) {
             int row, col;
             Engine::computeSatIndex(std::fmin(p, F::PSEUDO), x, row, col);
-            double narrow[N], eight[N];
+            double narrow[N], wide[N];
             sat_patch::columnsOnCell<F, E>(F::SAT, F::NSATCOL, F::SAT, F::NSATCOL, ks, row, col, p, x, narrow);
-            sat_patch::columnsOnCellEight<F, E>(F::SAT, F::NSATCOL, F::SAT, F::NSATCOL, ks, row, col, p, x, eight);
+            sat_patch::columnsOnCellWide<F, E>(F::SAT, F::NSATCOL, F::SAT, F::NSATCOL, ks, row, col, p, x, wide);
             for (int n = 0; n < N; ++n)
-                EXPECT_EQ(bits(narrow[n]), bits(eight[n]))
+                EXPECT_EQ(bits(narrow[n]), bits(wide[n]))
                     << "p " << p << " x " << x << " SAT column " << ks[n] << " of " << N << ", form " << int(E);
         }
+}
+
+// Groups of four columns overlapping, one group read column by column, three and four groups.
+constexpr int kRecord[12] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
+constexpr int kPipe[8] = {2, 3, 4, 8, 9, 10, 14, 16};
+constexpr int kAll[17] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17};
+constexpr int kThermal[5] = {2, 3, 4, 5, 6}, kTransport[7] = {7, 8, 9, 10, 11, 12, 13};
+
+TEST_F(Bicubic, FourLanesEqualTwoLanes) {
+    if (!gen_patch::wideLanes())
+        GTEST_SKIP() << "this processor has no four-lane arithmetic";
+    using gen_patch::Eval;
+    expectLanesEqualTwoLanes<4, Eval::value>(kRecord);
+    expectLanesEqualTwoLanes<4, Eval::slopeX>(kPipe);
+    expectLanesEqualTwoLanes<4, Eval::slopeP>(kAll);
+    expectLanesEqualTwoLanes<4, Eval::value>(kThermal);
+    expectLanesEqualTwoLanes<4, Eval::value>(kTransport);
+    constexpr int sat[15] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+    constexpr int satPipe[11] = {2, 3, 4, 5, 8, 9, 10, 11, 12, 13, 16};
+    constexpr int satThermal[6] = {2, 3, 4, 5, 6, 7};
+    expectSatFourLanesEqualTwoLanes<Eval::value>(sat);
+    expectSatFourLanesEqualTwoLanes<Eval::slopeX>(sat);
+    expectSatFourLanesEqualTwoLanes<Eval::slopeP>(satPipe);
+    expectSatFourLanesEqualTwoLanes<Eval::value>(satThermal);
 }
 
 TEST_F(Bicubic, EightLanesEqualTwoLanes) {
@@ -188,29 +188,18 @@ TEST_F(Bicubic, EightLanesEqualTwoLanes) {
     using gen_patch::Eval;
     // Two groups, the second overlapping the first; one group read column by column; three groups (and next to
     // the lines more than eight columns of one rule); fewer than eight columns in one group.
-    constexpr int record[12] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
-    constexpr int pipe[8] = {2, 3, 4, 8, 9, 10, 14, 16};
-    constexpr int all[17] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17};
-    constexpr int thermal[5] = {2, 3, 4, 5, 6}, transport[7] = {7, 8, 9, 10, 11, 12, 13};
-    expectEightLanesEqualTwoLanes<Eval::value>(record);
-    expectEightLanesEqualTwoLanes<Eval::slopeX>(record);
-    expectEightLanesEqualTwoLanes<Eval::slopeP>(record);
-    expectEightLanesEqualTwoLanes<Eval::value>(pipe);
-    expectEightLanesEqualTwoLanes<Eval::slopeX>(all);
-    expectRuleGroupsEqualOneByOne<Eval::value>(record);
-    expectRuleGroupsEqualOneByOne<Eval::slopeP>(record);
-    expectRuleGroupsEqualOneByOne<Eval::slopeX>(pipe);
-    expectRuleGroupsEqualOneByOne<Eval::value>(all);
-    expectEightLanesEqualTwoLanes<Eval::value>(thermal);
-    expectEightLanesEqualTwoLanes<Eval::slopeP>(transport);
-    expectRuleGroupsEqualOneByOne<Eval::value>(transport);
-    constexpr int sat[15] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
-    constexpr int satPipe[11] = {2, 3, 4, 5, 8, 9, 10, 11, 12, 13, 16};
-    expectSatEightLanesEqualTwoLanes<Eval::value>(sat);
-    expectSatEightLanesEqualTwoLanes<Eval::slopeX>(sat);
-    expectSatEightLanesEqualTwoLanes<Eval::slopeP>(satPipe);
-    constexpr int satThermal[6] = {2, 3, 4, 5, 6, 7};
-    expectSatEightLanesEqualTwoLanes<Eval::value>(satThermal);
+    expectLanesEqualTwoLanes<8, Eval::value>(kRecord);
+    expectLanesEqualTwoLanes<8, Eval::slopeX>(kRecord);
+    expectLanesEqualTwoLanes<8, Eval::slopeP>(kRecord);
+    expectLanesEqualTwoLanes<8, Eval::value>(kPipe);
+    expectLanesEqualTwoLanes<8, Eval::slopeX>(kAll);
+    expectLanesEqualTwoLanes<8, Eval::value>(kThermal);
+    expectLanesEqualTwoLanes<8, Eval::slopeP>(kTransport);
+    expectRuleGroupsEqualOneByOne<Eval::value>(kRecord);
+    expectRuleGroupsEqualOneByOne<Eval::slopeP>(kRecord);
+    expectRuleGroupsEqualOneByOne<Eval::slopeX>(kPipe);
+    expectRuleGroupsEqualOneByOne<Eval::value>(kAll);
+    expectRuleGroupsEqualOneByOne<Eval::value>(kTransport);
 }
 
 TEST_F(Bicubic, SaturatedLookupAndRecordEqualTheStencilOperations) {
