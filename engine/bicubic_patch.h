@@ -1108,33 +1108,26 @@ __attribute__((always_inline)) inline double flatEastSum(double (&q)[16][1], dou
 // The value of column k at (p, x) on cell (row, col) where x is the stored x of its west column, and where it
 // is that of its east column (u = 1) on flat rows. False (nothing written) off those edges, and where t is not
 // finite (a result that is not a number keeps the bits of the full patch).
-template <class F>
-__attribute__((always_inline)) inline bool westEdgeValue(const float *table, int width, int k, int row, int col,
-                                                         double p, double x, double &out) {
-    if (!(x == static_cast<double>(pointOf<F>(table, width, row, col)[1])))
+template <class F, bool East>
+__attribute__((always_inline)) inline bool edgeValue(const float *table, int width, int k, int row, int col, double p,
+                                                     double x, double &out) {
+    if constexpr (East && !kFlatRows<F>)
+        return false;
+    if (!(x == static_cast<double>(pointOf<F>(table, width, row, East ? col + 1 : col)[1])))
         return false;
     double q[16][1], pl, dp;
     westCorners<F>(table, width, k, row, col, q, pl, dp);
     const double t = (p - pl) / dp;
     if (!std::isfinite(t))
         return false;
-    out = westEdgeSum(q, t);
+    out = East ? flatEastSum(q, t) : westEdgeSum(q, t);
     return true;
 }
 template <class F>
-__attribute__((always_inline)) inline bool eastEdgeValue(const float *table, int width, int k, int row, int col,
+__attribute__((always_inline)) inline bool cellEdgeValue(const float *table, int width, int k, int row, int col,
                                                          double p, double x, double &out) {
-    if constexpr (!kFlatRows<F>)
-        return false;
-    if (!(x == static_cast<double>(pointOf<F>(table, width, row, col + 1)[1])))
-        return false;
-    double q[16][1], pl, dp;
-    westCorners<F>(table, width, k, row, col, q, pl, dp);
-    const double t = (p - pl) / dp;
-    if (!std::isfinite(t))
-        return false;
-    out = flatEastSum(q, t);
-    return true;
+    return edgeValue<F, false>(table, width, k, row, col, p, x, out) ||
+           edgeValue<F, true>(table, width, k, row, col, p, x, out);
 }
 
 // Column kl at x = 0 and column kv at x = 1 on cell row `row` (the cells (row, 0) and (row, NXSAT - 2) of the

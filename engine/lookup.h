@@ -450,8 +450,7 @@ namespace {
 template <class F>
 __attribute__((always_inline)) inline double satCellValue(int k, int row, int col, double p, double x) {
     double value[1];
-    if (sat_patch::westEdgeValue<F>(F::SAT, F::NSATCOL, k, row, col, p, x, value[0]) ||
-        sat_patch::eastEdgeValue<F>(F::SAT, F::NSATCOL, k, row, col, p, x, value[0]))
+    if (sat_patch::cellEdgeValue<F>(F::SAT, F::NSATCOL, k, row, col, p, x, value[0]))
         return value[0];
     const int ks[1] = {k};
     gen_patch::Patch<1> patch;

@@ -12,6 +12,7 @@
 
 #include "Refrig.h"
 #include "bicubic_patch.h"
+#include "interpolation_mode.h"
 #include "lookup.h"
 
 namespace {
@@ -87,16 +88,19 @@ template <class F> std::vector<double> pressuresOf(int row) {
     return out;
 }
 
-template <class F> class CellEdges : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        saved_ = Use_bilinear;
-        Use_bilinear = false;
-    }
-    void TearDown() override { Use_bilinear = saved_; }
+// The two edge forms on their own.
+template <class F>
+bool westEdgeValue(const float *table, int width, int k, int row, int col, double p, double x, double &out) {
+    return sat_patch::edgeValue<F, false>(table, width, k, row, col, p, x, out);
+}
+template <class F>
+bool eastEdgeValue(const float *table, int width, int k, int row, int col, double p, double x, double &out) {
+    return sat_patch::edgeValue<F, true>(table, width, k, row, col, p, x, out);
+}
 
+template <class F> class CellEdges : public ::testing::Test {
   private:
-    bool saved_ = true;
+    ModeScope bicubic_{false};
 };
 using DataSets = ::testing::Types<R1233zd, R1233zdCurrent>;
 TYPED_TEST_SUITE(CellEdges, DataSets);
@@ -133,11 +137,10 @@ TYPED_TEST(CellEdges, EdgeFormsEqualTheFullPatchOnEveryRow) {
             for (int k = 2; k < F::NSATCOL; ++k) {
                 SCOPED_TRACE(::testing::Message() << "row " << row << " col " << col << " k " << k << " p " << p);
                 double got = 0.0;
-                ASSERT_TRUE(sat_patch::westEdgeValue<F>(F::SAT, F::NSATCOL, k, row, col, p, west, got));
+                ASSERT_TRUE(westEdgeValue<F>(F::SAT, F::NSATCOL, k, row, col, p, west, got));
                 EXPECT_EQ(bits(got), bits(fullPatch<F>(k, row, col, p, west))) << "west edge";
                 EXPECT_TRUE(sameValue(got, stencilPatch<F>(k, row, col, p, west))) << "west edge";
-                ASSERT_EQ(sat_patch::eastEdgeValue<F>(F::SAT, F::NSATCOL, k, row, col, p, east, got),
-                          sat_patch::kFlatRows<F>);
+                ASSERT_EQ(eastEdgeValue<F>(F::SAT, F::NSATCOL, k, row, col, p, east, got), sat_patch::kFlatRows<F>);
                 if (sat_patch::kFlatRows<F>) {
                     EXPECT_EQ(bits(got), bits(fullPatch<F>(k, row, col, p, east))) << "east edge";
                     EXPECT_TRUE(sameValue(got, stencilPatch<F>(k, row, col, p, east))) << "east edge";
@@ -183,12 +186,12 @@ TYPED_TEST(CellEdges, EdgeFormsAnswerOnlyOnTheEdgeAtAFinitePressure) {
             double got = 0.0;
             for (double x : {std::nextafter(west, inf), std::nextafter(west, -inf), 0.5 * (west + east),
                              std::nextafter(east, -inf), nan}) {
-                EXPECT_FALSE(sat_patch::westEdgeValue<F>(F::SAT, F::NSATCOL, 4, row, col, p, x, got)) << x;
-                EXPECT_FALSE(sat_patch::eastEdgeValue<F>(F::SAT, F::NSATCOL, 4, row, col, p, x, got)) << x;
+                EXPECT_FALSE(westEdgeValue<F>(F::SAT, F::NSATCOL, 4, row, col, p, x, got)) << x;
+                EXPECT_FALSE(eastEdgeValue<F>(F::SAT, F::NSATCOL, 4, row, col, p, x, got)) << x;
             }
             for (double pBad : {nan, inf, -inf}) {
-                EXPECT_FALSE(sat_patch::westEdgeValue<F>(F::SAT, F::NSATCOL, 5, row, col, pBad, west, got)) << pBad;
-                EXPECT_FALSE(sat_patch::eastEdgeValue<F>(F::SAT, F::NSATCOL, 5, row, col, pBad, east, got)) << pBad;
+                EXPECT_FALSE(westEdgeValue<F>(F::SAT, F::NSATCOL, 5, row, col, pBad, west, got)) << pBad;
+                EXPECT_FALSE(eastEdgeValue<F>(F::SAT, F::NSATCOL, 5, row, col, pBad, east, got)) << pBad;
                 EXPECT_FALSE(sat_patch::liquidVapourValues<F>(F::SAT, F::NSATCOL, 4, 5, row, pBad, got, got)) << pBad;
             }
         }

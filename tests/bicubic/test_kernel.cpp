@@ -13,6 +13,7 @@
 
 #include "Refrig.h"
 #include "bicubic_patch.h"
+#include "interpolation_mode.h"
 #include "lookup.h"
 
 namespace {
@@ -28,15 +29,8 @@ std::uint64_t bits(double v) {
 }
 
 class Bicubic : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        saved_ = Use_bilinear;
-        Use_bilinear = false;
-    }
-    void TearDown() override { Use_bilinear = saved_; }
-
   private:
-    bool saved_ = true;
+    ModeScope bicubic_{false};
 };
 
 // Rows 0, 1, inner, 1074 and 1075 (both sides of the pseudo-critical cut is beyond the table), and beyond.
