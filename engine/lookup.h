@@ -202,12 +202,10 @@ template <class F> __attribute__((always_inline)) inline double genBilinearValue
     return bilinearValue(buf, fx, fp);
 }
 
-// several columns on one cell location; each value equals the single-column lookup's bit for bit.
+// GEN columns k at (p, x) on a located cell: the fractions once, then each column's corners.
 template <class F, int N>
-__attribute__((always_inline)) inline void genBilinearValues(const int (&k)[N], double p, double x, double (&out)[N]) {
-    int row = 0, col = 0;
-    double xre = 0.0;
-    locateGenCell<F>(p, x, F::XUGEN, row, col, xre);
+__attribute__((always_inline)) inline void genBilinearOnCell(const int (&k)[N], int row, int col, double xre, double p,
+                                                             double x, double (&out)[N]) {
     double buf[7];
     genCellAxes<F>(row, col, buf);
     const double fp = (p - buf[4]) / (buf[6] - buf[4]);
@@ -216,6 +214,15 @@ __attribute__((always_inline)) inline void genBilinearValues(const int (&k)[N], 
         genCornerValues<F>(k[i], row, col, buf);
         out[i] = bilinearValue(buf, fx, fp);
     }
+}
+
+// several columns on one cell location; each value equals the single-column lookup's bit for bit.
+template <class F, int N>
+__attribute__((always_inline)) inline void genBilinearValues(const int (&k)[N], double p, double x, double (&out)[N]) {
+    int row = 0, col = 0;
+    double xre = 0.0;
+    locateGenCell<F>(p, x, F::XUGEN, row, col, xre);
+    genBilinearOnCell<F>(k, row, col, xre, p, x, out);
 }
 
 // GEN columns k at (p, x) with the logarithm lp of p given (PLGEN <= p < PUGEN <= PSEUDO): the row of the
@@ -230,14 +237,7 @@ __attribute__((always_inline)) inline void genBilinearValuesLog(const int (&k)[N
     double xre = 0.0;
     // The x part of locateGenCell: a pressure below the table takes row 0 without a logarithm.
     locateGenCell<F>(F::PLGEN * 0.5, x, F::XUGEN, rowOfLowP, col, xre);
-    double buf[7];
-    genCellAxes<F>(row, col, buf);
-    const double fp = (p - buf[4]) / (buf[6] - buf[4]);
-    const double fx = ((100.0 * x - buf[5]) * xre) * 0.01;
-    for (int i = 0; i < N; ++i) {
-        genCornerValues<F>(k[i], row, col, buf);
-        out[i] = bilinearValue(buf, fx, fp);
-    }
+    genBilinearOnCell<F>(k, row, col, xre, p, x, out);
 }
 
 // The bicubic value (or slope) of GEN column k at (p, x) on the cell of computeGenIndex, single-column rules.
@@ -291,14 +291,7 @@ inline void genValuesAtTwo(const int (&k)[N], double p, double xa, double xb, do
         locateGenColumn<F>(xa, F::XUGEN, colA, xreA);
         locateGenColumn<F>(xb, F::XUGEN, colB, xreB);
         auto atState = [&](int col, double xre, double x, double(&out)[N]) {
-            double buf[7];
-            genCellAxes<F>(row, col, buf);
-            const double fp = (p - buf[4]) / (buf[6] - buf[4]);
-            const double fx = ((100.0 * x - buf[5]) * xre) * 0.01;
-            for (int i = 0; i < N; ++i) {
-                genCornerValues<F>(k[i], row, col, buf);
-                out[i] = bilinearValue(buf, fx, fp);
-            }
+            genBilinearOnCell<F>(k, row, col, xre, p, x, out);
         };
         atState(colA, xreA, xa, outA);
         atState(colB, xreB, xb, outB);
