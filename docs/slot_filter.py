@@ -11,7 +11,7 @@ import re
 import sys
 
 INPUTS = {  # suffix token -> (parameter name, meaning with unit)
-    'p': ('p', 'pressure [Pa]'), 'x': ('x', 'quality x [-]'), 'T': ('T', 'temperature [K]'),
+    'p': ('p', 'pressure [Pa]'), 'x': ('x', 'quality x [1]'), 'T': ('T', 'temperature [K]'),
     'Ts': ('Ts', 'saturation temperature [K]'), 'h': ('h', 'specific enthalpy [J/kg]'),
     's': ('s', 'specific entropy [J/(kg K)]'), 'v': ('v', 'specific volume [m3/kg]'),
     'dTsh': ('dTsh', 'superheat T - Ts [K]'),
@@ -23,9 +23,9 @@ STEMS = {
     'h': 'specific enthalpy [J/kg]', 'rho': 'density [kg/m3]', 's': 'specific entropy [J/(kg K)]',
     'v': 'specific volume [m3/kg]', 'Cp': 'isobaric heat capacity [J/(kg K)]',
     'lambda': 'thermal conductivity [W/(m K)]', 'mu': 'dynamic viscosity [Pa s]',
-    'nu': 'kinematic viscosity [m2/s]', 'Pr': 'Prandtl number [-]', 'CpCv': 'heat capacity ratio Cp/Cv [-]',
-    'n_is': 'isentropic exponent [-]', 'c': 'speed of sound [m/s]', 'dTglide': 'temperature glide [K]',
-    'sigma': 'surface tension [N/m]', 'x': 'quality x [-]', 'p': 'pressure [Pa]',
+    'nu': 'kinematic viscosity [m2/s]', 'Pr': 'Prandtl number [1]', 'CpCv': 'heat capacity ratio Cp/Cv [1]',
+    'n_is': 'isentropic exponent [1]', 'c': 'speed of sound [m/s]', 'dTglide': 'temperature glide [K]',
+    'sigma': 'surface tension [N/m]', 'x': 'quality x [1]', 'p': 'pressure [Pa]',
     'hsl': 'saturated-liquid enthalpy [J/kg]', 'hsv': 'saturated-vapour enthalpy [J/kg]',
     'rhosl': 'saturated-liquid density [kg/m3]', 'rhosv': 'saturated-vapour density [kg/m3]',
     'ssl': 'saturated-liquid entropy [J/(kg K)]', 'ssv': 'saturated-vapour entropy [J/(kg K)]',
@@ -34,7 +34,7 @@ STEMS = {
     'lambdasl': 'saturated-liquid thermal conductivity [W/(m K)]',
     'lambdasv': 'saturated-vapour thermal conductivity [W/(m K)]',
     'csl': 'saturated-liquid speed of sound [m/s]', 'csv': 'saturated-vapour speed of sound [m/s]',
-    'cliq': "liquid-phase concentration of the fluid's main component [-]",
+    'cliq': "liquid-phase concentration of the fluid's main component [1]",
     'hp': 'dh/dp at constant x [(J/kg)/Pa]', 'hx': 'dh/dx at constant p, the latent heat hv - hl [J/kg]',
     'vp': 'dv/dp at constant x [(m3/kg)/Pa]', 'vx': 'dv/dx at constant p [m3/kg]',
     'drhodp': 'density derivative along p at constant h [(kg/m3)/Pa]',
@@ -45,19 +45,19 @@ CONSTANTS = {
     'pc': 'critical pressure [Pa]', 'pcPseudo': 'pseudo-critical pressure [Pa]',
     'pchlPseudo': 'saturated-liquid enthalpy at the pseudo-critical pressure [J/kg]',
     'pchvPseudo': 'saturated-vapour enthalpy at the pseudo-critical pressure [J/kg]',
-    'Tc': 'critical temperature [K]', 'xilMax': 'largest liquid-phase fraction [-]',
-    'MolarMass': 'molar mass [kg/mol]', 'qbegin': 'first x of the general table [-]',
-    'qend': 'last x of the general table [-]', 'pbegin': 'first pressure of the tables [Pa]',
-    'pend': 'last pressure of the tables [Pa]', 'qinc': 'x step of the general table [-]',
+    'Tc': 'critical temperature [K]', 'xilMax': 'largest liquid-phase fraction [1]',
+    'MolarMass': 'molar mass [kg/mol]', 'qbegin': 'first x of the general table [1]',
+    'qend': 'last x of the general table [1]', 'pbegin': 'first pressure of the tables [Pa]',
+    'pend': 'last pressure of the tables [Pa]', 'qinc': 'x step of the general table [1]',
     'deltap': 'pressure step of finite differences [Pa]', 'Tlow': 'lower temperature limit [K]',
     'Thigh': 'upper temperature limit [K]', 'Tbeg': 'stated range, lower temperature [K]',
     'Tend': 'stated range, upper temperature [K]', 'Tinc': 'temperature increment [K]',
-    'FPercentPseudo': 'latent heat at the pseudo-critical pressure over that at the lowest table pressure [-]',
+    'FPercentPseudo': 'latent heat at the pseudo-critical pressure over that at the lowest table pressure [1]',
 }
 
 OTHER = {
     'getRefComposition': 'Fills names[i] with a pointer to the static name of component i, i < getRefComNum().',
-    'computeConcentration_px': 'Liquid- and vapour-phase concentrations [-] of each component at (p [Pa], x [-]).',
+    'computeConcentration_px': 'Liquid- and vapour-phase concentrations [1] of each component at (p [Pa], x [1]).',
     'getName': 'Name of the fluid ("R1233zd"), a static text.',
     'getVersion': 'Fills every field of the record but the two reserved ones with the version texts.',
     'getRefComNum': 'Number of components of the fluid.',
@@ -134,7 +134,7 @@ def declare(shape, args, index):
         stem, pair = name.rsplit('_', 1)
         a, b = params(pair)
         if name in ('x_pT',):
-            brief = f'Quality x [-] at {at(pair)}; -10 or 10 when T lies outside the table at p.'
+            brief = f'Quality x [1] at {at(pair)}; -10 or 10 when T lies outside the table at p.'
         else:
             brief = scalar_brief(name)
         return doc([brief, slot] + param_docs(pair)) + f'\n    virtual double {name}(double {a}, double {b}) const = 0;'
@@ -165,7 +165,7 @@ def declare(shape, args, index):
         a, b = params(pair)
         const = ' const' if shape == 'PC' else ''
         return doc([f'Finds the state (p, x) from {at(pair)}. {slot}'] + param_docs(pair) +
-                   ['@param result receives p [Pa] and x [-], or a marker value when no single state fits',
+                   ['@param result receives p [Pa] and x [1], or a marker value when no single state fits',
                     '@param status set to the outcome']) + \
             f'\n    virtual void {name}(double {a}, double {b}, pxProperties* result, int& status){const} = 0;'
     if shape == 'OTHER':

@@ -75,7 +75,7 @@ expect_streams(constant_molar_mass 0 "^MolarMass = 0.1304961896 kg/mol\n$" "" Mo
 expect_streams(constant_enthalpy 0 "^pchlPseudo = [0-9.]+ J/kg\n$" "" pchlPseudo)
 expect_streams(constant_ip 0 "^Tinc = 0.54 R\n$" "" Tinc --units ip)
 expect_streams(ip_units 0 "T_px = [0-9.]+ F" "" T_px 14.5 1.2 --units ip)
-expect_streams(ip_record 0 "  x +[-0-9.]+  -\n.*  CpCv +[0-9.]+  -\n  n_is +[0-9.]+  -\n" "" computeGenValues_ph 14.5 150
+expect_streams(ip_record 0 "  x +[-0-9.]+  1\n.*  CpCv +[0-9.]+  1\n  n_is +[0-9.]+  1\n" "" computeGenValues_ph 14.5 150
                --units ip)
 execute_process(COMMAND "${VUVO}" computeGenValues_ph 14.5 150 --units ip OUTPUT_VARIABLE ip_out)
 if(ip_out MATCHES "\\(SI\\)")
@@ -96,13 +96,13 @@ expect_streams(sat_unknown_column 2 "" "unknown column 'rho'" sat --T 250:300:25
 expect_streams(sat_json 0 "^\\[\\{\"p\"" "" sat --p 100000:200000:100000 --json)
 
 # Help, list and version.
-expect_streams(help_op 0 "T_px: temperature at \\(p, x\\).*arguments:\n  p +\\[Pa\\] +pressure\n  x +\\[-\\] +normalised"
+expect_streams(help_op 0 "T_px: temperature at \\(p, x\\).*arguments:\n  p +\\[Pa\\] +pressure\n  x +\\[1\\] +normalised"
                "" help T_px)
 expect_streams(op_help 0 "outputs:\n  T +\\[K\\] +temperature\n.*  dTglide .*status .*code 3" ""
                computeGenValues_px --help)
 expect_streams(help_ip 0 "  T +\\[F\\] +temperature\n  h +\\[Btu/lbm\\]" "" help computeGenValues_Th --units ip)
 expect_streams(help_unknown 2 "" "unknown operation 'T_pq'" help T_pq)
-expect_streams(list 0 "Properties at \\(p, x\\):\n  T_px\\(p \\[Pa\\], x \\[-\\]\\) -> T \\[K\\]\n.*\nState solvers.*\n  px_Th\\(T \\[K\\], h \\[J/kg\\]\\) -> \\{p, x\\}, status\n.*Fluid constants:\n  pc\\(\\) -> pc \\[Pa\\]"
+expect_streams(list 0 "Properties at \\(p, x\\):\n  T_px\\(p \\[Pa\\], x \\[1\\]\\) -> T \\[K\\]\n.*\nState solvers.*\n  px_Th\\(T \\[K\\], h \\[J/kg\\]\\) -> \\{p, x\\}, status\n.*Fluid constants:\n  pc\\(\\) -> pc \\[Pa\\]"
                "" list)
 expect_streams(list_json 0 "^\\[\n \\{\"name\": \"T_px\", \"group\": \"Properties at \\(p, x\\)\".*\"status\": false\\}" ""
                list --json)

@@ -148,7 +148,7 @@ std::string formatValue(double v, const std::string& quantity, const vuvo::Units
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.7g", units.fromSI(quantity, v));
     std::string unit = units.label(quantity);
-    return std::string(buf) + (unit == "-" ? "" : " " + unit);
+    return std::string(buf) + (unit == "1" ? "" : " " + unit);
 }
 
 int recordStatus(RefrigerantInterface& r, const std::string& name, double a, double b, double* p = nullptr,
@@ -321,7 +321,7 @@ void printResult(const vuvo::Operation& op, const std::vector<std::string>& quan
         std::printf("%s\n", r.text.c_str());
     if (r.hasValue) {
         std::string unit = units.label(stem);
-        std::printf("%s = %.10g%s\n", op.name, units.fromSI(stem, r.value), unit == "-" ? "" : (" " + unit).c_str());
+        std::printf("%s = %.10g%s\n", op.name, units.fromSI(stem, r.value), unit == "1" ? "" : (" " + unit).c_str());
     }
     for (const Field& f : r.fields)
         std::printf("  %-10s %18.10g  %s\n", f.first, units.fromSI(f.first, f.second), units.label(f.first).c_str());

@@ -1,6 +1,7 @@
 #include "operations.h"
 
 #include <cstring>
+#include <set>
 
 namespace vuvo {
 namespace {
@@ -52,6 +53,23 @@ std::vector<Field> fieldsOf(const GenRefPropertiesAll& r) {
             {"CpCv", r.CpCv}, {"n_is", r.n_is}, {"c", r.c},   {"dTglide", r.dTglide}};
 }
 
+// A derivative record (computeGenDxValues_px, computeDpSatValuesPipe_px, ...) reuses its value record's
+// type; each field then holds the derivative of its property along x or p. Its fields are named as the
+// derivative operations are (T -> dTdx), so that their units are quotients and convert as such.
+void nameDerivatives(const char* operation, std::vector<Field>& fields) {
+    const char* at = std::strstr(operation, "Dx");
+    char by = 'x';
+    if (at == nullptr) {
+        at = std::strstr(operation, "Dp");
+        by = 'p';
+    }
+    if (at == nullptr)
+        return;
+    static std::set<std::string> names; // the fields point into it; its nodes never move
+    for (Field& f : fields)
+        f.first = names.insert("d" + std::string(f.first) + "d" + by).first->c_str();
+}
+
 std::vector<Operation> buildTable() {
     std::vector<Operation> table;
 #define VUV_SLOT_A(name)                                                                                               \
@@ -80,6 +98,7 @@ std::vector<Operation> buildTable() {
                          o.hasStatus = true;                                                                           \
                          r.name(a[0], a[1], &rec, o.status);                                                           \
                          o.fields = fieldsOf(rec);                                                                     \
+                         nameDerivatives(#name, o.fields);                                                             \
                      }});
 #define VUV_SLOT_PC(name)                                                                                              \
     table.push_back({#name, 2, Shape::StatePair, [](RefrigerantInterface& r, const double* a, Result& o) {             \

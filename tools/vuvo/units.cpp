@@ -1,5 +1,7 @@
 #include "units.h"
 
+#include <vector>
+
 #include "Constant.h"
 #include "vuvO1233di.h"
 
@@ -67,11 +69,10 @@ Kind kindOf(const std::string& q) {
 const char* siUnitOf(Kind k) {
     switch (k) {
     case Kind::Dimensionless:
-        return "-";
+        return "1";
     case Kind::Pressure:
         return "Pa";
     case Kind::Temperature:
-        return "K";
     case Kind::TemperatureDifference:
         return "K";
     case Kind::Enthalpy:
@@ -100,18 +101,109 @@ const char* siUnitOf(Kind k) {
     return "";
 }
 
-// d<stem>dx_px, d<stem>dp_px and the "2" variants: the stem and the variable, or false.
-bool splitDerivative(const std::string& q, std::string& stem, char& by) {
+// The inch-pound unit, or "" where the unit service has no conversion (the value stays SI).
+const char* ipUnitOf(Kind k) {
+    switch (k) {
+    case Kind::Dimensionless:
+        return "1";
+    case Kind::Pressure:
+        return "psia";
+    case Kind::Temperature:
+        return "F";
+    case Kind::TemperatureDifference:
+        return "R";
+    case Kind::Enthalpy:
+        return "Btu/lbm";
+    case Kind::Entropy:
+        return "Btu/(lbm R)";
+    case Kind::Volume:
+        return "ft3/lbm";
+    case Kind::Density:
+        return "lbm/ft3";
+    case Kind::Viscosity:
+        return "lbm/(ft h)";
+    case Kind::Conductivity:
+        return "Btu/(h ft R)";
+    case Kind::Speed:
+        return "ft/s";
+    case Kind::SurfaceTension:
+        return "lbf/ft";
+    default:
+        break;
+    }
+    return "";
+}
+
+// A quantity's unit as a quotient: the unit of `numerator` over those of `by` (none for a plain
+// quantity; an x in the denominator is dimensionless and drops out). A derivative of a temperature
+// is a temperature difference: the absolute-temperature offset never applies to it.
+struct Dimension {
+    Kind numerator = Kind::None;
+    std::vector<Kind> by;
+};
+
+bool dimensionOf(const std::string& q, Dimension& d);
+
+// d<stem>dx, d<stem>dp and their "2" variants (computed through v): the stem's dimension over x or p.
+bool derivativeDimension(const std::string& q, Dimension& d) {
     std::string core = q;
     if (!core.empty() && core.back() == '2')
         core.pop_back();
     if (core.size() < 4 || core[0] != 'd' || core[core.size() - 2] != 'd')
         return false;
-    by = core.back();
-    if (by != 'x' && by != 'p')
+    char by = core.back();
+    if ((by != 'x' && by != 'p') || !dimensionOf(core.substr(1, core.size() - 3), d))
         return false;
-    stem = core.substr(1, core.size() - 3);
-    return kindOf(stem) != Kind::None || stem == "hp" || stem == "vp";
+    if (d.numerator == Kind::Temperature)
+        d.numerator = Kind::TemperatureDifference;
+    if (by == 'p')
+        d.by.push_back(Kind::Pressure);
+    return true;
+}
+
+bool dimensionOf(const std::string& q, Dimension& d) {
+    d = Dimension{};
+    struct Special {
+        const char* name;
+        Kind numerator, by;
+    };
+    // The tabulated slopes and the pipe record's density derivatives.
+    static const Special specials[] = {{"hp", Kind::Enthalpy, Kind::Pressure},
+                                       {"vp", Kind::Volume, Kind::Pressure},
+                                       {"drhodp", Kind::Density, Kind::Pressure},
+                                       {"drhodh", Kind::Density, Kind::Enthalpy}};
+    for (const Special& s : specials)
+        if (q == s.name) {
+            d.numerator = s.numerator;
+            d.by = {s.by};
+            return true;
+        }
+    Kind k = kindOf(q);
+    if (k != Kind::None) {
+        d.numerator = k;
+        return true;
+    }
+    return derivativeDimension(q, d);
+}
+
+// "J/kg" over {Pa} -> "(J/kg)/Pa"; "1" over {Pa} -> "1/Pa"; over {Pa, Pa} -> ".../Pa2".
+std::string quotient(const std::string& numerator, const std::vector<std::string>& by) {
+    if (by.empty())
+        return numerator;
+    auto group = [](const std::string& u) {
+        return u.find_first_of("/ ") == std::string::npos ? u : "(" + u + ")";
+    };
+    std::string den;
+    if (by.size() == 2 && by[0] == by[1])
+        den = group(by[0]) + "2";
+    else if (by.size() == 1)
+        den = group(by[0]);
+    else {
+        for (const std::string& u : by)
+            den += (den.empty() ? "" : " ") + group(u);
+        den = "(" + den + ")";
+    }
+    return group(numerator) + "/" + den;
 }
 
 } // namespace
@@ -120,11 +212,9 @@ Units::Units(UnitSystem system) : system_(system), service_(system == UnitSystem
 
 Units::~Units() { deleteUnit(service_); }
 
-double Units::toSI(const std::string& quantity, double value) const {
-    if (system_ == UnitSystem::SI)
-        return value;
+double Units::baseToSI(int kind, double value) const {
     ozr::unitInterface& u = *service_;
-    switch (kindOf(quantity)) {
+    switch (static_cast<Kind>(kind)) {
     case Kind::Pressure:
         return u.psi_to_Pa(value);
     case Kind::Temperature:
@@ -144,11 +234,9 @@ double Units::toSI(const std::string& quantity, double value) const {
     }
 }
 
-double Units::fromSI(const std::string& quantity, double value) const {
-    if (system_ == UnitSystem::SI)
-        return value;
+double Units::baseFromSI(int kind, double value) const {
     ozr::unitInterface& u = *service_;
-    switch (kindOf(quantity)) {
+    switch (static_cast<Kind>(kind)) {
     case Kind::Pressure:
         return u.Pa_to_psi(value);
     case Kind::Temperature:
@@ -176,64 +264,46 @@ double Units::fromSI(const std::string& quantity, double value) const {
     }
 }
 
+double Units::toSI(const std::string& quantity, double value) const {
+    Dimension d;
+    if (system_ == UnitSystem::SI || !dimensionOf(quantity, d) || !d.by.empty())
+        return value; // no input is a derivative
+    return baseToSI(static_cast<int>(d.numerator), value);
+}
+
+double Units::fromSI(const std::string& quantity, double value) const {
+    Dimension d;
+    if (system_ == UnitSystem::SI || !dimensionOf(quantity, d) || *ipUnitOf(d.numerator) == '\0')
+        return value;
+    if (d.by.empty())
+        return baseFromSI(static_cast<int>(d.numerator), value);
+    // A quotient converts by the ratio of its units' scales; every one of them is linear through 0.
+    double factor = baseFromSI(static_cast<int>(d.numerator), 1.0);
+    for (Kind k : d.by)
+        factor /= baseFromSI(static_cast<int>(k), 1.0);
+    return value * factor;
+}
+
 std::string Units::siLabel(const std::string& quantity) {
-    Kind k = kindOf(quantity);
-    if (k != Kind::None)
-        return siUnitOf(k);
-    if (quantity == "hp")
-        return "J/(kg Pa)";
-    if (quantity == "vp")
-        return "m3/(kg Pa)";
-    if (quantity == "drhodh")
-        return "kg2/(m3 J)";
-    if (quantity == "drhodp")
-        return "kg/(m3 Pa)";
-    std::string stem;
-    char by = 0;
-    if (splitDerivative(quantity, stem, by)) {
-        std::string unit = siLabel(stem);
-        if (by == 'x')
-            return unit; // per unit of the dimensionless x
-        if (unit == "-")
-            return "1/Pa";
-        return (unit.find('/') != std::string::npos ? "(" + unit + ")" : unit) + "/Pa";
-    }
-    return "";
+    Dimension d;
+    if (!dimensionOf(quantity, d))
+        return "";
+    std::vector<std::string> by;
+    for (Kind k : d.by)
+        by.push_back(siUnitOf(k));
+    return quotient(siUnitOf(d.numerator), by);
 }
 
 std::string Units::label(const std::string& quantity) const {
-    if (system_ == UnitSystem::SI)
+    Dimension d;
+    if (system_ == UnitSystem::SI || !dimensionOf(quantity, d))
         return siLabel(quantity);
-    switch (kindOf(quantity)) {
-    case Kind::Dimensionless:
-        return "-";
-    case Kind::Pressure:
-        return "psia";
-    case Kind::Temperature:
-        return "F";
-    case Kind::TemperatureDifference:
-        return "R";
-    case Kind::Enthalpy:
-        return "Btu/lbm";
-    case Kind::Entropy:
-        return "Btu/(lbm R)";
-    case Kind::Volume:
-        return "ft3/lbm";
-    case Kind::Density:
-        return "lbm/ft3";
-    case Kind::Viscosity:
-        return "lbm/(ft h)";
-    case Kind::Conductivity:
-        return "Btu/(h ft R)";
-    case Kind::Speed:
-        return "ft/s";
-    case Kind::SurfaceTension:
-        return "lbf/ft";
-    default:
-        break;
-    }
-    std::string si = siLabel(quantity);
-    return si.empty() ? "(SI)" : si + " (SI)";
+    if (*ipUnitOf(d.numerator) == '\0')
+        return siLabel(quantity) + " (SI)";
+    std::vector<std::string> by;
+    for (Kind k : d.by)
+        by.push_back(k == Kind::Pressure ? "psi" : ipUnitOf(k)); // a pressure difference is not absolute
+    return quotient(ipUnitOf(d.numerator), by);
 }
 
 } // namespace vuvo
