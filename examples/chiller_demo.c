@@ -1,12 +1,9 @@
 /* Chiller cycle with R1233zd(E), worked through the flat C interface exactly as a host does it:
    dlopen the library, InitialDll, pointer-argument exports, ReleaseDll.
 
-   usage: chiller_demo [--evaporating C] [--condensing C] [--superheat K] [--subcooling K]
-                       [--efficiency eta] [--dataset original|current] [--library PATH.so | PATH.so]
-   Defaults: evaporating at 6 C with 2 K superheat, condensing at 38 C with 3 K subcooling,
-   compressor isentropic efficiency 0.8. Without a library path it loads $VUVO_LIBRARY, else the
-   library it was built with, else vuvO1233di.so from the loader's search path.
-   Exit codes: 0 done, 1 the library cannot be loaded, 2 usage error, 3 a state the library flags. */
+   chiller_demo --help prints the options. Every state of the cycle is checked: a cycle that leaves
+   the tables, or whose states are not of the phase the cycle needs, is refused with one line on
+   stderr naming the state, and exit code 2. */
 #include <dlfcn.h>
 #include <math.h>
 #include <stdio.h>
@@ -66,16 +63,38 @@ static void solve_state(state_record_fn fn, struct state* st) {
        &st->n_is, &st->c, &st->dTglide, &st->status);
 }
 
-static int report(const struct state* st) {
-    printf("%-24s %9.2f %8.2f %10.2f %13.4f %8.4f %12.3f %7d", st->name, st->p * 1e-3, st->T - 273.15,
-           st->h * 1e-3, st->s * 1e-3, st->x, st->rho, st->status);
-    /* 501 is expected for a mixture; anything else non-zero is worth a warning */
-    if (st->status == 501)
-        printf("  two-phase: mixture values");
-    else if (st->status != 0)
-        printf("  <- status %d: %s", st->status, status_meaning(st->status));
-    printf("\n");
-    return st->status != 0 && st->status != 501;
+static const char kHelp[] =
+    "usage: chiller_demo [--evaporating C] [--condensing C] [--superheat K] [--subcooling K]\n"
+    "                    [--efficiency eta] [--dataset original|current] [--library PATH.so | PATH.so]\n"
+    "Works a chiller cycle through the library's flat C interface and prints its states and figures.\n"
+    "Defaults: evaporating at 6 C with 2 K superheat, condensing at 38 C with 3 K subcooling,\n"
+    "compressor isentropic efficiency 0.8. Without a library path it loads $VUVO_LIBRARY, else the\n"
+    "library it was built with, else vuvO1233di.so from the loader's search path.\n"
+    "Exit codes: 0 done; 1 the library cannot be loaded; 2 usage error, or a cycle that leaves the\n"
+    "tables (one line on stderr naming the temperature or the state).\n";
+
+static void report(const struct state* st) {
+    printf("%-24s %9.2f %8.2f %10.2f %13.4f %8.4f %12.3f %7d%s\n", st->name, st->p * 1e-3, st->T - 273.15,
+           st->h * 1e-3, st->s * 1e-3, st->x, st->rho, st->status,
+           st->status == 501 ? "  two-phase: mixture values" : "");
+}
+
+/* A state the cycle can use: inside the tables (status 0, or 501 for a mixture) and, where the cycle
+   needs one, of its phase: x_min <= x <= x_max. Otherwise a message on stderr, and 0. */
+static int check(const struct state* st, double x_min, double x_max, const char* phase) {
+    const double slack = 1e-6;
+    if (st->status != 0 && st->status != 501) {
+        fprintf(stderr,
+                "chiller_demo: the cycle leaves the tables: state %s (p = %.2f kPa, x = %.4f) has status %d: %s\n",
+                st->name, st->p * 1e-3, st->x, st->status, status_meaning(st->status));
+        return 0;
+    }
+    if (!(st->x >= x_min - slack && st->x <= x_max + slack)) {
+        fprintf(stderr, "chiller_demo: state %s (p = %.2f kPa, T = %.2f C, x = %.4f) is not %s, as the cycle needs\n",
+                st->name, st->p * 1e-3, st->T - 273.15, st->x, phase);
+        return 0;
+    }
+    return 1;
 }
 
 static int usage(const char* problem) {
@@ -120,11 +139,14 @@ int main(int argc, char** argv) {
                 return usage("--dataset needs a name");
             dataset = argv[i];
             continue;
+        } else if (strcmp(arg, "--help") == 0 || strcmp(arg, "-h") == 0) {
+            fputs(kHelp, stdout);
+            return 0;
         } else if (arg[0] != '-') {
             path = arg; /* a plain argument is the library, as hosts' scripts pass it */
             continue;
         } else
-            return usage("unknown option");
+            return usage("unknown option (chiller_demo --help lists them)");
         if (++i >= argc || !parse_number(argv[i], target))
             return usage("an option needs a number");
     }
@@ -156,7 +178,6 @@ int main(int argc, char** argv) {
     LOAD(computeGenValues_px, lib, "computeGenValues_px");
 
     const double T_evap = 273.15 + evaporating_C, T_cond = 273.15 + condensing_C;
-    int warnings = 0;
 
     if (dataset == NULL)
         InitialDll();
@@ -177,16 +198,18 @@ int main(int argc, char** argv) {
     x = 0.0;
     const double p_cond = p_Tx(&T, &x);
 
-    /* p_Tx holds a temperature beyond the tables to their end pressure: the saturation temperature
-       there tells whether the pressure found belongs to the temperature asked for. */
+    /* Both saturation temperatures must lie inside the tables: p_Tx holds one beyond them to their end
+       pressure, which belongs to another temperature. */
     double p_lo = pbegin(), p_hi = pend(), x0 = 0.0;
     const double Ts_lo = Ts_px(&p_lo, &x0), Ts_hi = Ts_px(&p_hi, &x0);
-    double pe_copy = p_evap, pc_copy = p_cond;
-    if (fabs(Ts_px(&pe_copy, &x0) - T_evap) > 0.01 || fabs(Ts_px(&pc_copy, &x0) - T_cond) > 0.01) {
-        printf("WARNING: the saturation temperatures of the tables run from %.2f C to %.2f C; the cycle's lie "
-               "outside.\n\n",
-               Ts_lo - 273.15, Ts_hi - 273.15);
-        ++warnings;
+    if (!(T_evap > Ts_lo && T_evap < Ts_hi && T_cond > Ts_lo && T_cond < Ts_hi)) {
+        fprintf(stderr,
+                "chiller_demo: the cycle leaves the tables: evaporating %.2f C and condensing %.2f C must lie "
+                "between %.2f C and %.2f C, the saturation temperatures at the ends of the tables\n",
+                evaporating_C, condensing_C, Ts_lo - 273.15, Ts_hi - 273.15);
+        ReleaseDll();
+        dlclose(lib);
+        return 2;
     }
 
     struct state s1 = {.name = "1 compressor suction"}, s2s = {.name = "2s isentropic discharge"};
@@ -224,6 +247,16 @@ int main(int argc, char** argv) {
     s4.h = s3.h;
     solve_state(computeGenValues_ph, &s4);
 
+    /* Vapour into the compressor, liquid out of the condenser, a mixture into the evaporator; the
+       discharge may end just inside the dome at low temperatures, where the vapour line leans. */
+    if (!check(&s1, 1.0, HUGE_VAL, "vapour") || !check(&s2s, -HUGE_VAL, HUGE_VAL, "") ||
+        !check(&s2, -HUGE_VAL, HUGE_VAL, "") || !check(&s3, -HUGE_VAL, 0.0, "liquid") ||
+        !check(&s4, 0.0, 1.0, "a two-phase mixture")) {
+        ReleaseDll();
+        dlclose(lib);
+        return 2;
+    }
+
     printf("R1233zd(E) chiller: evaporating %.1f C with %.1f K superheat, condensing %.1f C with %.1f K "
            "subcooling, compressor isentropic efficiency %.2f\n",
            evaporating_C, superheat, condensing_C, subcooling, eta_is);
@@ -231,11 +264,11 @@ int main(int argc, char** argv) {
            p_evap * 1e-3, p_cond * 1e-3);
     printf("%-24s %9s %8s %10s %13s %8s %12s %7s\n", "state", "p [kPa]", "T [C]", "h [kJ/kg]", "s [kJ/(kg K)]",
            "x", "rho [kg/m3]", "status");
-    warnings += report(&s1);
-    warnings += report(&s2s);
-    warnings += report(&s2);
-    warnings += report(&s3);
-    warnings += report(&s4);
+    report(&s1);
+    report(&s2s);
+    report(&s2);
+    report(&s3);
+    report(&s4);
 
     const double q_evap = s1.h - s4.h;
     const double w_comp = s2.h - s1.h;
@@ -249,10 +282,8 @@ int main(int argc, char** argv) {
     /* per cubic metre of suction gas: what sizes the compressor's displacement */
     printf("volumetric cooling capacity    %10.1f kJ/m3 at the compressor inlet\n", q_evap * s1.rho * 1e-3);
     printf("discharge temperature          %10.2f C\n", s2.T - 273.15);
-    if (warnings > 0)
-        printf("\nWARNING: %d state(s) outside the tables or not found; see the status column.\n", warnings);
 
     ReleaseDll();
     dlclose(lib);
-    return warnings > 0 ? 3 : 0;
+    return 0;
 }

@@ -27,7 +27,8 @@ inline std::string readFile(const std::string& path) {
 inline Run runProgram(const std::string& command, const std::string& work) {
     const std::string base = work + "/run" + std::to_string(getpid());
     Run r;
-    int status = std::system((command + " >" + base + ".out 2>" + base + ".err").c_str());
+    // A redirection in `command` itself (to /dev/full, say) takes precedence over the outer one.
+    int status = std::system(("(" + command + ") >" + base + ".out 2>" + base + ".err").c_str());
     r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     r.out = readFile(base + ".out");
     r.err = readFile(base + ".err");

@@ -151,14 +151,6 @@ TEST(ChillerDemo, RefusesImpossibleCyclesAsUsageErrors) {
     }
 }
 
-TEST(ChillerDemo, AStateOutsideTheTablesIsFlaggedWithExitCode3) {
-    // Condensing at 150 C needs a pressure above the tables' 2 MPa; evaporating at -60 C one below 5 kPa.
-    for (const char* options : {"--condensing 150", "--evaporating -60"}) {
-        DemoRun run = runDemo(options);
-        EXPECT_EQ(run.exitCode, 3) << run.out;
-        EXPECT_NE(run.out.find("WARNING: the saturation temperatures of the tables run from -41"), std::string::npos)
-            << run.out;
-    }
-}
+// A cycle that leaves the tables is refused: test_tool_reproducers.
 
 } // namespace

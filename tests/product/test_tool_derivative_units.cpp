@@ -137,6 +137,8 @@ void expectFiniteDifference(const DerivativeRecord& rec, const State& s, const S
     }
 }
 
+void PrintTo(const DerivativeRecord& r, std::ostream* os) { *os << r.derivative; }
+
 class DerivativeRecords : public ::testing::TestWithParam<DerivativeRecord> {};
 
 TEST_P(DerivativeRecords, EveryFieldIsTheFiniteDifferenceOfItsValueRecordInBothUnitSystems) {

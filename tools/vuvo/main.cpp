@@ -1,5 +1,7 @@
 // vuvo: quick checks of the R1233zd(E) property library from the command line. `vuvo --help` lists
 // the commands; exit codes are those of the Exit enumeration below.
+#include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -31,18 +33,24 @@ const char kUsage[] =
     "       vuvo --version\n"
     "\n"
     "Values are SI (Pa, K, J/kg, J/(kg K), m3/kg, kg/m3, Pa s, W/(m K), m/s, N/m); with --units ip\n"
-    "inch-pound (psia, F, Btu/lbm, Btu/(lbm R), ...). x is the normalised enthalpy quality.\n"
+    "inch-pound (psia, F, Btu/lbm, Btu/(lbm R), ...). x is the normalised enthalpy quality. A\n"
+    "derivative's unit is the quotient of its quantities' units (K/Pa, R/psi); dimensionless is 1.\n"
     "--bicubic interpolates bicubically instead of bilinearly.\n"
     "--dataset original|current chooses the tables (default: $VUVO_DATASET, else original).\n"
+    "A saturation table has at most 100000 rows; a row outside the tables shows its input, its status\n"
+    "and no values (- in text, null in JSON).\n"
     "Diagram cycle temperatures take a unit suffix (6C, 279.15K, 43F); without one they are in the\n"
     "unit system's temperature unit. Without cycle options the demo chiller is drawn: evaporating\n"
     "6 C, condensing 38 C, 2 K superheat, 3 K subcooling, isentropic efficiency 0.8.\n"
+    "A marker in place of a pressure or quality is printed as what it means (\"no state found\"), and\n"
+    "as null in JSON.\n"
     "\n"
-    "Exit codes: 0 done; 1 a file could not be written; 2 usage error (one line on stderr);\n"
-    "3 a record, solver or diagram cycle state has a status other than 0 or 501, a state record does\n"
-    "not give back its inputs, or saturation rows lie beyond the tables (everything is still printed).\n"
-    "A scalar operation at a state outside the tables prints its value, warns on stderr naming the\n"
-    "range it left, and exits 0.\n";
+    "Exit codes: 0 done; 1 the output or a file could not be written; 2 usage error (one line on stderr);\n"
+    "3 a record, solver or diagram cycle state has a status other than 0 or 501, or saturation rows lie\n"
+    "outside the tables (everything is still printed). A scalar operation at a state outside the tables\n"
+    "prints its value, warns on stderr naming the range it left, and exits 0.\n";
+
+const std::size_t kMaxRows = 100000; // of a saturation table
 
 // Thrown on a usage error; main prints it as one line and exits with code 2, after releasing what it holds.
 struct UsageError {
@@ -51,12 +59,21 @@ struct UsageError {
 
 [[noreturn]] void usageError(const std::string& message) { throw UsageError{message}; }
 
+// An argument as an error message shows it: quoted, and cut if it is long.
+std::string quoted(const std::string& text) {
+    const std::size_t keep = 40;
+    if (text.size() <= keep)
+        return "'" + text + "'";
+    return "'" + text.substr(0, keep) + "...' (" + std::to_string(text.size()) + " characters)";
+}
+
+// A whole number: no space before or after it.
 double parseNumber(const std::string& text) {
     const char* begin = text.c_str();
     char* end = nullptr;
     double value = std::strtod(begin, &end);
-    if (text.empty() || end == begin || *end != '\0')
-        usageError("cannot parse '" + text + "' as a number");
+    if (text.empty() || std::isspace(static_cast<unsigned char>(text[0])) || end == begin || *end != '\0')
+        usageError("cannot parse " + quoted(text) + " as a number");
     return value;
 }
 
@@ -64,64 +81,54 @@ struct Options {
     vuvo::UnitSystem units = vuvo::UnitSystem::SI;
     bool json = false, help = false, version = false, bicubic = false, cycle = false;
     std::vector<std::string> positional;
-    std::string satT, satP, out, columns, dataset;
+    std::string unitSystem, satT, satP, out, columns, dataset;
     std::string evaporating, condensing, superheat, subcooling, efficiency;
+};
+
+// Every option: one that takes a value names its text member, a flag its bool member.
+struct OptionSpec {
+    const char* name;
+    std::string Options::*text;
+    bool Options::*flag;
+};
+
+const OptionSpec kOptions[] = {
+    {"--units", &Options::unitSystem, nullptr},   {"--json", nullptr, &Options::json},
+    {"--bicubic", nullptr, &Options::bicubic},    {"--dataset", &Options::dataset, nullptr},
+    {"--T", &Options::satT, nullptr},             {"--p", &Options::satP, nullptr},
+    {"--columns", &Options::columns, nullptr},    {"--out", &Options::out, nullptr},
+    {"--cycle", nullptr, &Options::cycle},        {"--evaporating", &Options::evaporating, nullptr},
+    {"--condensing", &Options::condensing, nullptr}, {"--superheat", &Options::superheat, nullptr},
+    {"--subcooling", &Options::subcooling, nullptr}, {"--efficiency", &Options::efficiency, nullptr},
+    {"--version", nullptr, &Options::version},    {"--help", nullptr, &Options::help},
+    {"-h", nullptr, &Options::help},
 };
 
 Options parseOptions(int argc, char** argv) {
     Options o;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
-        auto value = [&](const char* option) {
-            if (i + 1 >= argc)
-                usageError(std::string(option) + " needs a value");
-            return std::string(argv[++i]);
-        };
-        struct Valued {
-            const char* option;
-            std::string* target;
-        };
-        const Valued valued[] = {{"--T", &o.satT},
-                                 {"--p", &o.satP},
-                                 {"--out", &o.out},
-                                 {"--columns", &o.columns},
-                                 {"--dataset", &o.dataset},
-                                 {"--evaporating", &o.evaporating},
-                                 {"--condensing", &o.condensing},
-                                 {"--superheat", &o.superheat},
-                                 {"--subcooling", &o.subcooling},
-                                 {"--efficiency", &o.efficiency}};
-        bool taken = false;
-        for (const Valued& v : valued)
-            if (arg == v.option) {
-                *v.target = value(v.option);
-                taken = true;
-            }
-        if (taken)
-            continue;
-        if (arg == "--json")
-            o.json = true;
-        else if (arg == "--units") {
-            std::string u = value("--units");
-            if (u == "si")
-                o.units = vuvo::UnitSystem::SI;
-            else if (u == "ip")
-                o.units = vuvo::UnitSystem::IP;
-            else
-                usageError("unknown unit system '" + u + "' (si or ip)");
-        } else if (arg == "--cycle")
-            o.cycle = true;
-        else if (arg == "--bicubic")
-            o.bicubic = true;
-        else if (arg == "--version")
-            o.version = true;
-        else if (arg == "-h" || arg == "--help")
-            o.help = true;
-        else if (arg.size() > 2 && arg[0] == '-' && arg[1] == '-')
-            usageError("unknown option '" + arg + "'");
-        else
+        const OptionSpec* spec = nullptr;
+        for (const OptionSpec& s : kOptions)
+            if (arg == s.name)
+                spec = &s;
+        if (spec == nullptr) {
+            if (arg.size() > 2 && arg[0] == '-' && arg[1] == '-')
+                usageError("unknown option " + quoted(arg));
             o.positional.push_back(arg);
+        } else if (spec->flag)
+            o.*(spec->flag) = true;
+        else {
+            // An empty value would silently mean the default.
+            if (i + 1 >= argc || argv[i + 1][0] == '\0')
+                usageError(std::string(spec->name) + " needs a value");
+            o.*(spec->text) = argv[++i];
+        }
     }
+    if (o.unitSystem == "ip")
+        o.units = vuvo::UnitSystem::IP;
+    else if (!o.unitSystem.empty() && o.unitSystem != "si")
+        usageError("unknown unit system " + quoted(o.unitSystem) + " (si or ip)");
     return o;
 }
 
@@ -144,11 +151,39 @@ void printNumberJson(double v) {
 
 // ---- warnings for scalar operations ----
 
-std::string formatValue(double v, const std::string& quantity, const vuvo::Units& units) {
+// A number as printf prints it, except that one that is not finite reads nan, inf or -inf whatever its
+// sign bit.
+std::string formatNumber(const char* format, double v) {
+    if (std::isnan(v))
+        return "nan";
+    if (std::isinf(v))
+        return v > 0.0 ? "inf" : "-inf";
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.7g", units.fromSI(quantity, v));
+    std::snprintf(buf, sizeof buf, format, v);
+    return buf;
+}
+
+// What a solver's marker in place of a pressure or quality means, or nullptr: it is no quantity and is
+// never converted.
+const char* markerMeaning(const std::string& operation, const std::string& quantity, double si) {
+    if (quantity != "p" && quantity != "x")
+        return nullptr;
+    if (si == 777777777.0)
+        return "no state found";
+    if (si == 999999999.0)
+        return "several pressures fit";
+    if (si == 88888888.0)
+        return "superheat and quality contradict each other";
+    if (operation == "x_pT" && std::fabs(si) == 10.0)
+        return "no quality found";
+    return nullptr;
+}
+
+std::string formatValue(double v, const std::string& quantity, const vuvo::Units& units) {
+    if (const char* marker = markerMeaning("", quantity, v))
+        return marker;
     std::string unit = units.label(quantity);
-    return std::string(buf) + (unit == "1" ? "" : " " + unit);
+    return formatNumber("%.7g", units.fromSI(quantity, v)) + (unit == "1" || unit.empty() ? "" : " " + unit);
 }
 
 int recordStatus(RefrigerantInterface& r, const std::string& name, double a, double b, double* p = nullptr,
@@ -178,47 +213,6 @@ double validEdge(RefrigerantInterface& r, const std::string& record, double p, d
             valid = mid;
     }
     return valid;
-}
-
-// A state solved from an input pair must give its inputs back. The status does not always say when it
-// does not: a saturation temperature beyond the tables is held to their end pressure with status 0.
-// Returns what differs, or "" (also when the record carries no state to compare).
-std::string inputsNotReproduced(const std::vector<std::string>& quantities, const std::vector<double>& si,
-                                const std::vector<Field>& fields, const vuvo::Units& units) {
-    auto field = [&](const char* name) {
-        for (const Field& f : fields)
-            if (std::strcmp(f.first, name) == 0)
-                return f.second;
-        return std::nan("");
-    };
-    if (!std::isfinite(field("p")) || !std::isfinite(field("x")))
-        return "";
-    std::string out;
-    for (std::size_t i = 0; i < quantities.size() && i < si.size(); ++i) {
-        const std::string& q = quantities[i];
-        double want = si[i], got, tolerance;
-        if (q == "dTsh") {
-            got = field("T") - field("Ts");
-            tolerance = 0.01;
-        } else {
-            got = field(q.c_str());
-            tolerance = q == "p"                ? 1e-6 * std::fabs(want) + 1e-3
-                        : q == "x"              ? 1e-4
-                        : q == "T" || q == "Ts" ? 0.01
-                        : q == "h"              ? 1.0 + 1e-5 * std::fabs(want)
-                        : q == "s"              ? 0.01 + 1e-5 * std::fabs(want)
-                        : q == "v"              ? 1e-4 * std::fabs(want)
-                                                : std::nan("");
-        }
-        if (!std::isfinite(tolerance) || !std::isfinite(want))
-            continue;
-        if (!(std::fabs(got - want) <= tolerance))
-            out += (out.empty() ? "" : ", ") + q + " = " + formatValue(got, q, units) + " instead of " +
-                   formatValue(want, q, units);
-    }
-    return out.empty()
-               ? ""
-               : "the state found does not give back its inputs (" + out + "): they lie outside what the tables cover";
 }
 
 // A scalar operation answers at a state of its own: (p, x) itself, or the state its input pair solves to.
@@ -251,8 +245,6 @@ std::string scalarWarning(RefrigerantInterface& r, const vuvo::Operation& op, co
                 x = f.second;
         }
         record = "computeGenValues_px";
-        if (status == 0 || status == 501)
-            return inputsNotReproduced(vuvo::inputQuantities(op.name, op.arity), si, res.fields, units);
     }
     if (status == 0 || status == 501)
         return "";
@@ -283,6 +275,7 @@ bool statusFails(const Result& r) { return r.hasStatus && r.status != 0 && r.sta
 void printResult(const vuvo::Operation& op, const std::vector<std::string>& quantities, const std::vector<double>& args,
                  const Result& r, const std::string& warning, const Options& o, const vuvo::Units& units) {
     std::string stem = vuvo::outputStem(op);
+    const char* valueMarker = r.hasValue ? markerMeaning(op.name, stem, r.value) : nullptr;
     if (o.json) {
         std::printf("{\"operation\": \"%s\", \"units\": \"%s\", \"inputs\": {", op.name,
                     o.units == vuvo::UnitSystem::IP ? "ip" : "si");
@@ -293,22 +286,31 @@ void printResult(const vuvo::Operation& op, const std::vector<std::string>& quan
         std::printf("}");
         if (r.hasValue) {
             std::printf(", \"value\": ");
-            printNumberJson(units.fromSI(stem, r.value));
+            printNumberJson(valueMarker ? std::nan("") : units.fromSI(stem, r.value));
             std::printf(", \"unit\": %s", jsonString(units.label(stem)).c_str());
+            if (valueMarker)
+                std::printf(", \"marker\": %s", jsonString(valueMarker).c_str());
         }
         if (!r.text.empty())
             std::printf(", \"text\": %s", jsonString(r.text).c_str());
         if (!r.fields.empty()) {
+            std::string markers;
             std::printf(", \"fields\": {");
             for (std::size_t i = 0; i < r.fields.size(); ++i) {
-                std::printf("%s\"%s\": ", i ? ", " : "", r.fields[i].first);
-                printNumberJson(units.fromSI(r.fields[i].first, r.fields[i].second));
+                const Field& f = r.fields[i];
+                const char* marker = markerMeaning(op.name, f.first, f.second);
+                std::printf("%s\"%s\": ", i ? ", " : "", f.first);
+                printNumberJson(marker ? std::nan("") : units.fromSI(f.first, f.second));
+                if (marker)
+                    markers += (markers.empty() ? "\"" : ", \"") + std::string(f.first) + "\": " + jsonString(marker);
             }
             std::printf("}, \"units_of_fields\": {");
             for (std::size_t i = 0; i < r.fields.size(); ++i)
                 std::printf("%s\"%s\": %s", i ? ", " : "", r.fields[i].first,
                             jsonString(units.label(r.fields[i].first)).c_str());
             std::printf("}");
+            if (!markers.empty())
+                std::printf(", \"markers\": {%s}", markers.c_str());
         }
         if (r.hasStatus)
             std::printf(", \"status\": %d, \"status_meaning\": \"%s\"", r.status, vuvo::statusMeaning(r.status));
@@ -321,10 +323,19 @@ void printResult(const vuvo::Operation& op, const std::vector<std::string>& quan
         std::printf("%s\n", r.text.c_str());
     if (r.hasValue) {
         std::string unit = units.label(stem);
-        std::printf("%s = %.10g%s\n", op.name, units.fromSI(stem, r.value), unit == "1" ? "" : (" " + unit).c_str());
+        if (valueMarker)
+            std::printf("%s = %s\n", op.name, valueMarker);
+        else
+            std::printf("%s = %s%s\n", op.name, formatNumber("%.10g", units.fromSI(stem, r.value)).c_str(),
+                        unit == "1" || unit.empty() ? "" : (" " + unit).c_str());
     }
-    for (const Field& f : r.fields)
-        std::printf("  %-10s %18.10g  %s\n", f.first, units.fromSI(f.first, f.second), units.label(f.first).c_str());
+    for (const Field& f : r.fields) {
+        const char* marker = markerMeaning(op.name, f.first, f.second);
+        std::string unit = marker ? "" : units.label(f.first);
+        std::printf("  %-10s %18s%s\n", f.first,
+                    marker ? marker : formatNumber("%.10g", units.fromSI(f.first, f.second)).c_str(),
+                    unit.empty() ? "" : ("  " + unit).c_str());
+    }
     if (r.hasStatus)
         std::printf("status %d: %s\n", r.status, vuvo::statusMeaning(r.status));
 }
@@ -334,7 +345,7 @@ void printResult(const vuvo::Operation& op, const std::vector<std::string>& quan
 int printHelp(RefrigerantInterface& r, const std::string& name, const Options& o, const vuvo::Units& units) {
     const vuvo::Operation* op = vuvo::findOperation(name);
     if (op == nullptr)
-        usageError("unknown operation '" + name + "' (vuvo list shows them all)");
+        usageError("unknown operation " + quoted(name) + " (vuvo list shows them all)");
     vuvo::Description d = vuvo::describe(r, *op, units);
     std::printf("%s: %s\n", op->name, d.summary.c_str());
     std::printf("group: %s\n", vuvo::groupTitle(vuvo::groupOf(*op)));
@@ -395,18 +406,25 @@ int printList(RefrigerantInterface& r, const Options& o, const vuvo::Units& unit
 
 // ---- saturation table ----
 
-// "from:to:step" into the values of the range, the upper end included within rounding.
+// "from:to:step" into the values of the range, the upper end included within rounding. The rows are
+// counted first and each is from + i * step, so that no step too small to change the value repeats one.
 std::vector<double> parseRange(const std::string& text) {
     std::size_t a = text.find(':'), b = text.find(':', a == std::string::npos ? a : a + 1);
     if (a == std::string::npos || b == std::string::npos)
-        usageError("range '" + text + "' is not from:to:step");
+        usageError("range " + quoted(text) + " is not from:to:step");
     double from = parseNumber(text.substr(0, a)), to = parseNumber(text.substr(a + 1, b - a - 1)),
            step = parseNumber(text.substr(b + 1));
-    if (!(step > 0.0) || !(to >= from) || (to - from) / step > 100000.0)
-        usageError("range '" + text + "' needs from <= to and a step > 0 (at most 100000 rows)");
-    std::vector<double> values;
-    for (int i = 0; from + i * step <= to + 1e-9 * step; ++i)
-        values.push_back(from + i * step);
+    if (!std::isfinite(from) || !std::isfinite(to) || !(step > 0.0) || !std::isfinite(step) || !(to >= from))
+        usageError("range " + quoted(text) + " needs finite from <= to and a finite step > 0");
+    const double intervals = std::floor((to - from) / step + 1e-9);
+    if (!(intervals < static_cast<double>(kMaxRows)))
+        usageError("range " + quoted(text) + " has more than " + std::to_string(kMaxRows) + " rows");
+    const std::size_t rows = static_cast<std::size_t>(intervals) + 1;
+    if (rows > 1 && (from + step == from || to - step == to))
+        usageError("range " + quoted(text) + " has a step too small to change the value");
+    std::vector<double> values(rows);
+    for (std::size_t i = 0; i < rows; ++i)
+        values[i] = from + static_cast<double>(i) * step;
     return values;
 }
 
@@ -414,7 +432,8 @@ const char* const kSatColumns[] = {"p",    "Ts",   "vsl",  "vsv",  "rhosl",    "
                                    "Cpsl", "Cpsv", "musl", "musv", "lambdasl", "lambdasv", "csl", "csv", "sigma"};
 const char kDefaultSatColumns[] = "p,Ts,rhosl,rhosv,hsl,hsv,ssl,ssv,sigma";
 
-std::vector<std::string> chooseColumns(const std::string& requested) {
+// The columns asked for; the row's own input column (Ts or p) comes first if the list leaves it out.
+std::vector<std::string> chooseColumns(const std::string& requested, const std::string& input) {
     std::string list = requested.empty() ? kDefaultSatColumns : requested;
     std::vector<std::string> chosen;
     if (list == "all") {
@@ -433,13 +452,18 @@ std::vector<std::string> chooseColumns(const std::string& requested) {
             std::string names;
             for (const char* c : kSatColumns)
                 names += (names.empty() ? "" : ",") + std::string(c);
-            usageError("unknown column '" + name + "' (choose from " + names + " or all)");
+            usageError("unknown column " + quoted(name) + " (choose from " + names + " or all)");
         }
         chosen.push_back(name);
         if (comma == std::string::npos)
             break;
         start = comma + 1;
     }
+    bool hasInput = false;
+    for (const std::string& c : chosen)
+        hasInput = hasInput || c == input;
+    if (!hasInput)
+        chosen.insert(chosen.begin(), input);
     return chosen;
 }
 
@@ -486,15 +510,18 @@ std::string columnFormat(const std::vector<double>& column) {
     return "%." + std::to_string(decimals) + "f";
 }
 
+const char kNoValue[] = "-"; // in a row outside the tables
+
 int runSaturationTable(RefrigerantInterface& r, const Options& o, const vuvo::Units& units) {
     if (o.satT.empty() == o.satP.empty())
         usageError("sat needs exactly one of --T from:to:step or --p from:to:step");
     bool byT = !o.satT.empty();
+    const std::string inputColumn = byT ? "Ts" : "p";
     std::vector<double> inputs = parseRange(byT ? o.satT : o.satP);
-    std::vector<std::string> columns = chooseColumns(o.columns);
+    std::vector<std::string> columns = chooseColumns(o.columns, inputColumn);
     std::vector<std::vector<double>> table(columns.size());
     std::vector<int> statuses;
-    std::vector<double> beyond;
+    std::vector<bool> outside; // the row's state lies outside the tables: only its input is shown
     for (double input : inputs) {
         double p, Ts;
         RefrigerantProperties::SatRefProperties sat{};
@@ -510,13 +537,13 @@ int runSaturationTable(RefrigerantInterface& r, const Options& o, const vuvo::Un
             Ts = r.Ts_px(p, 0.0);
             r.computeSatValues_px(p, 0.0, &sat, status);
         }
+        const bool out = status != 0 && status != 501;
         for (std::size_t k = 0; k < columns.size(); ++k)
-            table[k].push_back(units.fromSI(columns[k], satColumn(columns[k], p, Ts, sat)));
+            table[k].push_back(columns[k] == inputColumn ? input
+                               : out                     ? std::nan("")
+                                                         : units.fromSI(columns[k], satColumn(columns[k], p, Ts, sat)));
         statuses.push_back(status);
-        // A temperature beyond the tables is held to their end pressure, whose saturation temperature
-        // then differs from the one asked for.
-        if (byT && !(std::fabs(r.Ts_px(p, 0.0) - Ts) <= 0.01))
-            beyond.push_back(input);
+        outside.push_back(out);
     }
     if (o.json) {
         std::printf("[");
@@ -535,11 +562,8 @@ int runSaturationTable(RefrigerantInterface& r, const Options& o, const vuvo::Un
         for (std::size_t k = 0; k < columns.size(); ++k) {
             formats.push_back(columnFormat(table[k]));
             std::size_t w = std::max(columns[k].size(), units.label(columns[k]).size() + 2);
-            for (double v : table[k]) {
-                char buf[64];
-                std::snprintf(buf, sizeof buf, formats[k].c_str(), v);
-                w = std::max(w, std::strlen(buf));
-            }
+            for (double v : table[k])
+                w = std::max(w, formatNumber(formats[k].c_str(), v).size());
             widths.push_back(static_cast<int>(w));
         }
         for (std::size_t k = 0; k < columns.size(); ++k)
@@ -550,26 +574,35 @@ int runSaturationTable(RefrigerantInterface& r, const Options& o, const vuvo::Un
         std::printf(" %6s\n", "");
         for (std::size_t i = 0; i < inputs.size(); ++i) {
             for (std::size_t k = 0; k < columns.size(); ++k) {
-                char buf[64];
-                std::snprintf(buf, sizeof buf, formats[k].c_str(), table[k][i]);
-                std::printf("%s%*s", k ? " " : "", widths[k], buf);
+                std::string cell = outside[i] && columns[k] != inputColumn
+                                       ? kNoValue
+                                       : formatNumber(formats[k].c_str(), table[k][i]);
+                std::printf("%s%*s", k ? " " : "", widths[k], cell.c_str());
             }
             std::printf(" %6d\n", statuses[i]);
         }
     }
-    if (!beyond.empty()) {
-        const double lo = r.Ts_px(r.pbegin(), 0.0), hi = r.Ts_px(r.pend(), 0.0);
+    std::size_t count = 0;
+    double first = 0.0;
+    for (std::size_t i = 0; i < inputs.size(); ++i)
+        if (outside[i] && count++ == 0)
+            first = inputs[i];
+    if (count == 0)
+        return kExitOk;
+    if (byT)
         std::fprintf(stderr,
                      "vuvo: warning: %zu row(s) from T = %s lie beyond the tables' saturation temperatures, %s to "
-                     "%s; their values are not saturated states\n",
-                     beyond.size(), formatValue(units.toSI("T", beyond.front()), "T", units).c_str(),
-                     formatValue(lo, "T", units).c_str(), formatValue(hi, "T", units).c_str());
-        return kExitState;
-    }
-    for (int s : statuses)
-        if (s != 0 && s != 501)
-            return kExitState;
-    return kExitOk;
+                     "%s; they are shown without values\n",
+                     count, formatValue(units.toSI("T", first), "T", units).c_str(),
+                     formatValue(r.Ts_px(r.pbegin(), 0.0), "T", units).c_str(),
+                     formatValue(r.Ts_px(r.pend(), 0.0), "T", units).c_str());
+    else
+        std::fprintf(stderr,
+                     "vuvo: warning: %zu row(s) from p = %s lie beyond the tables' pressures, %s to %s; they are "
+                     "shown without values\n",
+                     count, formatValue(units.toSI("p", first), "p", units).c_str(),
+                     formatValue(r.pbegin(), "p", units).c_str(), formatValue(r.pend(), "p", units).c_str());
+    return kExitState;
 }
 
 // ---- diagram ----
@@ -590,10 +623,12 @@ double parseTemperature(const std::string& text, const vuvo::Units& units) {
 }
 
 int runDiagram(RefrigerantInterface& r, const Options& o, const vuvo::Units& units) {
-    if (o.positional.size() != 2)
+    if (o.positional.size() < 2)
         usageError("diagram needs a kind: ph or Ts");
+    if (o.positional.size() > 2)
+        usageError("diagram takes one kind (ph or Ts), got also " + quoted(o.positional[2]));
     if (o.positional[1] != "ph" && o.positional[1] != "Ts")
-        usageError("unknown diagram '" + o.positional[1] + "' (ph or Ts)");
+        usageError("unknown diagram " + quoted(o.positional[1]) + " (ph or Ts)");
     if (o.out.empty())
         usageError("diagram needs --out FILE.svg");
     vuvo::DiagramOptions d;
@@ -645,7 +680,7 @@ int runOperation(RefrigerantInterface& r, const Options& o, const vuvo::Units& u
     const std::string& command = o.positional[0];
     const vuvo::Operation* op = vuvo::findOperation(command);
     if (op == nullptr)
-        usageError("unknown operation '" + command + "' (vuvo list shows them all)");
+        usageError("unknown operation " + quoted(command) + " (vuvo list shows them all)");
     std::vector<std::string> quantities = vuvo::inputQuantities(op->name, op->arity);
     int given = static_cast<int>(o.positional.size()) - 1;
     if (given != op->arity) {
@@ -662,13 +697,8 @@ int runOperation(RefrigerantInterface& r, const Options& o, const vuvo::Units& u
     }
     Result result;
     op->call(r, siArgs.data(), result);
+    // The library's status is the verdict on the state: no second rule of the tool's own.
     std::string warning = scalarWarning(r, *op, siArgs, units);
-    bool unreproduced = false;
-    if (op->shape == vuvo::Shape::Record && !statusFails(result) &&
-        std::string(op->name).find("_px") == std::string::npos) {
-        warning = inputsNotReproduced(quantities, siArgs, result.fields, units);
-        unreproduced = !warning.empty();
-    }
     printResult(*op, quantities, args, result, warning, o, units);
     if (!warning.empty())
         std::fprintf(stderr, "vuvo: warning: %s\n", warning.c_str());
@@ -676,10 +706,43 @@ int runOperation(RefrigerantInterface& r, const Options& o, const vuvo::Units& u
         std::fprintf(stderr, "vuvo: status %d: %s\n", result.status, vuvo::statusMeaning(result.status));
         return kExitState;
     }
-    if (unreproduced)
-        return kExitState;
     return kExitOk;
 }
+
+int runHelp(RefrigerantInterface& r, const Options& o, const vuvo::Units& units) {
+    if (o.positional.size() == 1) {
+        std::fputs(kUsage, stdout);
+        return kExitOk;
+    }
+    if (o.positional.size() != 2)
+        usageError("help takes one operation name");
+    return printHelp(r, o.positional[1], o, units);
+}
+
+int runList(RefrigerantInterface& r, const Options& o, const vuvo::Units& units) {
+    if (o.positional.size() != 1)
+        usageError("list takes no arguments");
+    return printList(r, o, units);
+}
+
+int runSat(RefrigerantInterface& r, const Options& o, const vuvo::Units& units) {
+    if (o.positional.size() != 1)
+        usageError("sat takes no positional arguments");
+    return runSaturationTable(r, o, units);
+}
+
+// The tool's commands besides the operations of the interface, which any other first word names.
+struct Command {
+    const char* name;
+    int (*run)(RefrigerantInterface&, const Options&, const vuvo::Units&);
+};
+
+const Command kCommands[] = {
+    {"help", runHelp},
+    {"list", runList},
+    {"sat", runSat},
+    {"diagram", runDiagram},
+};
 
 int run(const Options& o, RefrigerantInterface& r) {
     vuvo::Units units(o.units);
@@ -694,33 +757,16 @@ int run(const Options& o, RefrigerantInterface& r) {
     if (o.positional.empty())
         usageError("no operation given (try vuvo --help)");
     const std::string& command = o.positional[0];
-    if (command == "help") {
-        if (o.positional.size() == 1) {
-            std::fputs(kUsage, stdout);
-            return kExitOk;
+    for (const Command& c : kCommands)
+        if (command == c.name) {
+            if (o.help && command != "help") {
+                std::fputs(kUsage, stdout);
+                return kExitOk;
+            }
+            return c.run(r, o, units);
         }
-        if (o.positional.size() != 2)
-            usageError("help takes one operation name");
-        return printHelp(r, o.positional[1], o, units);
-    }
-    if (o.help && command != "list" && command != "sat" && command != "diagram")
+    if (o.help)
         return printHelp(r, command, o, units);
-    if (o.help) {
-        std::fputs(kUsage, stdout);
-        return kExitOk;
-    }
-    if (command == "list") {
-        if (o.positional.size() != 1)
-            usageError("list takes no arguments");
-        return printList(r, o, units);
-    }
-    if (command == "sat") {
-        if (o.positional.size() != 1)
-            usageError("sat takes no positional arguments");
-        return runSaturationTable(r, o, units);
-    }
-    if (command == "diagram")
-        return runDiagram(r, o, units);
     return runOperation(r, o, units);
 }
 
@@ -734,7 +780,7 @@ int main(int argc, char** argv) {
         if (o.dataset.empty())
             r = createRefrigerant();
         else if ((r = createRefrigerantDataset(o.dataset.c_str())) == nullptr)
-            usageError("unknown data set '" + o.dataset + "' (original or current)");
+            usageError("unknown data set " + quoted(o.dataset) + " (original or current)");
         Use_bilinear = !o.bicubic;
         rc = run(o, *r);
     } catch (const UsageError& e) {
@@ -742,5 +788,11 @@ int main(int argc, char** argv) {
         rc = kExitUsage;
     }
     destroyRefrigerant(r);
+    // What was printed must have reached its reader: a full disk or a closed pipe is no success.
+    errno = 0;
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fprintf(stderr, "vuvo: cannot write the output: %s\n", errno ? std::strerror(errno) : "write error");
+        rc = kExitFile;
+    }
     return rc;
 }
