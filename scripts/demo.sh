@@ -9,3 +9,7 @@ build="${VUV_BUILD_DIR:-$root/build}"
 "$root/scripts/configure.sh" "$build"
 cmake --build "$build" -j"$(nproc)" --target chiller_demo vuvo
 "$build/examples/chiller_demo" "$build/vuvO1233di.so"
+# The Python example runs with the interpreter the build found (the first python3 on PATH may lack numpy).
+python="$(sed -n 's/^Python3_EXECUTABLE:[A-Z]*=//p' "$build/CMakeCache.txt")"
+echo
+echo "Python: PYTHONPATH=\"$root/python\" ${python:-/usr/bin/python3} -c 'import vuvo; print(vuvo.T_px(100000.0, -0.5))'"

@@ -12,5 +12,14 @@ echo "installing: ${missing[*]}"
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
 export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# Another apt (on a fresh machine: unattended upgrades) may hold dpkg's locks: wait for it instead of
+# failing with "Could not get lock". DPkg::Lock::Timeout is apt's own wait for dpkg's locks; the
+# package lists' lock of `apt-get update` is retried for as long.
+wait_s="${VUV_APT_LOCK_TIMEOUT:-600}"
+echo "(waiting up to ${wait_s} s for another apt or dpkg to release its lock; VUV_APT_LOCK_TIMEOUT sets it)"
+for ((waited = 0; ; waited += 10)); do
+    $sudo apt-get -o "DPkg::Lock::Timeout=${wait_s}" update -qq && break
+    [ "$waited" -ge "$wait_s" ] && exit 1
+    sleep 10
+done
+$sudo apt-get -o "DPkg::Lock::Timeout=${wait_s}" install -y -qq --no-install-recommends "${missing[@]}"
