@@ -61,6 +61,7 @@ extern "C" {
 
 VUV_EXPORT RefrigerantInterface* pgRefrigerant = nullptr;
 VUV_EXPORT bool Use_bilinear = true;
+VUV_EXPORT bool Use_accurate = false;
 
 VUV_EXPORT RefrigerantInterface* createRefrigerant(void) { return createNamed(datasetFromEnvironment()); }
 

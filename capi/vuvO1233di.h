@@ -44,7 +44,7 @@
  * each other), -10.0 / 10.0 (quality from (p, T) outside the table).
  *
  * Thread safety: once InitialDll() has returned, any number of threads may call the property exports
- * at once. InitialDll, ReleaseDll and writes to Use_bilinear must not overlap any call.
+ * at once. InitialDll, ReleaseDll and writes to Use_bilinear or Use_accurate must not overlap any call.
  */
 #include <stddef.h>
 #ifdef __cplusplus
@@ -62,8 +62,15 @@ typedef void* vuv_refrigerant_handle;
  * @{ */
 /** The instance used by every property export; null at load and after ReleaseDll. */
 extern vuv_refrigerant_handle pgRefrigerant;
-/** true (default): bilinear interpolation; false: bicubic. Takes effect from the next call. */
+/** true (default): bilinear interpolation; false: bicubic, or accurate when Use_accurate is true. Takes
+ * effect from the next call. */
 extern bool Use_bilinear;
+/** Consulted only while Use_bilinear is false. true: the accurate interpolation, the bicubic patch without its
+ * errors next to the saturation lines (inside the dome every property is the blend by x of two cubic curves
+ * along p of the saturated values; the cells next to a line take their x slopes there from their own phase);
+ * false (default): bicubic. Select a mode by writing both: bilinear (true, any), bicubic (false, false),
+ * accurate (false, true). Takes effect from the next call, with the same thread rule as Use_bilinear. */
+extern bool Use_accurate;
 
 /** A new instance owned by the caller (object interface); free it with destroyRefrigerant. */
 vuv_refrigerant_handle createRefrigerant(void);

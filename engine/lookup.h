@@ -11,6 +11,7 @@
 #include <limits>
 
 #include "Refrig.h"
+#include "accurate.h"
 #include "bicubic_patch.h"
 
 namespace RefrigerantProperties {
@@ -246,9 +247,13 @@ template <class F, gen_patch::Eval E> inline double genBicubicAt(int k, double p
     double xre = 0.0;
     locateGenCell<F>(p, x, F::XUGEN - F::XINCGEN, row, col, xre);
     const int ks[1] = {k};
+    double out[1];
+    if (Use_accurate) {
+        accurate::columnsOnCell<F, E>(ks, p, x, row, col, out);
+        return out[0];
+    }
     gen_patch::Patch<1> patch;
     gen_patch::buildPatch<F>(ks, gen_patch::ruleOf(k, false), p, x, row, col, patch);
-    double out[1];
     gen_patch::evaluate<E>(patch, p, x, out);
     return out[0];
 }
@@ -276,7 +281,7 @@ __attribute__((always_inline)) inline void genValues(const int (&k)[N], double p
     int row = 0, col = 0;
     double xre = 0.0;
     locateGenCell<F>(p, x, F::XUGEN - F::XINCGEN, row, col, xre);
-    gen_patch::columnsOnCell<F, gen_patch::Eval::value>(k, false, p, x, row, col, out);
+    accurate::inMode<F, gen_patch::Eval::value>(k, false, p, x, row, col, out);
 }
 
 // Columns k at (p, xa) and at (p, xb), each equal to genValue's: one row location for both and, in bicubic
@@ -299,6 +304,11 @@ inline void genValuesAtTwo(const int (&k)[N], double p, double xa, double xb, do
     }
     locateGenColumn<F>(xa, F::XUGEN - F::XINCGEN, colA, xreA);
     locateGenColumn<F>(xb, F::XUGEN - F::XINCGEN, colB, xreB);
+    if (Use_accurate) {
+        accurate::columnsOnCell<F, gen_patch::Eval::value>(k, p, xa, row, colA, outA);
+        accurate::columnsOnCell<F, gen_patch::Eval::value>(k, p, xb, row, colB, outB);
+        return;
+    }
     if (colA == colB && gen_patch::Cuts<F>::regular(colA)) {
         gen_patch::Patch<N> patch;
         gen_patch::buildPatch<F>(k, gen_patch::Rule::none, p, xa, row, colA, patch);
@@ -751,11 +761,14 @@ template <class R, class F> double genDerivative(Along along, int k, double p, d
 template <class R, class F> class GenLine {
   public:
     GenLine(int k, double p)
-        : k_(k), p_(p), bilinear_(Use_bilinear), rule_(gen_patch::ruleOf(k, false)), row_(locateGenRow<F>(p)) {}
+        : k_(k), p_(p), bilinear_(Use_bilinear), accurate_(!bilinear_ && Use_accurate),
+          rule_(gen_patch::ruleOf(k, false)), row_(locateGenRow<F>(p)) {}
 
     double value(double x) {
         int col = 0;
         double xre = 0.0;
+        if (accurate_)
+            return accurateValue(k_, x);
         if (bilinear_) {
             locateGenColumn<F>(x, F::XUGEN, col, xre);
             const Cell &c = bilinearCell(col);
@@ -772,6 +785,8 @@ template <class R, class F> class GenLine {
     double slopeX(double x) {
         if (std::isnan(p_) || std::isnan(x))
             return std::numeric_limits<double>::quiet_NaN();
+        if (accurate_)
+            return genDerivative<R, F>(Along::x, k_, p_, x);
         // Off the table's pressure range the validity update moves p: the general form handles that.
         if (!(F::PLGEN <= p_ && p_ <= F::PUGEN))
             return genDerivative<R, F>(Along::x, k_, p_, x);
@@ -803,6 +818,8 @@ template <class R, class F> class GenLine {
     double valueOf(int k, double x) const {
         int col = 0;
         double xre = 0.0;
+        if (accurate_)
+            return accurateValue(k, x);
         if (bilinear_) {
             locateGenColumn<F>(x, F::XUGEN, col, xre);
             double buf[7];
@@ -822,6 +839,17 @@ template <class R, class F> class GenLine {
     }
 
   private:
+    // The accurate interpolation keeps nothing between the states of a line.
+    double accurateValue(int k, double x) const {
+        int col = 0;
+        double xre = 0.0;
+        locateGenColumn<F>(x, F::XUGEN - F::XINCGEN, col, xre);
+        const int ks[1] = {k};
+        double out[1];
+        accurate::columnsOnCell<F, gen_patch::Eval::value>(ks, p_, x, row_, col, out);
+        return out[0];
+    }
+
     struct Cell {
         int col = -1;
         gen_patch::Shape::Column column = gen_patch::Shape::noColumnMove;
@@ -862,7 +890,7 @@ template <class R, class F> class GenLine {
 
     int k_;
     double p_;
-    bool bilinear_;
+    bool bilinear_, accurate_;
     gen_patch::Rule rule_;
     int row_;
     Cell cell_;
@@ -874,12 +902,20 @@ template <class R, class F> class GenLine {
 // value(p) equals genValue(k, p, x) bit for bit. The mode is read once, as in GenLine.
 template <class F> class GenQualityLine {
   public:
-    GenQualityLine(int k, double x) : k_(k), x_(x), bilinear_(Use_bilinear), rule_(gen_patch::ruleOf(k, false)) {
+    GenQualityLine(int k, double x)
+        : k_(k), x_(x), bilinear_(Use_bilinear), accurate_(!bilinear_ && Use_accurate),
+          rule_(gen_patch::ruleOf(k, false)) {
         locateGenColumn<F>(x, bilinear_ ? F::XUGEN : F::XUGEN - F::XINCGEN, col_, xre_);
     }
 
     double value(double p) {
         const int row = locateGenRow<F>(p);
+        if (accurate_) {
+            const int ks[1] = {k_};
+            double out[1];
+            accurate::columnsOnCell<F, gen_patch::Eval::value>(ks, p, x_, row, col_, out);
+            return out[0];
+        }
         if (bilinear_) {
             const Cell &c = cell(row, gen_patch::Shape::noRowMove);
             const double fp = (p - c.v[4]) / (c.v[6] - c.v[4]);
@@ -926,7 +962,7 @@ template <class F> class GenQualityLine {
 
     int k_;
     double x_;
-    bool bilinear_;
+    bool bilinear_, accurate_;
     gen_patch::Rule rule_;
     int col_ = 0;
     double xre_ = 0.0;

@@ -37,7 +37,7 @@ void Refrigerant<Fluid>::interpolateGenColumns(double p, double x, const int (&c
         return;
     }
     double out[N];
-    gen_patch::columnsOnCell<Fluid, gen_patch::Eval::value>(columns, true, p, x, row, col, out);
+    accurate::inMode<Fluid, gen_patch::Eval::value>(columns, true, p, x, row, col, out);
     for (int n = 0; n < N; ++n)
         values[n] = out[n];
     status = computeGenErrorFlagBicubic(p, x, row, col);

@@ -31,7 +31,7 @@ template <class R, class F, int first, int last> int genColumnValues(double p, d
     for (int i = 0; i < n; ++i)
         ks[i] = first + i;
     double out[n];
-    gen_patch::columnsOnCell<F, gen_patch::Eval::value>(ks, true, p, x, row, col, out);
+    accurate::inMode<F, gen_patch::Eval::value>(ks, true, p, x, row, col, out);
     for (int i = 0; i < n; ++i)
         value[first + i] = out[i];
     return R::computeGenErrorFlagBicubic(p, x, row, col);
@@ -51,9 +51,9 @@ template <class R, class F> int genColumnSlopes(Slope along, double p, double x,
     constexpr int ks[12] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
     double out[12];
     if (along == Slope::x)
-        gen_patch::columnsOnCell<F, gen_patch::Eval::slopeX>(ks, true, p, x, row, col, out);
+        accurate::inMode<F, gen_patch::Eval::slopeX>(ks, true, p, x, row, col, out);
     else
-        gen_patch::columnsOnCell<F, gen_patch::Eval::slopeP>(ks, true, p, x, row, col, out);
+        accurate::inMode<F, gen_patch::Eval::slopeP>(ks, true, p, x, row, col, out);
     for (int i = 0; i < 12; ++i)
         value[ks[i]] = out[i];
     return R::computeGenErrorFlagBicubic(p, x, row, col);

@@ -24,8 +24,14 @@ template <class Fluid> double Refrigerant<Fluid>::x_ph(double p, double h, Int2T
         const double hv = static_cast<double>(n[5]) * fp + static_cast<double>(s[5]) * (1.0 - fp);
         return (h - hl) / (hv - hl);
     }
-    // hsl_px(p, 0) and hsv_px(p, 1), one row location for both.
     double hl = 0.0, hv = 0.0;
+    if (Use_accurate) {
+        // The saturated enthalpies of the dome's own curves, so that h_px(p, x_ph(p, h)) gives h back.
+        const double pS = p > Fluid::PSEUDO ? Fluid::PSEUDO : p;
+        accurate::liquidVapour<Fluid>(5, locateGenRow<Fluid>(pS), pS, hl, hv);
+        return (h - hl) / (hv - hl);
+    }
+    // hsl_px(p, 0) and hsv_px(p, 1), one row location for both.
     satLiquidVapour<Fluid>(4, 5, p, hl, hv);
     return (h - hl) / (hv - hl);
 }

@@ -50,6 +50,7 @@ constexpr Export kExports[] = {
     // globals and property lifecycle
     {"pgRefrigerant", Kind::Global, 0, Layout::None, false},
     {"Use_bilinear", Kind::Global, 0, Layout::None, false},
+    {"Use_accurate", Kind::Global, 0, Layout::None, false},
     {"createRefrigerant", Kind::Create, 0, Layout::None, false},
     {"destroyRefrigerant", Kind::Free, 1, Layout::None, false},
     {"deleteRefrigerant", Kind::Free, 1, Layout::None, false},
@@ -185,6 +186,6 @@ static_assert(countKind(Kind::Scalar) == 51, "51 scalar exports");
 static_assert(countKind(Kind::Record) == 71, "71 record exports");
 static_assert(countKind(Kind::Constant) == 19, "18 constant queries and FPercentPseudo");
 static_assert(countKind(Kind::Unit1) + countKind(Kind::Unit2) == 22, "22 unit-conversion exports");
-static_assert(countKind(Kind::Global) == 3, "pgRefrigerant, Use_bilinear, unitRefrigerant");
+static_assert(countKind(Kind::Global) == 4, "pgRefrigerant, Use_bilinear, Use_accurate, unitRefrigerant");
 
 } // namespace hosttest

@@ -54,8 +54,16 @@ struct Values {
     double v[kProperties];
 };
 
-enum Where { Interior, SaturationLine, TableEdge };
-const char* const kWhereNames[] = {"inside", "on the saturation line", "at the table edge"};
+enum Where { Interior, SaturationLine, TableEdge, NearLine };
+const char* const kWhereNames[] = {"inside", "on the saturation line", "at the table edge", "next to a line"};
+
+// The interpolation modes, in the order of the report's columns.
+enum Mode { Bilinear, Bicubic, Accurate, kModes };
+const char* const kModeNames[kModes] = {"bilin", "bicub", "accur"};
+void setMode(int mode) {
+    Use_bilinear = mode == Bilinear;
+    Use_accurate = mode == Accurate;
+}
 
 struct Sample {
     double p, h, x; // x from the reference saturated enthalpies
@@ -101,14 +109,15 @@ double lowestValidX(double p) {
 
 // One reference state of the region, or false when a reference solve fails.
 // Shares of the samples of each region drawn on the saturation lines and in the table's edge cells.
-constexpr double kSaturationLineShare = 0.1, kEdgeShare = 0.1;
+constexpr double kSaturationLineShare = 0.1, kEdgeShare = 0.1, kNearLineShare = 0.1;
 
 bool drawSample(Region region, Random& rnd, Sample& out) {
     const double pLow = R1233zd::PLGEN, pHigh = R1233zd::PUGEN, cell = R1233zd::PINCGEN;
     const double which = rnd.uniform();
-    const Where where = which < kSaturationLineShare ? SaturationLine
-                        : which < kSaturationLineShare + kEdgeShare ? TableEdge
-                                                                    : Interior;
+    const Where where = which < kSaturationLineShare                                ? SaturationLine
+                        : which < kSaturationLineShare + kEdgeShare                 ? TableEdge
+                        : which < kSaturationLineShare + kEdgeShare + kNearLineShare ? NearLine
+                                                                                    : Interior;
     // Pressures log-uniform over the table; at the edge in its first or last row of cells.
     double p = pLow * std::pow(pHigh / pLow, rnd.uniform());
     const bool edgeInP = where == TableEdge && rnd.uniform() < 0.5;
@@ -121,6 +130,8 @@ bool drawSample(Region region, Random& rnd, Sample& out) {
         const double lo = lowestValidX(p);
         if (where == SaturationLine)
             x = -1e-9; // just below the bubble line
+        else if (where == NearLine)
+            x = -xCell * rnd.uniform(); // the cell next to the line
         else if (where == TableEdge && !edgeInP)
             x = lo + xCell * rnd.uniform(); // the row's first valid cell
         else
@@ -128,11 +139,16 @@ bool drawSample(Region region, Random& rnd, Sample& out) {
         break;
     }
     case TwoPhase:
-        x = where == SaturationLine ? (rnd.uniform() < 0.5 ? 0.0 : 1.0) : rnd.uniform();
+        if (where == NearLine)
+            x = rnd.uniform() < 0.5 ? xCell * rnd.uniform() : 1.0 - xCell * rnd.uniform();
+        else
+            x = where == SaturationLine ? (rnd.uniform() < 0.5 ? 0.0 : 1.0) : rnd.uniform();
         break;
     default:
         if (where == SaturationLine)
             x = 1.0 + 1e-9; // just above the dew line
+        else if (where == NearLine)
+            x = 1.0 + xCell * rnd.uniform();
         else if (where == TableEdge && !edgeInP)
             x = R1233zd::XUGEN - xCell * rnd.uniform(); // the last cell
         else
@@ -202,8 +218,8 @@ const char* const kPathNames[kPaths] = {
     "single-property accessors at (p, x): T_px, v_px, h_px, ... (single-column lookup path)"};
 
 struct Tally {
-    Statistic stat[kPaths][2][kRegions][kProperties]; // [path][bicubic][region][property]
-    int flagged[kPaths][2][kRegions] = {};
+    Statistic stat[kPaths][kModes][kRegions][kProperties]; // [path][mode][region][property]
+    int flagged[kPaths][kModes][kRegions] = {};
 };
 
 // h and s have an arbitrary zero (h = s = 0 for saturated liquid at 233.15 K): deviations are taken relative
@@ -217,8 +233,8 @@ double scale(int k, const Values& ref) {
 }
 
 void evaluate(Engine& engine, const Sample& s, Region region, Tally& tally) {
-    for (int mode = 0; mode < 2; ++mode) {
-        Use_bilinear = mode == 0;
+    for (int mode = 0; mode < kModes; ++mode) {
+        setMode(mode);
         for (int path = 0; path < kPaths; ++path) {
             int status = 0;
             Values lib;
@@ -253,41 +269,161 @@ void evaluate(Engine& engine, const Sample& s, Region region, Tally& tally) {
             }
         }
     }
-    Use_bilinear = true;
+    setMode(Bilinear);
 }
 
 void printReport(Tally& tally, const std::vector<Sample> (&samples)[kRegions], bool worst) {
     for (int path = 0; path < kPaths; ++path) {
         std::printf("\n%s\n", kPathNames[path]);
-        std::printf("%-10s %-7s %12s %12s %12s %12s   %s\n", "region", "prop", "bilin med", "bilin max",
-                    "bicub med", "bicub max", "bicubic vs bilinear (median, max)");
+        std::printf("%-10s %-7s", "region", "prop");
+        for (int mode = 0; mode < kModes; ++mode)
+            std::printf(" %9s med %9s max", kModeNames[mode], kModeNames[mode]);
+        std::printf("\n");
         for (int region = 0; region < kRegions; ++region) {
             for (int k = 0; k < kProperties; ++k) {
-                Statistic& bl = tally.stat[path][0][region][k];
-                Statistic& bc = tally.stat[path][1][region][k];
-                const double m0 = bl.median(), x0 = bl.max(), m1 = bc.median(), x1 = bc.max();
-                auto verdict = [](double bilinear, double bicubic) {
-                    if (bicubic < bilinear)
-                        return "better";
-                    if (bicubic > bilinear)
-                        return "worse";
-                    return "same";
-                };
-                std::printf("%-10s %-7s %12.3e %12.3e %12.3e %12.3e   %s, %s\n", kRegionNames[region],
-                            kPropertyNames[k], m0, x0, m1, x1, verdict(m0, m1), verdict(x0, x1));
-                if (worst && !bl.dev.empty() && !bc.dev.empty()) {
-                    const Sample* w0 = bl.at[bl.worst()];
-                    const Sample* w1 = bc.at[bc.worst()];
-                    std::printf("%-18s worst bilinear at p %.6g Pa, x %.5f (%s); bicubic at p %.6g Pa, x %.5f (%s)\n",
-                                "", w0->p, w0->x, kWhereNames[w0->where], w1->p, w1->x, kWhereNames[w1->where]);
+                std::printf("%-10s %-7s", kRegionNames[region], kPropertyNames[k]);
+                for (int mode = 0; mode < kModes; ++mode) {
+                    Statistic& st = tally.stat[path][mode][region][k];
+                    std::printf(" %13.3e %13.3e", st.median(), st.max());
+                }
+                std::printf("\n");
+                if (!worst)
+                    continue;
+                for (int mode = 0; mode < kModes; ++mode) {
+                    const Statistic& st = tally.stat[path][mode][region][k];
+                    if (st.dev.empty())
+                        continue;
+                    const Sample* w = st.at[st.worst()];
+                    std::printf("%-18s worst %s at p %.6g Pa, x %.6f (%s)\n", "", kModeNames[mode], w->p, w->x,
+                                kWhereNames[w->where]);
                 }
             }
         }
-        for (int region = 0; region < kRegions; ++region)
-            std::printf("%s: %zu states; status not %d (left out): bilinear %d, bicubic %d\n", kRegionNames[region],
-                        samples[region].size(), region == TwoPhase ? 501 : 0, tally.flagged[path][0][region],
-                        tally.flagged[path][1][region]);
+        for (int region = 0; region < kRegions; ++region) {
+            std::printf("%s: %zu states; status not %d (left out):", kRegionNames[region], samples[region].size(),
+                        region == TwoPhase ? 501 : 0);
+            for (int mode = 0; mode < kModes; ++mode)
+                std::printf(" %s %d", kModeNames[mode], tally.flagged[path][mode][region]);
+            std::printf("\n");
+        }
     }
+}
+
+
+// ---- the near-line census: the four cells next to the saturation lines of every row ----
+
+enum LineCell { LiquidCell, DomeAtLiquid, DomeAtVapour, VapourCell, kLineCells };
+const char* const kLineCellNames[kLineCells] = {"[-0.02, 0]", "[0, 0.02]", "[0.98, 1]", "[1, 1.02]"};
+
+// A state of the cell: half of them uniform over it, half at a distance from its line log-uniform from 2e-7 to
+// 0.02, so that the slivers next to the line are well covered.
+bool drawLineSample(LineCell cell, Random& rnd, Sample& out) {
+    const double p = R1233zd::PLGEN * std::pow(R1233zd::PUGEN / R1233zd::PLGEN, rnd.uniform());
+    const double width = R1233zd::XINCGEN;
+    const double d = rnd.uniform() < 0.5 ? width * rnd.uniform() : width * std::pow(10.0, -5.0 * rnd.uniform());
+    const double line = cell <= DomeAtLiquid ? 0.0 : 1.0;
+    const bool below = cell == LiquidCell || cell == DomeAtVapour;
+    const double x = below ? line - d : line + d;
+    try {
+        const vuvgen::Saturation sat = vuvgen::saturation_p(*gSet.model, p);
+        const double hl = sat.liquid.h, hv = sat.vapour.h, h = hl + x * (hv - hl);
+        out = Sample{p, h, x, NearLine, {}};
+        if (cell == DomeAtLiquid || cell == DomeAtVapour) {
+            const Values l = singlePhase(sat.liquid), g = singlePhase(sat.vapour);
+            for (int k = 0; k < kProperties; ++k)
+                out.reference.v[k] = (1.0 - x) * l.v[k] + x * g.v[k];
+            out.reference.v[T] = sat.T;
+            out.reference.v[H] = h;
+        } else {
+            out.reference = singlePhase(vuvgen::flash_ph(*gSet.model, p, h, cell == LiquidCell));
+        }
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
+}
+
+// The largest deviation of the three paths at one state, in one mode, and the path that gives it.
+struct Worst {
+    double dev[kProperties];
+    int path[kProperties];
+};
+Worst worstOfPaths(Engine& engine, const Sample& s) {
+    Worst w{};
+    for (int path = 0; path < kPaths; ++path) {
+        int status = 0;
+        Values lib;
+        if (path == ByPH) {
+            GenRefPropertiesAll rec;
+            engine.computeGenValues_ph(s.p, s.h, &rec, status);
+            lib = fromRecord(rec);
+        } else if (path == ByPX) {
+            GenRefProperties rec;
+            engine.computeGenValues_px(s.p, s.x, &rec, status);
+            lib = fromRecord(rec);
+        } else {
+            lib.v[T] = engine.T_px(s.p, s.x), lib.v[V] = engine.v_px(s.p, s.x), lib.v[H] = engine.h_px(s.p, s.x);
+            lib.v[S] = engine.s_px(s.p, s.x), lib.v[Cp] = engine.Cp_px(s.p, s.x);
+            lib.v[CpCv] = engine.CpCv_px(s.p, s.x), lib.v[C] = engine.c_px(s.p, s.x);
+            lib.v[Mu] = engine.mu_px(s.p, s.x), lib.v[Lambda] = engine.lambda_px(s.p, s.x);
+        }
+        for (int k = 0; k < kProperties; ++k) {
+            const double d = deviation(lib, s.reference, k, scale(k, s.reference));
+            // A result that is not a number is the worst there is.
+            if (path == 0 || !(d <= w.dev[k])) {
+                w.dev[k] = std::isnan(d) ? INFINITY : d;
+                w.path[k] = path;
+            }
+        }
+    }
+    return w;
+}
+
+const char* const kPathShort[kPaths] = {"(p,h) record", "(p,x) record", "accessor"};
+
+void printCensus(Engine& engine, int perCell, Random& rnd) {
+    std::printf("\nNear-line census: %d states per cell, p log-uniform over the table; per state the largest\n"
+                "deviation of the three paths ((p, h) record, (p, x) record, accessors).\n",
+                perCell);
+    std::vector<Sample> samples[kLineCells];
+    for (int cell = 0; cell < kLineCells; ++cell) {
+        int failed = 0;
+        while (static_cast<int>(samples[cell].size()) < perCell && failed <= perCell) {
+            Sample s;
+            if (drawLineSample(static_cast<LineCell>(cell), rnd, s))
+                samples[cell].push_back(s);
+            else
+                ++failed;
+        }
+    }
+    for (int mode : {Bicubic, Accurate}) {
+        setMode(mode);
+        std::printf("\n%s\n%-11s %-7s %9s %9s %11s   %s\n", mode == Bicubic ? "bicubic" : "accurate", "cell", "prop",
+                    ">1e-4", ">1e-3", "max", "where");
+        for (int cell = 0; cell < kLineCells; ++cell) {
+            long above4[kProperties] = {}, above3[kProperties] = {};
+            double largest[kProperties] = {};
+            const Sample* at[kProperties] = {};
+            int atPath[kProperties] = {};
+            for (const Sample& s : samples[cell]) {
+                const Worst w = worstOfPaths(engine, s);
+                for (int k = 0; k < kProperties; ++k) {
+                    above4[k] += w.dev[k] > 1e-4;
+                    above3[k] += w.dev[k] > 1e-3;
+                    if (at[k] == nullptr || w.dev[k] > largest[k]) {
+                        largest[k] = w.dev[k];
+                        at[k] = &s;
+                        atPath[k] = w.path[k];
+                    }
+                }
+            }
+            for (int k = 0; k < kProperties; ++k)
+                std::printf("%-11s %-7s %9ld %9ld %11.3e   p %.6g Pa, x %.7f, %s\n", kLineCellNames[cell],
+                            kPropertyNames[k], above4[k], above3[k], largest[k], at[k]->p, at[k]->x,
+                            kPathShort[atPath[k]]);
+        }
+    }
+    setMode(Bilinear);
 }
 
 } // namespace
@@ -296,6 +432,7 @@ int main(int argc, char** argv) {
     int perRegion = 100000;
     std::uint64_t seed = 20261222;
     bool worst = false;
+    int censusPerCell = 0;
     const char* dataset = "original";
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--dataset") && i + 1 < argc)
@@ -306,8 +443,10 @@ int main(int argc, char** argv) {
             seed = std::strtoull(argv[++i], nullptr, 10);
         else if (!std::strcmp(argv[i], "--worst"))
             worst = true;
+        else if (!std::strcmp(argv[i], "--census") && i + 1 < argc)
+            censusPerCell = std::atoi(argv[++i]);
         else {
-            std::fprintf(stderr, "usage: %s [--dataset original|current] [--samples N] [--seed S] [--worst]\n",
+            std::fprintf(stderr, "usage: %s [--dataset original|current] [--samples N] [--seed S] [--worst] [--census N]\n",
                          argv[0]);
             return 2;
         }
@@ -342,20 +481,24 @@ int main(int argc, char** argv) {
     for (int region = 0; region < kRegions; ++region)
         for (const Sample& s : samples[region])
             evaluate(*engine, s, static_cast<Region>(region), tally);
-    destroyRefrigerant(engine);
 
     std::printf("vuvO1233di interpolation accuracy against the reference models, data set \"%s\" (%s): "
                 "%d states per region, seed %llu\n",
                 set->name, set->eos.source, perRegion, static_cast<unsigned long long>(seed));
     std::printf("p log-uniform in [%.0f, %.0f] Pa; liquid x from the valid bound to 0, two-phase x in [0, 1],\n"
-                "vapour x in [1, %.2f]; %.0f %% of each region on the saturation lines (x = 0 and 1) and %.0f %% in the\n"
-                "edge cells (first and last pressure rows, lowest valid x, largest x).\n"
+                "vapour x in [1, %.2f]; %.0f %% of each region on the saturation lines (x = 0 and 1), %.0f %% in the\n"
+                "edge cells (first and last pressure rows, lowest valid x, largest x) and %.0f %% in the cells next to\n"
+                "the lines (x within 0.02 of 0 or 1).\n"
                 "Relative deviation |lib - ref| / |ref|; h and s relative to |h| + 1e5 J/kg and |s| + 1e3 J/(kg K)\n"
                 "(their zero is a convention). Inside the dome the reference is the linear mix of the saturated values,\n"
                 "as in the tables.\n",
-                R1233zd::PLGEN, R1233zd::PUGEN, R1233zd::XUGEN, 100 * kSaturationLineShare, 100 * kEdgeShare);
+                R1233zd::PLGEN, R1233zd::PUGEN, R1233zd::XUGEN, 100 * kSaturationLineShare, 100 * kEdgeShare,
+                100 * kNearLineShare);
     if (failedSolves)
         std::printf("reference solves that failed and were redrawn: %d\n", failedSolves);
     printReport(tally, samples, worst);
+    if (censusPerCell > 0)
+        printCensus(*engine, censusPerCell, rnd);
+    destroyRefrigerant(engine);
     return 0;
 }
