@@ -2,7 +2,7 @@
 ! bind(C) interfaces of every function of the flat C interface. Arguments the C functions take by
 ! pointer are passed by reference; texts the library fills are character(kind=c_char) arrays, texts
 ! it returns are C pointers (see vuvo_string in module vuvo). The exported variables
-! (pgRefrigerant, Use_bilinear, unitRefrigerant) are reached through procedures of module vuvo.
+! (pgRefrigerant, Use_bilinear, Use_accurate, unitRefrigerant) are reached through procedures of module vuvo.
 module vuvo_interfaces
     use, intrinsic :: iso_c_binding
     implicit none

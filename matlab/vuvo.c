@@ -6,6 +6,7 @@
  *   op = vuvo('info', 'px_Th')           % struct: name, inputs, outputs, status (true/false)
  *   vuvo('dataset', 'current')           % evaluate with that data set from now on; vuvo('dataset') names it
  *   vuvo('bicubic', true)                % bicubic interpolation (false: bilinear); vuvo('bicubic') queries
+ *   vuvo('interpolation', 'accurate')    % 'bilinear', 'bicubic' or 'accurate'; vuvo('interpolation') names it
  *   v = vuvo('version')                  % the library version
  *
  * Uses only the MEX API that Octave and MATLAB share. Every state goes through one vuvBatchEval call.
@@ -237,11 +238,23 @@ void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
         if (nrhs == 2) {
             if (mxGetNumberOfElements(prhs[1]) != 1 || !(mxIsLogical(prhs[1]) || mxIsDouble(prhs[1])))
                 mexErrMsgIdAndTxt("vuvo:type", "vuvo('bicubic', on) takes true or false");
-            /* the library's global switch: like the C callers, set it while nothing is computing */
+            /* the library's global switches: like the C callers, set them while nothing is computing */
             Use_bilinear = mxGetScalar(prhs[1]) == 0.0;
+            Use_accurate = false;
         }
         if (nlhs > 0 || nrhs == 1)
-            plhs[0] = mxCreateLogicalScalar(!Use_bilinear);
+            plhs[0] = mxCreateLogicalScalar(!Use_bilinear && !Use_accurate);
+    } else if (strcmp(command, "interpolation") == 0 && nrhs <= 2) {
+        if (nrhs == 2) {
+            char mode[16];
+            if (!mxIsChar(prhs[1]) || mxGetString(prhs[1], mode, sizeof mode) != 0 ||
+                (strcmp(mode, "bilinear") != 0 && strcmp(mode, "bicubic") != 0 && strcmp(mode, "accurate") != 0))
+                mexErrMsgIdAndTxt("vuvo:interpolation", "vuvo('interpolation', mode) takes 'bilinear', 'bicubic' or 'accurate'");
+            Use_bilinear = strcmp(mode, "bilinear") == 0;
+            Use_accurate = strcmp(mode, "accurate") == 0;
+        }
+        if (nlhs > 0 || nrhs == 1)
+            plhs[0] = mxCreateString(Use_bilinear ? "bilinear" : (Use_accurate ? "accurate" : "bicubic"));
     } else {
         evaluate(find_operation(prhs[0]), nlhs, plhs, nrhs - 1, prhs + 1);
     }

@@ -79,6 +79,16 @@ bicubic = vuvo('T_px', 123456, 1.234);
 vuvo('bicubic', false);
 assert(bicubic ~= before && abs(bicubic - before) < 0.05);
 assert(vuvo('T_px', 123456, 1.234) == before);
+% next to the bubble line the accurate mode blends the saturated volumes of a table row, where bicubic sags
+sat = vuvo('computeSatValues_px', 1e5, 0.5); blend = sat.vsl + 5e-5 * (sat.vsv - sat.vsl);
+vuvo('interpolation', 'accurate');
+assert(strcmp(vuvo('interpolation'), 'accurate') && ~vuvo('bicubic'));
+assert(abs(vuvo('v_px', 1e5, 5e-5) / blend - 1) < 1e-12);
+vuvo('interpolation', 'bicubic');
+assert(vuvo('bicubic') && abs(vuvo('v_px', 1e5, 5e-5) / blend - 1) > 1e-4);
+vuvo('interpolation', 'bilinear');
+assert(strcmp(vuvo('interpolation'), 'bilinear') && vuvo('T_px', 123456, 1.234) == before);
+expect_error('vuvo:interpolation', 'interpolation', 'cubic');
 
 % data sets
 vuvo('dataset', 'current');

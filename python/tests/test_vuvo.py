@@ -223,6 +223,31 @@ class InterpolationSwitchTest(unittest.TestCase):
         self.assertNotEqual(bicubic, before)
         self.assertAlmostEqual(bicubic, before, delta=0.05)
 
+    def test_accurate_blends_the_saturated_volumes_next_to_the_bubble_line(self):
+        # 100000 Pa is a table row, where the saturated volumes are the stored ones: inside the dome the
+        # accurate mode gives their blend by x, where the bicubic cubic sags across the kink.
+        p, x = 100000.0, 5e-5
+        sat = vuvo.computeSatValues_px(p, 0.5)
+        blend = sat.vsl + x * (sat.vsv - sat.vsl)
+        try:
+            vuvo.set_interpolation("accurate")
+            self.assertEqual(vuvo.interpolation(), "accurate")
+            self.assertFalse(vuvo.bicubic())
+            accurate = vuvo.v_px(p, x)
+            vuvo.set_interpolation("bicubic")
+            self.assertTrue(vuvo.bicubic())
+            bicubic = vuvo.v_px(p, x)
+        finally:
+            vuvo.set_interpolation("bilinear")
+        self.assertEqual(vuvo.interpolation(), "bilinear")
+        self.assertAlmostEqual(accurate / blend, 1.0, delta=1e-12)
+        self.assertGreater(abs(bicubic / blend - 1.0), 1e-4)
+
+    def test_unknown_interpolation_is_refused(self):
+        with self.assertRaises(ValueError):
+            vuvo.set_interpolation("cubic")
+        self.assertEqual(vuvo.interpolation(), "bilinear")
+
 
 class DatasetTest(unittest.TestCase):
     def tearDown(self):

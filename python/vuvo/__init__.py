@@ -30,7 +30,7 @@ except ImportError:  # scalars and lists still work
     _np = None
 
 __all__ = ["Status", "Record", "Refrigerant", "Error", "UNITS", "library_path", "operations", "set_bicubic",
-           "bicubic", "set_dataset", "dataset"]
+           "bicubic", "set_interpolation", "interpolation", "set_dataset", "dataset"]
 
 
 def _candidates():
@@ -540,16 +540,37 @@ for _name, _size in (("getName", 64), ("getVersionInfo", 64), ("getUnitInfo", 64
 
 # ---- interpolation switch ----
 _bilinear = ctypes.c_bool.in_dll(_lib, "Use_bilinear")
+_accurate = ctypes.c_bool.in_dll(_lib, "Use_accurate")
+_MODES = ("bilinear", "bicubic", "accurate")
+
+
+def set_interpolation(mode):
+    """Selects the interpolation of every lookup from the next call: "bilinear" (the default, fastest),
+    "bicubic", or "accurate" (bicubic without its errors next to the saturation lines; see the README).
+
+    The switches are the library's globals Use_bilinear and Use_accurate: set them while no other thread
+    is computing.
+    """
+    if mode not in _MODES:
+        raise ValueError("interpolation must be one of %s, not %r" % (", ".join(_MODES), mode))
+    _bilinear.value = mode == "bilinear"
+    _accurate.value = mode == "accurate"
+
+
+def interpolation():
+    """The interpolation in use: "bilinear", "bicubic" or "accurate"."""
+    if _bilinear.value:
+        return "bilinear"
+    return "accurate" if _accurate.value else "bicubic"
 
 
 def set_bicubic(enabled=True):
-    """Switches every lookup to bicubic interpolation (or back to bilinear) from the next call.
-
-    The switch is the library's global Use_bilinear: set it while no other thread is computing.
+    """Switches every lookup to bicubic interpolation (or back to bilinear) from the next call: the same as
+    set_interpolation("bicubic") or set_interpolation("bilinear").
     """
-    _bilinear.value = not enabled
+    set_interpolation("bicubic" if enabled else "bilinear")
 
 
 def bicubic():
-    """True while lookups interpolate bicubically."""
-    return not _bilinear.value
+    """True while lookups interpolate bicubically (not in the accurate mode)."""
+    return interpolation() == "bicubic"

@@ -1,5 +1,5 @@
 #pragma once
-// Sets the interpolation switch for a scope and restores it on exit, whatever the test does with it.
+// Sets the interpolation switches for a scope and restores them on exit, whatever the test does with them.
 #include "vuvO1233di.h"
 
 class ModeScope {
@@ -11,4 +11,23 @@ class ModeScope {
 
   private:
     bool saved_;
+};
+
+enum class Interpolation { bilinear, bicubic, accurate };
+
+class InterpolationScope {
+  public:
+    explicit InterpolationScope(Interpolation mode) : bilinear_(Use_bilinear), accurate_(Use_accurate) {
+        Use_bilinear = mode == Interpolation::bilinear;
+        Use_accurate = mode == Interpolation::accurate;
+    }
+    ~InterpolationScope() {
+        Use_bilinear = bilinear_;
+        Use_accurate = accurate_;
+    }
+    InterpolationScope(const InterpolationScope &) = delete;
+    InterpolationScope &operator=(const InterpolationScope &) = delete;
+
+  private:
+    bool bilinear_, accurate_;
 };
