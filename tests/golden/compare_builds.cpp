@@ -1,7 +1,7 @@
 // Compares two builds of the library bit for bit, operation by operation, at many more states than the
 // golden sample holds: the proof that an optimisation of a hot path leaves every result unchanged.
 // Both builds are loaded into the same process in separate link namespaces and asked the same questions
-// in both interpolation modes: states drawn over and beyond the table for the operations at (p, x), and
+// in every interpolation mode both builds have (bilinear, bicubic, and accurate where both know it): states drawn over and beyond the table for the operations at (p, x), and
 // input pairs taken from the first build's bilinear state quantities for every other operation.
 //
 // Usage: vuv_compare_builds <before/vuvO1233di.so> <after/vuvO1233di.so> [states per operation]
@@ -70,9 +70,13 @@ int main(int argc, char** argv) {
         }
         // Solvers cost up to a millisecond in bicubic mode: fewer states.
         const long n = atPx ? states : std::max(200L, states / 50);
-        long opDiffering = 0, opStatusOnly = 0;
-        for (bool bilinear : {true, false}) {
+        long opDiffering = 0, opStatusOnly = 0, opCalls = 0;
+        for (int mode = 0; mode < 3; ++mode) {
+            const bool bilinear = mode == 0, accurate = mode == 2;
+            if (accurate && (before.useAccurate == nullptr || after.useAccurate == nullptr))
+                continue;
             Random rng;
+            opCalls += n;
             for (long i = 0; i < n; ++i) {
                 double p = 0.0, x = 0.0, a = 0.0, b = 0.0;
                 drawState(rng, p, x);
@@ -91,6 +95,10 @@ int main(int argc, char** argv) {
                 int statusBefore = 0, statusAfter = 0;
                 *before.useBilinear = bilinear;
                 *after.useBilinear = bilinear;
+                if (before.useAccurate != nullptr)
+                    *before.useAccurate = accurate;
+                if (after.useAccurate != nullptr)
+                    *after.useAccurate = accurate;
                 op.run(*before.instance, a, b, outBefore, statusBefore);
                 op.run(*after.instance, a, b, outAfter, statusAfter);
                 bool sameValues = true;
@@ -104,13 +112,13 @@ int main(int argc, char** argv) {
                     ++opStatusOnly;
                 if (opDiffering++ < 3)
                     std::printf("%s %s at (%.17g, %.17g): status %d -> %d, first output %.17g -> %.17g\n",
-                                op.name.c_str(), bilinear ? "bilinear" : "bicubic", a, b, statusBefore, statusAfter,
+                                op.name.c_str(), bilinear ? "bilinear" : (accurate ? "accurate" : "bicubic"), a, b, statusBefore, statusAfter,
                                 outBefore[0], outAfter[0]);
             }
         }
         if (opDiffering > 0)
             std::printf("%s: %ld of %ld calls differ, %ld of them in status only\n", op.name.c_str(), opDiffering,
-                        2 * n, opStatusOnly);
+                        opCalls, opStatusOnly);
         differing += opDiffering;
         statusOnly += opStatusOnly;
     }

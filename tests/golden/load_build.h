@@ -15,6 +15,7 @@ struct Build {
     void *library;
     RefrigerantProperties::RefrigerantInterface *instance;
     bool *useBilinear;
+    bool *useAccurate; // null in builds from before the accurate mode
 };
 
 inline Build loadBuild(const char *path, const char *tool) {
@@ -31,7 +32,7 @@ inline Build loadBuild(const char *path, const char *tool) {
     }
     RefrigerantProperties::RefrigerantInterface *(*make)();
     std::memcpy(&make, &create, sizeof make);
-    return Build{lib, make(), static_cast<bool *>(flag)};
+    return Build{lib, make(), static_cast<bool *>(flag), static_cast<bool *>(dlsym(lib, "Use_accurate"))};
 }
 
 } // namespace vuvgolden
