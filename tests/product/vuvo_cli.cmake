@@ -54,6 +54,13 @@ expect_streams(scalar_ip_warning 0 "T_px = [0-9.]+ F" "pressure 0.1 psia lies ou
                T_px 0.1 1.2 --units ip)
 expect_streams(scalar_bicubic 0 "c_px = 156\\.983" "" c_px 51234 1.37 --bicubic)
 expect_streams(scalar_bilinear 0 "c_px = 156\\.981" "" c_px 51234 1.37)
+# Just inside the bubble line of the 5000 Pa row the accurate mode gives the blend of the saturated volumes,
+# vsl + 3e-5 (vsv - vsl) = 0.00079621989 m3/kg, where the bicubic cubic sags 5 % below it.
+expect_streams(scalar_accurate 0 "v_px = 0\\.00079621989[0-9]* m3/kg" "" v_px 5000 3e-5 --interpolation accurate)
+expect_streams(scalar_bicubic_sags 0 "v_px = 0\\.000753[0-9]* m3/kg" "" v_px 5000 3e-5 --interpolation bicubic)
+expect_streams(interpolation_unknown 2 "" "unknown interpolation 'cubic'" v_px 5000 3e-5 --interpolation cubic)
+expect_streams(interpolation_contradicted 2 "" "--bicubic contradicts --interpolation accurate"
+               v_px 5000 3e-5 --interpolation accurate --bicubic)
 
 # Records and solvers: status 0 and 501 exit 0; any other status exits 3 with every field still printed.
 expect_streams(record 0 "status 501: two-phase" "" computeGenValues_px 100000 0.5)

@@ -24,7 +24,7 @@ using vuvo::Result;
 enum Exit { kExitOk = 0, kExitFile = 1, kExitUsage = 2, kExitState = 3 };
 
 const char kUsage[] =
-    "usage: vuvo OPERATION [ARG...] [--units si|ip] [--json] [--bicubic] [--dataset NAME]\n"
+    "usage: vuvo OPERATION [ARG...] [--units si|ip] [--json] [--interpolation MODE] [--dataset NAME]\n"
     "       vuvo help OPERATION        (or vuvo OPERATION --help): arguments, units and outputs\n"
     "       vuvo list [--json]         every operation, grouped, with its signature\n"
     "       vuvo sat --T from:to:step | --p from:to:step [--columns LIST|all] [--units si|ip] [--json]\n"
@@ -35,7 +35,8 @@ const char kUsage[] =
     "Values are SI (Pa, K, J/kg, J/(kg K), m3/kg, kg/m3, Pa s, W/(m K), m/s, N/m); with --units ip\n"
     "inch-pound (psia, F, Btu/lbm, Btu/(lbm R), ...). x is the normalised enthalpy quality. A\n"
     "derivative's unit is the quotient of its quantities' units (K/Pa, R/psi); dimensionless is 1.\n"
-    "--bicubic interpolates bicubically instead of bilinearly.\n"
+    "--interpolation bilinear|bicubic|accurate chooses the interpolation (default bilinear); accurate is\n"
+    "bicubic without its errors next to the saturation lines. --bicubic is --interpolation bicubic.\n"
     "--dataset original|current chooses the tables (default: $VUVO_DATASET, else original).\n"
     "A saturation table has at most 100000 rows; a row outside the tables shows its input, its status\n"
     "and no values (- in text, null in JSON).\n"
@@ -81,7 +82,7 @@ struct Options {
     vuvo::UnitSystem units = vuvo::UnitSystem::SI;
     bool json = false, help = false, version = false, bicubic = false, cycle = false;
     std::vector<std::string> positional;
-    std::string unitSystem, satT, satP, out, columns, dataset;
+    std::string unitSystem, satT, satP, out, columns, dataset, interpolation;
     std::string evaporating, condensing, superheat, subcooling, efficiency;
 };
 
@@ -95,6 +96,7 @@ struct OptionSpec {
 const OptionSpec kOptions[] = {
     {"--units", &Options::unitSystem, nullptr},   {"--json", nullptr, &Options::json},
     {"--bicubic", nullptr, &Options::bicubic},    {"--dataset", &Options::dataset, nullptr},
+    {"--interpolation", &Options::interpolation, nullptr},
     {"--T", &Options::satT, nullptr},             {"--p", &Options::satP, nullptr},
     {"--columns", &Options::columns, nullptr},    {"--out", &Options::out, nullptr},
     {"--cycle", nullptr, &Options::cycle},        {"--evaporating", &Options::evaporating, nullptr},
@@ -781,7 +783,13 @@ int main(int argc, char** argv) {
             r = createRefrigerant();
         else if ((r = createRefrigerantDataset(o.dataset.c_str())) == nullptr)
             usageError("unknown data set " + quoted(o.dataset) + " (original or current)");
-        Use_bilinear = !o.bicubic;
+        const std::string mode = o.interpolation.empty() ? (o.bicubic ? "bicubic" : "bilinear") : o.interpolation;
+        if (mode != "bilinear" && mode != "bicubic" && mode != "accurate")
+            usageError("unknown interpolation " + quoted(mode) + " (bilinear, bicubic or accurate)");
+        if (o.bicubic && mode != "bicubic")
+            usageError("--bicubic contradicts --interpolation " + mode);
+        Use_bilinear = mode == "bilinear";
+        Use_accurate = mode == "accurate";
         rc = run(o, *r);
     } catch (const UsageError& e) {
         std::fprintf(stderr, "vuvo: %s\n", e.message.c_str());
