@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <vector>
 
+#include "batch_layouts.h"
 #include "export_list.h"
 #include "hostile.h"
 #include "library.h"
@@ -151,51 +153,41 @@ inline std::string callExport(Target& t, const Export& e, Reader& in) {
 }
 
 // The batch form of slot `slot` over (a, b) and a few states derived from it (no input bytes are
-// read, so kept inputs keep their meaning) must give the bits of one call per state.
+// read, so kept inputs keep their meaning) must give the bits of one call per state, in a few layouts.
 inline std::string checkBatch(Target& t, void* object, int slot, double a, double b) {
     const int op = t.batchFind(kSlots[slot].name);
     if (op < 0)
         return {};
-    constexpr std::size_t n = 5;
-    const double in0[n] = {a, a, a * (1.0 + 1e-9), a, b};
-    const double in1[n] = {b, b, b, b + 1e-3, a};
+    // the fields a call writes are those that do not keep what the record held before
+    const bool record =
+        kSlots[slot].shape == Shape::R || kSlots[slot].shape == Shape::P || kSlots[slot].shape == Shape::Conc;
+    SlotResult first, second;
+    callSlot(object, slot, a, b, first, 1.25e300, 0);
+    callSlot(object, slot, a, b, second, -3.5e-300, 0);
+    std::vector<int> fields;
+    for (int f = 0; f < (record ? first.count : 1); ++f)
+        if (!record || (first.values[f] != 1.25e300 && second.values[f] != -3.5e-300))
+            fields.push_back(f);
     const int outputs = t.batchOutputs(op);
-    double out[16][n];
-    double* columns[16];
-    std::ptrdiff_t strides[16];
-    for (int k = 0; k < 16; ++k) {
-        columns[k] = out[k];
-        strides[k] = sizeof(double);
-    }
-    int status[n] = {};
-    const int rc = t.batchEval(object == *t.pg ? nullptr : object, op, n, in0, sizeof(double), in1,
-                               sizeof(double), columns, strides, status, sizeof(int));
-    if (rc != 0)
-        return std::string("batch ") + kSlots[slot].name + " returned " + std::to_string(rc);
-    for (std::size_t i = 0; i < n; ++i) {
-        // the fields a call writes are those that do not keep what the record held before
-        SlotResult first, second;
-        callSlot(object, slot, in0[i], in1[i], first, 1.25e300, 0);
-        callSlot(object, slot, in0[i], in1[i], second, -3.5e-300, 0);
-        const bool record = kSlots[slot].shape == Shape::R || kSlots[slot].shape == Shape::P ||
-                            kSlots[slot].shape == Shape::Conc;
-        int k = 0;
-        for (int f = 0; f < (record ? first.count : 1); ++f) {
-            if (record && (first.values[f] == 1.25e300 || second.values[f] == -3.5e-300))
-                continue;
-            if (k >= outputs || std::memcmp(&first.values[f], &out[k][i], sizeof(double)) != 0)
-                return std::string("batch ") + kSlots[slot].name + "(" + describe(in0[i]) + ", " + describe(in1[i]) +
-                       ") differs from the call in field " + std::to_string(f);
-            ++k;
-        }
-        if (k != outputs)
-            return std::string("batch ") + kSlots[slot].name + " has " + std::to_string(outputs) + " outputs, the call wrote " +
-                   std::to_string(k);
-        if (t.batchHasStatus(op) == 1 && status[i] != first.status)
-            return std::string("batch ") + kSlots[slot].name + "(" + describe(in0[i]) + ", " + describe(in1[i]) +
-                   ") status " + std::to_string(status[i]) + ", the call " + std::to_string(first.status);
-    }
-    return {};
+    if (static_cast<int>(fields.size()) != outputs)
+        return std::string("batch ") + kSlots[slot].name + " has " + std::to_string(outputs) +
+               " outputs, the call wrote " + std::to_string(fields.size());
+    const std::vector<double> in0 = {a, a, a * (1.0 + 1e-9), a, b}, in1 = {b, b, b, b + 1e-3, a};
+    const batchcheck::Operation operation{std::string("batch ") + kSlots[slot].name, outputs,
+                                          t.batchHasStatus(op) == 1};
+    void* instance = object == *t.pg ? nullptr : object;
+    const batchcheck::Batch batch = [&](const batchcheck::Call& c) {
+        return t.batchEval(instance, op, c.n, c.in0, c.in0Stride, c.in1, c.in1Stride, c.outputs, c.outputStrides,
+                           c.status, c.statusStride);
+    };
+    const batchcheck::OneCall one = [&](double x, double y, double* out, int& status) {
+        SlotResult r;
+        callSlot(object, slot, x, y, r, 0.0, 0);
+        for (std::size_t k = 0; k < fields.size(); ++k)
+            out[k] = r.values[fields[k]];
+        status = r.status;
+    };
+    return batchcheck::compareLayouts(operation, in0, in1, batchcheck::shortLayouts(), batch, one).first;
 }
 
 // Runs one input. Returns the first broken rule, or an empty string. The run leaves the library as

@@ -1,17 +1,19 @@
 // The block loops of the batch exports in both of their builds, AVX2 (four states a vector) and the
-// x86-64 baseline (two), whichever the machine would pick: each gives the bits of the scalar
-// operation at states over the table, at the row pressures and their neighbouring doubles, past the
-// edges and not a number, on both data sets.
+// x86-64 baseline (two): each gives the bits of the scalar operation at states over the table, at the
+// row pressures and their neighbouring doubles, past the edges and not a number, on both data sets, and
+// in every array layout of the shared comparison (batch_layouts.h).
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <random>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "Refrig.h"
 #include "batch_kernels.h"
+#include "batch_layouts.h"
 
 namespace {
 
@@ -48,114 +50,119 @@ template <class F> States statesOf() {
     return s;
 }
 
-Args argsOf(const std::vector<double>& a, const std::vector<double>& b, std::vector<std::vector<double>>& out,
-            std::vector<int>& status) {
+Args argsOf(const batchcheck::Call& c, int outputs) {
     Args args{};
-    args.n = a.size();
-    args.in0Base = reinterpret_cast<const char*>(a.data());
-    args.in0Stride = sizeof(double);
-    args.in1Base = reinterpret_cast<const char*>(b.data());
-    args.in1Stride = sizeof(double);
-    for (std::size_t k = 0; k < out.size(); ++k) {
-        out[k].assign(a.size(), -7.0);
-        args.outBase[k] = reinterpret_cast<char*>(out[k].data());
-        args.outStride[k] = sizeof(double);
+    args.n = c.n;
+    args.in0Base = reinterpret_cast<const char*>(c.in0);
+    args.in0Stride = c.in0Stride;
+    args.in1Base = reinterpret_cast<const char*>(c.in1);
+    args.in1Stride = c.in1Stride;
+    for (int k = 0; k < outputs; ++k) {
+        args.outBase[k] = reinterpret_cast<char*>(c.outputs[k]);
+        args.outStride[k] = c.outputStrides[k];
     }
-    status.assign(a.size(), -99);
-    args.statusBase = reinterpret_cast<char*>(status.data());
-    args.statusStride = sizeof(int);
+    args.statusBase = reinterpret_cast<char*>(c.status);
+    args.statusStride = c.statusStride;
     return args;
 }
 
-bool same(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
-
-// Runs `loop` (one build of a block loop) and checks output k of every state against `expect`.
+// Runs `loop` (one build of a block loop) over the states in every layout of the shared comparison and
+// checks each state against `expect`, one call of the scalar operation.
 template <class Loop, class Expect>
-void check(const char* what, const std::vector<double>& a, const std::vector<double>& b, int outputs, Loop loop,
-           Expect expect) {
-    std::vector<std::vector<double>> out(outputs);
-    std::vector<int> status;
-    const Args args = argsOf(a, b, out, status);
-    loop(args);
-    long mismatches = 0;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        double want[16];
-        int wantStatus = -99;
-        expect(a[i], b[i], want, wantStatus);
-        bool ok = wantStatus == status[i];
-        for (int k = 0; k < outputs; ++k)
-            ok = ok && same(want[k], out[k][i]);
-        if (!ok && mismatches++ < 3)
-            ADD_FAILURE() << what << " at (" << a[i] << ", " << b[i] << ")";
-    }
-    EXPECT_EQ(0, mismatches) << what;
+void check(const std::string& what, const std::vector<double>& a, const std::vector<double>& b, int outputs,
+           bool hasStatus, Loop loop, Expect expect) {
+    const batchcheck::Batch batch = [&](const batchcheck::Call& c) {
+        loop(argsOf(c, outputs));
+        return 0;
+    };
+    // every state as it is, then the first 135 (inside the tables, mostly) in every layout
+    const std::vector<batchcheck::Layout> contiguous = {{"contiguous", 1, 1, 1, 1, 0}};
+    batchcheck::Result r = batchcheck::compareLayouts({what, outputs, hasStatus}, a, b, contiguous, batch, expect);
+    EXPECT_EQ(0, r.mismatches) << what << ": " << r.mismatches << " differences, first " << r.first;
+    const std::vector<double> a0(a.begin(), a.begin() + 135), b0(b.begin(), b.begin() + 135);
+    r = batchcheck::compareLayouts({what, outputs, hasStatus}, a0, b0, batchcheck::allLayouts(), batch, expect);
+    EXPECT_EQ(0, r.mismatches) << what << ": " << r.mismatches << " differences, first " << r.first;
 }
 
-template <class C> void checkClass(const char* name) {
+// Every block loop of class C in one build: AVX2 (four states a vector) or the x86-64 baseline (two), the
+// copies the library picks between.
+template <class C> void checkClass(const char* name, bool avx2) {
     ASSERT_TRUE(Use_bilinear);
     C instance;
     const States s = statesOf<C>();
+    auto valueOf = [](auto op) { return [op](double a, double b, double* want, int&) { want[0] = op(a, b); }; };
     auto T_px = [&](double p, double x) { return instance.T_px(p, x); };
     auto rho_ph = [&](double p, double h) { return instance.rho_ph(p, h); };
     auto x_ph = [&](double p, double h) { return instance.x_ph(p, h); };
-    auto valueOf = [](auto op) {
-        return [op](double a, double b, double* want, int&) { want[0] = op(a, b); };
-    };
     auto genPx = [&](double p, double x, double* fields, int& status) {
         GenRefProperties r{};
+        status = 0;
         instance.computeGenValues_px(p, x, &r, status);
         std::memcpy(fields, &r, sizeof r);
     };
+    auto genPx2 = [&](double p, double x, double* fields, int& status) {
+        GenRefProperties r{};
+        status = 0;
+        instance.computeGenValues2_px(p, x, &r, status);
+        std::memcpy(fields, &r, 5 * sizeof(double));
+    };
     auto genPh = [&](double p, double h, double* fields, int& status) {
         GenRefPropertiesAll r{};
+        status = 0;
         instance.computeGenValues_ph(p, h, &r, status);
         std::memcpy(fields, &r, sizeof r);
     };
-    // the value loops write no status
-    auto noStatus = [](auto op) {
-        return [op](double a, double b, double* want, int& status) {
-            op(a, b, want, status);
-            status = -99;
-        };
-    };
-    using vuvbatch::GeneralList;
-    using vuvbatch::Identity;
-    using vuvbatch::Reciprocal;
-    const std::string n(name);
-    check((n + " T_px baseline").c_str(), s.p, s.x, 1,
-          [&](const Args& a) { vuvbatch::genColumnBaseline<C, 2, Identity>(a, T_px); }, noStatus(valueOf(T_px)));
-    check((n + " rho_ph baseline").c_str(), s.p, s.h, 1,
-          [&](const Args& a) { vuvbatch::phColumnBaseline<C, 4, Reciprocal>(a, rho_ph); }, noStatus(valueOf(rho_ph)));
-    if constexpr (vuvbatch::kSharedRows<C>)
-        check((n + " x_ph baseline").c_str(), s.p, s.h, 1,
-              [&](const Args& a) { vuvbatch::phQualityBaseline<C>(a, x_ph); }, noStatus(valueOf(x_ph)));
-    check((n + " computeGenValues_px baseline").c_str(), s.p, s.x, 12,
-          [&](const Args& a) { vuvbatch::pxRecordBaseline<C, GeneralList>(a, genPx); }, genPx);
-    if constexpr (vuvbatch::kSharedRows<C>)
-        check((n + " computeGenValues_ph baseline").c_str(), s.p, s.h, 14,
-              [&](const Args& a) { vuvbatch::phRecordBaseline<C>(a, genPh); }, genPh);
-    if (!__builtin_cpu_supports("avx2")) {
-        std::printf("no AVX2 on this machine: its loops are not run here\n");
-        return;
+    using namespace vuvbatch;
+    const std::string n = std::string(name) + (avx2 ? " avx2 " : " baseline ");
+    check(
+        n + "T_px", s.p, s.x, 1, false,
+        [&](const Args& a) {
+            avx2 ? genColumnAvx2<C, 2, Identity>(a, T_px) : genColumnBaseline<C, 2, Identity>(a, T_px);
+        },
+        valueOf(T_px));
+    check(
+        n + "rho_ph", s.p, s.h, 1, false,
+        [&](const Args& a) {
+            avx2 ? phColumnAvx2<C, 4, Reciprocal>(a, rho_ph) : phColumnBaseline<C, 4, Reciprocal>(a, rho_ph);
+        },
+        valueOf(rho_ph));
+    check(
+        n + "computeGenValues_px", s.p, s.x, 12, true,
+        [&](const Args& a) {
+            avx2 ? pxRecordAvx2<C, GeneralList>(a, genPx) : pxRecordBaseline<C, GeneralList>(a, genPx);
+        },
+        genPx);
+    check(
+        n + "computeGenValues2_px", s.p, s.x, 5, true,
+        [&](const Args& a) {
+            avx2 ? pxRecordAvx2<C, ShortList>(a, genPx2) : pxRecordBaseline<C, ShortList>(a, genPx2);
+        },
+        genPx2);
+    if constexpr (kSharedRows<C>) {
+        check(
+            n + "x_ph", s.p, s.h, 1, false,
+            [&](const Args& a) { avx2 ? phQualityAvx2<C>(a, x_ph) : phQualityBaseline<C>(a, x_ph); }, valueOf(x_ph));
+        check(
+            n + "computeGenValues_ph", s.p, s.h, 14, true,
+            [&](const Args& a) { avx2 ? phRecordAvx2<C>(a, genPh) : phRecordBaseline<C>(a, genPh); }, genPh);
     }
-    check((n + " T_px avx2").c_str(), s.p, s.x, 1,
-          [&](const Args& a) { vuvbatch::genColumnAvx2<C, 2, Identity>(a, T_px); }, noStatus(valueOf(T_px)));
-    check((n + " rho_ph avx2").c_str(), s.p, s.h, 1,
-          [&](const Args& a) { vuvbatch::phColumnAvx2<C, 4, Reciprocal>(a, rho_ph); }, noStatus(valueOf(rho_ph)));
-    if constexpr (vuvbatch::kSharedRows<C>)
-        check((n + " x_ph avx2").c_str(), s.p, s.h, 1,
-              [&](const Args& a) { vuvbatch::phQualityAvx2<C>(a, x_ph); }, noStatus(valueOf(x_ph)));
-    check((n + " computeGenValues_px avx2").c_str(), s.p, s.x, 12,
-          [&](const Args& a) { vuvbatch::pxRecordAvx2<C, GeneralList>(a, genPx); }, genPx);
-    if constexpr (vuvbatch::kSharedRows<C>)
-        check((n + " computeGenValues_ph avx2").c_str(), s.p, s.h, 14,
-              [&](const Args& a) { vuvbatch::phRecordAvx2<C>(a, genPh); }, genPh);
 }
 
-TEST(BatchKernels, BothBuildsGiveTheScalarBitsOnTheOriginalSet) { checkClass<Refrigerant<R1233zd>>("original"); }
-
-TEST(BatchKernels, BothBuildsGiveTheScalarBitsOnTheCurrentSet) {
-    checkClass<Refrigerant<R1233zdCurrent>>("current");
+TEST(BatchKernels, BaselineBuildGivesTheScalarBitsOnTheOriginalSet) {
+    checkClass<Refrigerant<R1233zd>>("original", false);
+}
+TEST(BatchKernels, BaselineBuildGivesTheScalarBitsOnTheCurrentSet) {
+    checkClass<Refrigerant<R1233zdCurrent>>("current", false);
+}
+TEST(BatchKernels, Avx2BuildGivesTheScalarBitsOnTheOriginalSet) {
+    if (!__builtin_cpu_supports("avx2"))
+        GTEST_SKIP() << "no AVX2 on this machine: its loops cannot run here";
+    checkClass<Refrigerant<R1233zd>>("original", true);
+}
+TEST(BatchKernels, Avx2BuildGivesTheScalarBitsOnTheCurrentSet) {
+    if (!__builtin_cpu_supports("avx2"))
+        GTEST_SKIP() << "no AVX2 on this machine: its loops cannot run here";
+    checkClass<Refrigerant<R1233zdCurrent>>("current", true);
 }
 
 } // namespace

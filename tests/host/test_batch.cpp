@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <thread>
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include "batch_layouts.h"
 #include "library.h"
 #include "slot_list.h"
 #include "states.h"
@@ -112,10 +114,6 @@ Inputs inputsFor(void* object, int slot) {
     return in;
 }
 
-std::string describe(int slot, std::size_t state, bool bilinear) {
-    return std::string(kSlots[slot].name) + " at state " + std::to_string(state) + (bilinear ? " bilinear" : " bicubic");
-}
-
 TEST(Batch, CatalogueFollowsTheDispatchTable) {
     Library lib;
     Batch batch(lib);
@@ -194,8 +192,38 @@ TEST(Batch, NamesOfInputsAndOutputs) {
     EXPECT_EQ(0, batch.hasStatus(batch.find("T_ph")));
 }
 
-// Every operation in both modes: the batch over all states at once equals one call per state through
-// the dispatch table, value and status bit for bit.
+// The batch form of one slot on one instance (null: the global one) and one call per state through the
+// dispatch table, in the terms of the shared comparison.
+struct Checked {
+    batchcheck::Operation op;
+    batchcheck::Batch batch;
+    batchcheck::OneCall one;
+};
+
+Checked checked(const Batch& b, void* object, bool global, int slot, double a, double bInput) {
+    const int op = b.find(kSlots[slot].name);
+    const std::vector<int> fields = writtenFields(object, slot, a, bInput);
+    Checked c{{kSlots[slot].name, b.outputs(op), b.hasStatus(op) == 1}, {}, {}};
+    EXPECT_EQ(static_cast<int>(fields.size()), c.op.outputs) << kSlots[slot].name;
+    const EvalFn eval = b.eval;
+    c.batch = [eval, object, global, op](const batchcheck::Call& k) {
+        return eval(global ? nullptr : object, op, k.n, k.in0, k.in0Stride, k.in1, k.in1Stride, k.outputs,
+                    k.outputStrides, k.status, k.statusStride);
+    };
+    c.one = [object, slot, fields](double x, double y, double* out, int& status) {
+        SlotResult expected;
+        callSlot(object, slot, x, y, expected);
+        for (std::size_t k = 0; k < fields.size(); ++k)
+            out[k] = expected.values[fields[k]];
+        status = expected.status;
+    };
+    return c;
+}
+
+const char* modeName(bool bilinear) { return bilinear ? "bilinear" : "bicubic"; }
+
+// Every operation in both modes and on both data sets: the batch over all states at once equals one call
+// per state through the dispatch table, values and statuses bit for bit, in a few layouts.
 TEST(Batch, EveryOperationMatchesOneCallPerStateInBothModesAndDataSets) {
     Library lib;
     Batch batch(lib);
@@ -211,55 +239,37 @@ TEST(Batch, EveryOperationMatchesOneCallPerStateInBothModesAndDataSets) {
         ASSERT_NE(nullptr, object) << dataset;
         for (bool mode : {true, false}) {
             bilinear = mode;
-            int op = 0;
             for (int slot = 0; slot < kSlotCount; ++slot) {
                 if (!numeric(kSlots[slot].shape))
                     continue;
                 const Inputs in = inputsFor(object, slot);
-                const std::size_t n = in.a.size();
-                const int outputs = batch.outputs(op);
-                std::vector<std::vector<double>> out(outputs, std::vector<double>(n, -7.0));
-                std::vector<double*> outPointers;
-                for (auto& column : out)
-                    outPointers.push_back(column.data());
-                const std::vector<std::ptrdiff_t> strides(outputs, sizeof(double));
-                std::vector<int> status(n, -99);
-                ASSERT_EQ(0, batch.eval(global ? nullptr : object, op, n, in.a.data(), sizeof(double), in.b.data(),
-                                        sizeof(double), outPointers.data(), strides.data(), status.data(),
-                                        sizeof(int)))
-                    << kSlots[slot].name;
-                const std::vector<int> fields = writtenFields(object, slot, in.a[0], in.b[0]);
-                ASSERT_EQ(static_cast<int>(fields.size()), outputs) << kSlots[slot].name;
-                for (std::size_t i = 0; i < n; ++i) {
-                    SlotResult expected;
-                    callSlot(object, slot, in.a[i], in.b[i], expected);
-                    for (int k = 0; k < outputs; ++k) {
-                        const double want = expected.values[fields[k]];
-                        EXPECT_EQ(0, std::memcmp(&want, &out[k][i], sizeof want))
-                            << dataset << " " << describe(slot, i, mode) << " output " << batch.outputName(op, k)
-                            << ": " << out[k][i] << " instead of " << want;
-                        ++compared;
-                    }
-                    if (batch.hasStatus(op) == 1)
-                        EXPECT_EQ(expected.status, status[i]) << dataset << " " << describe(slot, i, mode);
-                    else
-                        EXPECT_EQ(-99, status[i]) << describe(slot, i, mode) << ": no status is written";
-                }
-                ++op;
+                const Checked c = checked(batch, object, global, slot, in.a[0], in.b[0]);
+                const batchcheck::Result r =
+                    batchcheck::compareLayouts(c.op, in.a, in.b, batchcheck::shortLayouts(), c.batch, c.one);
+                EXPECT_EQ(0, r.mismatches) << dataset << " " << modeName(mode) << ": " << r.first;
+                compared += r.compared;
             }
         }
         if (!global)
             destroy(object);
     }
     bilinear = true;
-    std::printf("compared %ld batch values with one call per state\n", compared);
+    std::printf("compared %ld batch values and statuses with one call per state\n", compared);
     lib.need<VoidFn>("ReleaseDll")();
 }
 
-// Many states of the operations with block loops of their own: random states over the table and past
-// its edges, the pressures of the table rows and their neighbouring doubles (where the row index turns
-// over), the x of the table columns, and states that are not numbers, in both modes, against one call
-// per state.
+// The operations with block loops of their own, bilinear by default and bicubic through the plain loop.
+const char* const kBlockLoopOperations[] = {
+    "T_px",      "Ts_px",    "v_px",  "rho_px",  "h_px",     "s_px",      "Cp_px",  "mu_px",  "lambda_px",
+    "CpCv_px",   "n_is_px",  "c_px",  "T_ph",    "Ts_ph",    "rho_ph",    "s_ph",   "Cp_ph",  "mu_ph",
+    "lambda_ph", "CpCv_ph",  "n_is_ph", "c_ph",  "x_ph",     "computeGenValues_ph", "computeGenValues_px",
+    "computeGenValues2_px"};
+
+bool atPh(const char* op) { return std::strcmp(op + std::strlen(op) - 3, "_ph") == 0; }
+
+// Many states of the block-loop operations: random states over the table and past its edges, the
+// pressures of the table rows and their neighbouring doubles (where the row index turns over), the x of
+// the table columns, and states that are not numbers, in both modes, against one call per state.
 TEST(Batch, BlockLoopsMatchOneCallPerStateOverManyStates) {
     Library lib;
     Batch batch(lib);
@@ -299,69 +309,81 @@ TEST(Batch, BlockLoopsMatchOneCallPerStateOverManyStates) {
         p.push_back(3e5);
         x.push_back(q == pHigh ? xHigh : q == pLow ? xLow : q);
     }
-    const std::size_t n = p.size();
     ASSERT_TRUE(std::isfinite(p[0]) && std::isfinite(x[0]));
     // enthalpies from deep liquid to far vapour for the (p, h) operations, the hostile x kept as they are
-    std::vector<double> h(n);
-    for (std::size_t i = 0; i < n; ++i)
+    std::vector<double> h(p.size());
+    for (std::size_t i = 0; i < p.size(); ++i)
         h[i] = std::isfinite(x[i]) && std::fabs(x[i]) < 10.0 ? 250000.0 + 200000.0 * x[i] : x[i];
-    struct Case {
-        const char* op;
-        const std::vector<double>& second;
-    };
-    const Case ops[] = {{"T_px", x},      {"Ts_px", x},     {"v_px", x},       {"rho_px", x},    {"h_px", x},
-                        {"s_px", x},      {"Cp_px", x},     {"mu_px", x},      {"lambda_px", x}, {"CpCv_px", x},
-                        {"n_is_px", x},   {"c_px", x},      {"T_ph", h},       {"Ts_ph", h},     {"rho_ph", h},
-                        {"s_ph", h},      {"Cp_ph", h},     {"mu_ph", h},      {"lambda_ph", h}, {"CpCv_ph", h},
-                        {"n_is_ph", h},   {"c_ph", h},      {"x_ph", h},       {"computeGenValues_ph", h},
-                        {"computeGenValues_px", x}, {"computeGenValues2_px", x}};
+    const std::vector<batchcheck::Layout> contiguous = {{"contiguous", 1, 1, 1, 1, 0}};
     for (void* instance : instances)
-    for (bool mode : {true, false}) {
-        bilinear = mode;
-        // bicubic is slow: a tenth of the states
-        const std::size_t count = mode ? n : n / 10;
-        for (const Case& c : ops) {
-            const int op = batch.find(c.op);
-            const int slot = slotOf(c.op);
-            const int outputs = batch.outputs(op);
-            std::vector<std::vector<double>> out(outputs, std::vector<double>(count));
-            std::vector<double*> pointers;
-            for (auto& column : out)
-                pointers.push_back(column.data());
-            const std::vector<std::ptrdiff_t> strides(outputs, sizeof(double));
-            std::vector<int> status(count, -99);
-            ASSERT_EQ(0, batch.eval(instance, op, count, p.data(), 8, c.second.data(), 8, pointers.data(),
-                                    strides.data(), status.data(), sizeof(int)));
-            long mismatches = 0;
-            for (std::size_t i = 0; i < count; ++i) {
-                SlotResult expected;
-                callSlot(instance, slot, p[i], c.second[i], expected);
-                int differing = batch.hasStatus(op) == 1 && expected.status != status[i] ? outputs : -1;
-                for (int k = outputs - 1; k >= 0; --k)
-                    if (std::memcmp(&expected.values[k], &out[k][i], sizeof(double)) != 0)
-                        differing = k;
-                if (differing >= 0 && mismatches++ < 3)
-                    ADD_FAILURE() << (instance == instances[0] ? kDatasets[0] : kDatasets[1]) << " " << c.op
-                                  << (mode ? " bilinear" : " bicubic") << " at (" << p[i] << ", " << c.second[i]
-                                  << "): "
-                                  << (differing == outputs
-                                          ? "status " + std::to_string(status[i]) + " instead of " +
-                                                std::to_string(expected.status)
-                                          : std::string(batch.outputName(op, differing)) + " " +
-                                                std::to_string(out[differing][i]) + " instead of " +
-                                                std::to_string(expected.values[differing]));
+        for (bool mode : {true, false}) {
+            bilinear = mode;
+            // bicubic is slow: a tenth of the states
+            std::vector<batchcheck::Layout> layouts = contiguous;
+            layouts[0].states = mode ? p.size() : p.size() / 10;
+            for (const char* name : kBlockLoopOperations) {
+                const std::vector<double>& second = atPh(name) ? h : x;
+                const Checked c = checked(batch, instance, false, slotOf(name), p[0], second[0]);
+                const batchcheck::Result r = batchcheck::compareLayouts(c.op, p, second, layouts, c.batch, c.one);
+                EXPECT_EQ(0, r.mismatches) << (instance == instances[0] ? kDatasets[0] : kDatasets[1]) << " "
+                                           << modeName(mode) << ": " << r.mismatches << " states differ, first "
+                                           << r.first;
             }
-            EXPECT_EQ(0, mismatches) << c.op;
         }
-    }
     bilinear = true;
     lib.need<VoidFn>("ReleaseDll")();
     for (void* instance : instances)
         lib.need<FreeFn>("destroyRefrigerant")(instance);
 }
 
-// Columns of the caller's own structures, a repeated input (stride 0) and reversed arrays.
-TEST(Batch, StridesReadAndWriteColumnsOfTheCallersArrays) {
+// The block-loop operations in every layout a host uses (a broadcast scalar, strided and backward inputs,
+// outputs in records of 16 doubles and backwards, a chunk's tail), both modes and both data sets: 135
+// states inside the tables, where the block loops answer themselves, with a few hostile ones among them.
+TEST(Batch, BlockLoopsMatchOneCallPerStateInEveryLayout) {
+    Library lib;
+    Batch batch(lib);
+    auto createDataset = lib.need<void* (*)(const char*)>("createRefrigerantDataset");
+    bool& bilinear = *lib.data<bool>("Use_bilinear");
+    constexpr std::size_t kStates = 135;
+    std::vector<double> p, x, h;
+    SplitMix rng(0xb17e);
+    for (std::size_t i = 0; i < kStates; ++i) {
+        p.push_back(8000.0 * std::pow(1.9e6 / 8000.0, rng.uniform()));
+        x.push_back(-1.5 + 3.5 * rng.uniform());
+    }
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    const double hostile[][2] = {{nan, 0.5}, {3e5, nan}, {inf, 1.2}, {-inf, -0.3}, {1000.0, 1.2}, {3e6, 0.5}};
+    for (std::size_t k = 0; k < std::size(hostile); ++k) {
+        p[40 + 13 * k] = hostile[k][0];
+        x[40 + 13 * k] = hostile[k][1];
+    }
+    for (double q : x)
+        h.push_back(std::isfinite(q) ? 250000.0 + 120000.0 * q : q);
+    long compared = 0;
+    for (const char* dataset : kDatasets) {
+        void* instance = createDataset(dataset);
+        ASSERT_NE(nullptr, instance);
+        for (bool mode : {true, false}) {
+            bilinear = mode;
+            for (const char* name : kBlockLoopOperations) {
+                const std::vector<double>& second = atPh(name) ? h : x;
+                const Checked c = checked(batch, instance, false, slotOf(name), p[0], second[0]);
+                const batchcheck::Result r =
+                    batchcheck::compareLayouts(c.op, p, second, batchcheck::allLayouts(), c.batch, c.one);
+                EXPECT_EQ(0, r.mismatches) << dataset << " " << modeName(mode) << ": " << r.mismatches
+                                           << " differences, first " << r.first;
+                compared += r.compared;
+            }
+        }
+        lib.need<FreeFn>("destroyRefrigerant")(instance);
+    }
+    bilinear = true;
+    std::printf("compared %ld values and statuses in %zu layouts\n", compared, batchcheck::allLayouts().size());
+}
+
+// Columns of the caller's own packed structures: inputs, one output and the statuses misaligned behind a
+// float, the other outputs in plain columns.
+TEST(Batch, ColumnsOfTheCallersPackedStructures) {
     Library lib;
     Batch batch(lib);
     void* instance = lib.need<CreateFn>("createRefrigerant")();
@@ -369,14 +391,14 @@ TEST(Batch, StridesReadAndWriteColumnsOfTheCallersArrays) {
         double p;
         float pad;
         double h; // misaligned behind the float of a packed record
-        double T, rho;
+        double T;
         int status;
     } __attribute__((packed));
     const double hs[] = {150000.0, 250000.0, 400000.0, 460000.0, 520000.0};
     constexpr std::size_t n = sizeof(hs) / sizeof(hs[0]);
     Cell cells[n];
     for (std::size_t i = 0; i < n; ++i)
-        cells[i] = Cell{250000.0 + 1000.0 * static_cast<double>(i), 0.0f, hs[i], 0.0, 0.0, 0};
+        cells[i] = Cell{250000.0 + 1000.0 * static_cast<double>(i), 0.0f, hs[i], 0.0, 0};
 
     const int op = batch.find("computeGenValues_ph");
     ASSERT_GE(op, 0);
@@ -385,7 +407,7 @@ TEST(Batch, StridesReadAndWriteColumnsOfTheCallersArrays) {
     for (auto& column : out)
         pointers.push_back(column.data());
     std::vector<std::ptrdiff_t> strides(pointers.size(), sizeof(double));
-    // T into the structures, the rest into plain columns
+    // T (output 2) into the structures, the rest into plain columns
     pointers[2] = reinterpret_cast<double*>(reinterpret_cast<char*>(&cells[0]) + offsetof(Cell, T));
     strides[2] = sizeof(Cell);
     ASSERT_EQ(0, batch.eval(instance, op, n, reinterpret_cast<const double*>(&cells[0]), sizeof(Cell),
@@ -397,23 +419,14 @@ TEST(Batch, StridesReadAndWriteColumnsOfTheCallersArrays) {
     for (std::size_t i = 0; i < n; ++i) {
         SlotResult expected;
         callSlot(instance, slot, cells[i].p, cells[i].h, expected);
-        const double T = cells[i].T;
-        EXPECT_EQ(0, std::memcmp(&expected.values[2], &T, sizeof T)) << i;
-        EXPECT_EQ(0, std::memcmp(&expected.values[5], &out[5][i], sizeof T)) << i;
+        for (int k = 0; k < batch.outputs(op); ++k) {
+            const double got = k == 2 ? cells[i].T : out[k][i];
+            EXPECT_TRUE(batchcheck::sameBits(expected.values[k], got))
+                << "state " << i << " output " << batch.outputName(op, k) << ": " << got << " instead of "
+                << expected.values[k];
+        }
         EXPECT_EQ(expected.status, cells[i].status) << i;
-    }
-
-    // one pressure for every state, the enthalpies read backwards, the result written backwards
-    const int tph = batch.find("T_ph");
-    const double p = 300000.0;
-    double T[n];
-    double* Tlast = &T[n - 1];
-    const std::ptrdiff_t back = -static_cast<std::ptrdiff_t>(sizeof(double));
-    ASSERT_EQ(0, batch.eval(instance, tph, n, &p, 0, &hs[n - 1], back, &Tlast, &back, nullptr, 0));
-    for (std::size_t i = 0; i < n; ++i) {
-        SlotResult expected;
-        callSlot(instance, slotOf("T_ph"), p, hs[i], expected);
-        EXPECT_EQ(0, std::memcmp(&expected.values[0], &T[i], sizeof(double))) << i;
+        EXPECT_EQ(hs[i], cells[i].h) << "an input is not written";
     }
     lib.need<FreeFn>("destroyRefrigerant")(instance);
 }
