@@ -40,6 +40,58 @@ assert(isequal(size(vuvo('T_ph', zeros(0, 3), 2e5)), [0 3]));
 assert(vuvo('pc') == 3572600);
 assert(abs(vuvo('Ts_px', 1e5, 0) - 291.1165) < 2e-3);
 
+% the operations with block loops of their own (32 states a chunk) over 96 states in the shapes implicit
+% expansion makes (a scalar repeated, a column against a row), both modes, both data sets: bit for bit the
+% same states given element by element as full arrays, and those the call at each of a few elements
+block_ops = {'T_px', 'Ts_px', 'v_px', 'rho_px', 'h_px', 's_px', 'Cp_px', 'mu_px', 'lambda_px', 'CpCv_px', ...
+             'n_is_px', 'c_px', 'T_ph', 'Ts_ph', 'rho_ph', 's_ph', 'Cp_ph', 'mu_ph', 'lambda_ph', 'CpCv_ph', ...
+             'n_is_ph', 'c_ph', 'x_ph', 'computeGenValues_ph', 'computeGenValues_px', 'computeGenValues2_px'};
+Pc = 8000 * (1.9e6 / 8000) .^ mod((0:95)' * 0.6180339887, 1);   % 96 pressures over the table
+Xc = -1.5 + 3.5 * mod((0:95)' * 0.4142135624, 1);
+Pc(41) = NaN;  Pc(54) = 1000;                                    % a hostile state and one below the tables
+same_bits = @(a, b) isequal(typecast(double(a(:)), 'uint64'), typecast(double(b(:)), 'uint64'));
+for dataset = {'original', 'current'}
+  vuvo('dataset', dataset{1});
+  for bicubic = [false true]
+    vuvo('bicubic', bicubic);
+    for k = 1:numel(block_ops)
+      name = block_ops{k};
+      Q = Xc;
+      if strcmp(name(end-2:end), '_ph')
+        Q = 250e3 + 120e3 * Xc;
+      end
+      shapes = {Pc, Q(6), [96 1]; Pc(6), Q', [1 96]; Pc(1:8), Q(1:12)', [8 12]};
+      for c = 1:rows(shapes)
+        got = vuvo(name, shapes{c, 1}, shapes{c, 2});
+        A = shapes{c, 1} + 0 * shapes{c, 2};   % the same states, element by element
+        B = shapes{c, 2} + 0 * shapes{c, 1};
+        full = vuvo(name, A, B);
+        where = sprintf('%s %s bicubic=%d shape %d', dataset{1}, name, bicubic, c);
+        if isstruct(got)
+          for f = fieldnames(got)'
+            assert(isequal(size(got.(f{1})), shapes{c, 3}), '%s: size of %s', where, f{1});
+            assert(same_bits(got.(f{1}), full.(f{1})), '%s: %s', where, f{1});
+          end
+        else
+          assert(isequal(size(got), shapes{c, 3}) && same_bits(got, full), '%s', where);
+        end
+        for i = [2 33 64 numel(A)]
+          one = vuvo(name, A(i), B(i));
+          if isstruct(got)
+            for f = fieldnames(got)'
+              assert(same_bits(got.(f{1})(i), one.(f{1})), '%s: %s at element %d', where, f{1}, i);
+            end
+          else
+            assert(same_bits(got(i), one), '%s: element %d', where, i);
+          end
+        end
+      end
+    end
+  end
+end
+vuvo('bicubic', false);
+vuvo('dataset', 'original');
+
 % records and solvers: one array per field plus int32 status
 st = vuvo('computeGenValues_ph', [2e5 3e5; 1e5 4e3], 250e3);
 assert(isstruct(st) && isfield(st, 'status') && isfield(st, 'lambda'));

@@ -376,6 +376,75 @@ class ArrayTest(unittest.TestCase):
         np.testing.assert_array_equal(np.stack(got), expected)
 
 
+# The operations the batch interface evaluates in block loops of their own (bilinear), 32 states a chunk.
+BLOCK_LOOP_OPERATIONS = (
+    "T_px", "Ts_px", "v_px", "rho_px", "h_px", "s_px", "Cp_px", "mu_px", "lambda_px", "CpCv_px", "n_is_px", "c_px",
+    "T_ph", "Ts_ph", "rho_ph", "s_ph", "Cp_ph", "mu_ph", "lambda_ph", "CpCv_ph", "n_is_ph", "c_ph", "x_ph",
+    "computeGenValues_ph", "computeGenValues_px", "computeGenValues2_px")
+
+
+def _bits(values):
+    return np.ascontiguousarray(values, dtype=np.float64).view(np.uint64)
+
+
+@needs_numpy
+class LayoutTest(unittest.TestCase):
+    """The block-loop operations over 96 states (three full chunks) in the layouts numpy hands over, in both
+    modes and on both data sets, bit for bit against one call per state."""
+
+    def states(self):
+        rng = np.random.default_rng(24)
+        p = 8000.0 * (1.9e6 / 8000.0) ** rng.uniform(size=96)
+        x = rng.uniform(-1.5, 2.0, size=96)
+        return p, x, 250000.0 + 120000.0 * x
+
+    def layouts(self, p, q):
+        """(what, first, second): 96 states in each."""
+        wide_p, wide_q = np.repeat(p, 3), np.repeat(q, 2)
+        return (
+            ("second a broadcast scalar", p, float(q[5])),
+            ("first a broadcast scalar", float(p[5]), q),
+            ("non-contiguous views", wide_p[::3], wide_q[1::2]),
+            ("backwards", p[::-1], q[::-1]),
+            ("Fortran order", np.asfortranarray(p.reshape(8, 12)), np.asfortranarray(q.reshape(8, 12))),
+            ("transposed", p.reshape(12, 8).T, q.reshape(12, 8).T),
+            ("a column against a row", p[:8, None], q[None, :12]),
+        )
+
+    def assertSameAsOneCallPerState(self, fn, first, second, what):
+        got = fn(first, second)
+        grids = np.broadcast_arrays(np.asarray(first, dtype=float), np.asarray(second, dtype=float))
+        self.assertGreaterEqual(grids[0].size, 64)
+        singles = [fn(float(grids[0][i]), float(grids[1][i])) for i in np.ndindex(grids[0].shape)]
+        if isinstance(got, vuvo.Record):
+            for k, field in enumerate(got.fields):
+                want = [one[k] for one in singles]
+                if field == "status":
+                    np.testing.assert_array_equal(got.status.ravel(), want, err_msg=what)
+                else:
+                    np.testing.assert_array_equal(_bits(got[field]).ravel(), _bits(want), err_msg="%s %s" % (what, field))
+        else:
+            self.assertEqual(got.shape, grids[0].shape, what)
+            np.testing.assert_array_equal(_bits(got).ravel(), _bits(singles), err_msg=what)
+
+    def test_block_loops_in_every_layout(self):
+        p, x, h = self.states()
+        p[40], x[40], h[40] = np.nan, 0.5, 0.5  # a hostile state among them
+        p[53] = 1000.0
+        try:
+            for dataset in ("original", "current"):
+                instance = vuvo.Refrigerant(dataset)
+                for bicubic in (False, True):
+                    vuvo.set_bicubic(bicubic)
+                    for name in BLOCK_LOOP_OPERATIONS:
+                        second = h if name.endswith("_ph") else x
+                        for what, a, b in self.layouts(p, second):
+                            self.assertSameAsOneCallPerState(getattr(instance, name), a, b, "%s %s %s %s" % (
+                                dataset, "bicubic" if bicubic else "bilinear", name, what))
+        finally:
+            vuvo.set_bicubic(False)
+
+
 class DiscoveryTest(unittest.TestCase):
     def test_missing_library_is_reported(self):
         env = dict(os.environ, VUVO_LIBRARY="/nonexistent/vuvO1233di.so")
