@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds everything with warnings as errors and runs the whole test suite; fails when no test ran.
+# Builds everything with warnings as errors and runs the whole test suite; fails when no test ran, and when
+# a test was skipped or is missing unless tests/allowed_skips.txt names it.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${VUV_BUILD_DIR:-$root/build}"
@@ -8,4 +9,5 @@ unset VUVO_DATASET # the tests choose their data set themselves; a user's choice
 "$root/scripts/deps.sh"
 "$root/scripts/configure.sh" "$build"
 cmake --build "$build" -j"$(nproc)"
-ctest --test-dir "$build" --output-on-failure --no-tests=error -j"$(nproc)"
+ctest --test-dir "$build" --output-on-failure --no-tests=error -j"$(nproc)" --output-junit "$build/ctest-results.xml"
+"$root/tests/check_skips.sh" "$build/ctest-results.xml"

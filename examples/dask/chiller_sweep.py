@@ -121,13 +121,15 @@ def main():
     parser.add_argument("--scheduler", help="address of a running dask scheduler instead of a local cluster")
     parser.add_argument("--check", action="store_true", help="compare with an in-process evaluation (small grids)")
     args = parser.parse_args()
-    try:
-        import dask.array as da
-        from dask.distributed import Client, LocalCluster
-    except ImportError as missing:
-        print("skipped: dask or distributed is not importable by %s (%s); scripts/deps.sh installs "
-              "python3-dask python3-distributed" % (sys.executable, missing))
+    # Skipped only where the packages are not installed at all; an installed one that fails to import is an error.
+    import importlib.util
+    absent = [name for name in ("dask", "distributed") if importlib.util.find_spec(name) is None]
+    if absent:
+        print("skipped: %s not installed for %s; scripts/deps.sh installs python3-dask python3-distributed"
+              % (" and ".join(absent), sys.executable))
         raise SystemExit(77)
+    import dask.array as da
+    from dask.distributed import Client, LocalCluster
     worker_environment()
     n_e, n_c = parse_grid(args.grid)
     result = sweep(da, n_e, n_c, args.chunk)

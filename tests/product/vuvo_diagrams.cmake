@@ -1,10 +1,7 @@
 # Variants are name|option,option,... . Draws the diagrams a user asks for and renders each SVG to PNG with rsvg-convert, so that a broken
-# document fails here and the pictures are at hand in ${WORK} for a look.
+# document fails here and the pictures are at hand in ${WORK} for a look. Without rsvg-convert only the
+# rendering is left out, and the test says so at the end (ctest: skipped).
 find_program(RSVG rsvg-convert)
-if(NOT RSVG)
-    message("SKIP: rsvg-convert not found (Debian package librsvg2-bin)")
-    return()
-endif()
 file(MAKE_DIRECTORY "${WORK}")
 set(variants
     "demo|--cycle"
@@ -35,6 +32,9 @@ foreach(kind ph Ts)
         if(NOT text MATCHES "^<\\?xml" OR NOT text MATCHES "</svg>\n$" OR NOT text MATCHES "Legend")
             message(FATAL_ERROR "diagram ${kind} ${name}: not a complete SVG with its legend")
         endif()
+        if(NOT RSVG)
+            continue()
+        endif()
         execute_process(COMMAND "${RSVG}" -o "${png}" "${svg}" RESULT_VARIABLE rc ERROR_VARIABLE err)
         file(SIZE "${png}" bytes)
         if(NOT rc EQUAL 0 OR NOT err STREQUAL "" OR bytes LESS 20000)
@@ -42,3 +42,6 @@ foreach(kind ph Ts)
         endif()
     endforeach()
 endforeach()
+if(NOT RSVG)
+    message("SKIP: rendering to PNG left out, rsvg-convert not found (Debian package librsvg2-bin)")
+endif()
