@@ -337,13 +337,14 @@ TEST(Batch, BlockLoopsMatchOneCallPerStateOverManyStates) {
 }
 
 // The block-loop operations in every layout a host uses (a broadcast scalar, strided and backward inputs,
-// outputs in records of 16 doubles and backwards, a chunk's tail), both modes and both data sets: 135
+// outputs in records of 16 doubles and backwards, a chunk's tail), every mode and both data sets: 135
 // states inside the tables, where the block loops answer themselves, with a few hostile ones among them.
 TEST(Batch, BlockLoopsMatchOneCallPerStateInEveryLayout) {
     Library lib;
     Batch batch(lib);
     auto createDataset = lib.need<void* (*)(const char*)>("createRefrigerantDataset");
     bool& bilinear = *lib.data<bool>("Use_bilinear");
+    bool& accurate = *lib.data<bool>("Use_accurate");
     constexpr std::size_t kStates = 135;
     std::vector<double> p, x, h;
     SplitMix rng(0xb17e);
@@ -363,14 +364,15 @@ TEST(Batch, BlockLoopsMatchOneCallPerStateInEveryLayout) {
     for (const char* dataset : kDatasets) {
         void* instance = createDataset(dataset);
         ASSERT_NE(nullptr, instance);
-        for (bool mode : {true, false}) {
-            bilinear = mode;
+        for (const char* mode : {"bilinear", "bicubic", "accurate"}) {
+            bilinear = std::strcmp(mode, "bilinear") == 0;
+            accurate = std::strcmp(mode, "accurate") == 0;
             for (const char* name : kBlockLoopOperations) {
                 const std::vector<double>& second = atPh(name) ? h : x;
                 const Checked c = checked(batch, instance, false, slotOf(name), p[0], second[0]);
                 const batchcheck::Result r =
                     batchcheck::compareLayouts(c.op, p, second, batchcheck::allLayouts(), c.batch, c.one);
-                EXPECT_EQ(0, r.mismatches) << dataset << " " << modeName(mode) << ": " << r.mismatches
+                EXPECT_EQ(0, r.mismatches) << dataset << " " << mode << ": " << r.mismatches
                                            << " differences, first " << r.first;
                 compared += r.compared;
             }
@@ -378,6 +380,7 @@ TEST(Batch, BlockLoopsMatchOneCallPerStateInEveryLayout) {
         lib.need<FreeFn>("destroyRefrigerant")(instance);
     }
     bilinear = true;
+    accurate = false;
     std::printf("compared %ld values and statuses in %zu layouts\n", compared, batchcheck::allLayouts().size());
 }
 
