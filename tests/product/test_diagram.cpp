@@ -70,12 +70,73 @@ class DiagramLabels : public testing::TestWithParam<Case> {
 
 RefrigerantProperties::RefrigerantInterface* DiagramLabels::r_ = nullptr;
 
-bool inside(const vuvo::Box& in, const vuvo::Box& out) {
-    return in.x >= out.x && in.y >= out.y && in.x + in.w <= out.x + out.w && in.y + in.h <= out.y + out.h;
+// A label as drawn: its upright box turned by its angle about the box's centre.
+struct Shape {
+    double cx, cy, hw, hh, c, s;
+    explicit Shape(const vuvo::Label& l)
+        : cx(l.box.x + l.box.w / 2), cy(l.box.y + l.box.h / 2), hw(l.box.w / 2), hh(l.box.h / 2),
+          c(std::cos(l.angle * M_PI / 180)), s(std::sin(l.angle * M_PI / 180)) {}
+    // The point in the label's own frame.
+    std::pair<double, double> local(double x, double y) const {
+        return {(x - cx) * c + (y - cy) * s, -(x - cx) * s + (y - cy) * c};
+    }
+    bool contains(double x, double y) const {
+        auto [u, v] = local(x, y);
+        return std::fabs(u) < hw && std::fabs(v) < hh;
+    }
+    double distance(double x, double y) const {
+        auto [u, v] = local(x, y);
+        return std::hypot(std::max(0.0, std::fabs(u) - hw), std::max(0.0, std::fabs(v) - hh));
+    }
+    std::vector<std::pair<double, double>> corners() const {
+        std::vector<std::pair<double, double>> out;
+        for (double su : {-1.0, 1.0})
+            for (double sv : {-1.0, 1.0})
+                out.push_back({cx + su * hw * c - sv * hh * s, cy + su * hw * s + sv * hh * c});
+        return out;
+    }
+};
+
+bool inside(const vuvo::Label& l, const vuvo::Box& out) {
+    for (auto [x, y] : Shape(l).corners())
+        if (x < out.x - 1e-9 || y < out.y - 1e-9 || x > out.x + out.w + 1e-9 || y > out.y + out.h + 1e-9)
+            return false;
+    return true;
 }
 
-bool overlap(const vuvo::Box& a, const vuvo::Box& b) {
-    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+// Two convex quadrilaterals overlap unless one of their edges separates them.
+bool overlap(const vuvo::Label& a, const vuvo::Label& b) {
+    const Shape sa(a), sb(b);
+    for (const Shape* s : {&sa, &sb}) {
+        const double axes[2][2] = {{s->c, s->s}, {-s->s, s->c}};
+        for (const auto& ax : axes) {
+            double aLo = 1e300, aHi = -1e300, bLo = 1e300, bHi = -1e300;
+            for (auto [x, y] : sa.corners()) {
+                aLo = std::min(aLo, x * ax[0] + y * ax[1]);
+                aHi = std::max(aHi, x * ax[0] + y * ax[1]);
+            }
+            for (auto [x, y] : sb.corners()) {
+                bLo = std::min(bLo, x * ax[0] + y * ax[1]);
+                bHi = std::max(bHi, x * ax[0] + y * ax[1]);
+            }
+            if (aHi <= bLo || bHi <= aLo)
+                return false;
+        }
+    }
+    return true;
+}
+
+// The points of a drawn path, every half pixel along each of its segments.
+template <class F> void alongPath(const std::vector<std::pair<double, double>>& path, F visit) {
+    for (std::size_t i = 0; i + 1 < path.size(); ++i) {
+        auto [x0, y0] = path[i];
+        auto [x1, y1] = path[i + 1];
+        if (!std::isfinite(x0) || !std::isfinite(x1))
+            continue;
+        const int n = 1 + static_cast<int>(2 * std::hypot(x1 - x0, y1 - y0));
+        for (int k = 0; k <= n; ++k)
+            visit(x0 + (x1 - x0) * k / n, y0 + (y1 - y0) * k / n);
+    }
 }
 
 TEST_P(DiagramLabels, NoTwoLabelsOverlapAndEveryLabelIsInsideItsFrame) {
@@ -84,14 +145,54 @@ TEST_P(DiagramLabels, NoTwoLabelsOverlapAndEveryLabelIsInsideItsFrame) {
     for (std::size_t i = 0; i < d.labels.size(); ++i) {
         const vuvo::Label& a = d.labels[i];
         SCOPED_TRACE(a.text);
-        EXPECT_TRUE(inside(a.box, d.page));
+        EXPECT_TRUE(inside(a, d.page));
         if (a.role == LabelRole::Line || a.role == LabelRole::State) {
-            EXPECT_TRUE(inside(a.box, d.frame));
+            EXPECT_TRUE(inside(a, d.frame));
         }
         EXPECT_GE(a.size, 11.0); // readable at the image's own size
         for (std::size_t j = i + 1; j < d.labels.size(); ++j)
-            EXPECT_FALSE(overlap(a.box, d.labels[j].box)) << "'" << a.text << "' overlaps '" << d.labels[j].text << "'";
+            EXPECT_FALSE(overlap(a, d.labels[j])) << "'" << a.text << "' overlaps '" << d.labels[j].text << "'";
     }
+}
+
+// Every line label is on its own line or at its end, crosses no other line, and is nearer to its own
+// line than to any other of its family: it can be read against no other line.
+TEST_P(DiagramLabels, EveryLineLabelSitsOnItsOwnLineAndCrossesNoOther) {
+    Diagram d = build();
+    int checked = 0;
+    for (const vuvo::Label& l : d.labels) {
+        if (l.role != LabelRole::Line)
+            continue;
+        SCOPED_TRACE(l.text);
+        ASSERT_GE(l.line, 0);
+        ASSERT_LT(l.line, static_cast<int>(d.lines.size()));
+        const vuvo::DrawnLine& own = d.lines[static_cast<std::size_t>(l.line)];
+        EXPECT_EQ(own.label, l.text);
+        const Shape shape(l);
+        double ownDistance = 1e300;
+        alongPath(own.path, [&](double x, double y) { ownDistance = std::min(ownDistance, shape.distance(x, y)); });
+        // (0 on the line; a few pixels from its end.)
+        EXPECT_LE(ownDistance, 6.0) << "the label is not on or at the end of its line";
+        auto boxDistance = [&](const vuvo::DrawnLine& line) {
+            double best = 1e300;
+            alongPath(line.path, [&](double x, double y) { best = std::min(best, shape.distance(x, y)); });
+            return best;
+        };
+        for (std::size_t k = 0; k < d.lines.size(); ++k) {
+            if (static_cast<int>(k) == l.line)
+                continue;
+            const vuvo::DrawnLine& other = d.lines[k];
+            bool crossed = false;
+            alongPath(other.path, [&](double x, double y) { crossed = crossed || shape.contains(x, y); });
+            EXPECT_FALSE(crossed) << "crosses the " << other.family << " '" << other.label << "'";
+            if (other.family == own.family) {
+                EXPECT_LT(ownDistance, boxDistance(other))
+                    << "nearer to the " << other.family << " '" << other.label << "'";
+            }
+        }
+        ++checked;
+    }
+    EXPECT_GE(checked, 15);
 }
 
 TEST_P(DiagramLabels, EveryDrawnLineCarriesItsLabel) {
@@ -103,6 +204,8 @@ TEST_P(DiagramLabels, EveryDrawnLineCarriesItsLabel) {
     std::map<std::string, int> families;
     for (const vuvo::DrawnLine& line : d.lines) {
         ++families[line.family];
+        if (line.family == "dome" || line.family == "cycle")
+            continue; // unlabelled: the legend says what they are
         EXPECT_GT(placed[line.label]--, 0) << line.family << " drawn without its label '" << line.label << "'";
     }
     const bool ph = GetParam().kind == DiagramKind::PH, ip = GetParam().units == UnitSystem::IP;
@@ -117,8 +220,13 @@ TEST_P(DiagramLabels, EveryDrawnLineCarriesItsLabel) {
         if (line.family == "isotherm") {
             EXPECT_NE(line.label.find(ip ? "°F" : " K"), std::string::npos) << line.label;
         }
-        if (line.family == "isentrope") {
-            EXPECT_NE(line.label.find(ip ? "Btu/(lbm·°R)" : "kJ/(kg·K)"), std::string::npos) << line.label;
+        if (line.family == "isentrope") { // a number; the legend gives the unit
+            EXPECT_EQ(line.label.find_first_not_of("0123456789."), std::string::npos) << line.label;
+            bool legend = false;
+            for (const vuvo::Label& l : d.labels)
+                legend = legend || (l.role == LabelRole::Legend && l.text.find("isentropes") != std::string::npos &&
+                                    l.text.find(ip ? "Btu/(lbm·°R)" : "kJ/(kg·K)") != std::string::npos);
+            EXPECT_TRUE(legend);
         }
         if (line.family == "isobar") {
             EXPECT_NE(line.label.find(ip ? "psia" : "kPa"), std::string::npos) << line.label;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -17,8 +16,7 @@ constexpr double kPageWidth = 1120, kPageHeight = 700;
 constexpr double kLeft = 90, kRight = 800, kTop = 50, kBottom = 610;
 constexpr double kLegendLeft = 822;
 constexpr double kLineLabelSize = 12, kTickSize = 13, kAxisSize = 15, kTitleSize = 17, kStateSize = 15;
-constexpr double kLabelGap = 2;          // free pixels kept around every label
-constexpr std::uint64_t kDomeFamily = 1; // bit of the saturation lines in the plot's occupancy grid
+constexpr double kLabelGap = 2; // free pixels kept around every label
 
 const double kNaN = std::nan("");
 const char kNbsp[] = "\xc2\xa0"; // keeps a number and its unit on one legend line
@@ -43,13 +41,64 @@ std::string fmt(const char* f, double v) {
     return buf;
 }
 
-bool overlaps(const Box& a, const Box& b, double gap) {
-    return a.x < b.x + b.w + gap && b.x < a.x + a.w + gap && a.y < b.y + b.h + gap && b.y < a.y + a.h + gap;
+// A label's box turned about its centre: centre, half sizes (with a gap around), direction.
+struct Turned {
+    double cx, cy, hw, hh, c, s;
+};
+
+Turned turned(const Box& b, double angle, double gap) {
+    const double a = angle * M_PI / 180.0;
+    return {b.x + b.w / 2, b.y + b.h / 2, b.w / 2 + gap, b.h / 2 + gap, std::cos(a), std::sin(a)};
 }
 
-bool inside(const Box& inner, const Box& outer) {
-    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
-           inner.y + inner.h <= outer.y + outer.h;
+// Whether the segment from (x0, y0) to (x1, y1) enters the turned box: the segment in the box's own
+// frame, clipped against it (Liang-Barsky).
+bool crosses(const Turned& t, double x0, double y0, double x1, double y1) {
+    auto local = [&](double x, double y, double& u, double& v) {
+        u = (x - t.cx) * t.c + (y - t.cy) * t.s;
+        v = -(x - t.cx) * t.s + (y - t.cy) * t.c;
+    };
+    double u0, v0, u1, v1;
+    local(x0, y0, u0, v0);
+    local(x1, y1, u1, v1);
+    double lo = 0.0, hi = 1.0;
+    const double du = u1 - u0, dv = v1 - v0;
+    const double p[4] = {-du, du, -dv, dv}, q[4] = {u0 + t.hw, t.hw - u0, v0 + t.hh, t.hh - v0};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0.0) {
+            if (q[i] < 0.0)
+                return false;
+            continue;
+        }
+        const double r = q[i] / p[i];
+        if (p[i] < 0.0)
+            lo = std::max(lo, r);
+        else
+            hi = std::min(hi, r);
+        if (lo > hi)
+            return false;
+    }
+    return true;
+}
+
+// Separating axes of two turned boxes.
+bool overlap(const Turned& a, const Turned& b) {
+    auto project = [](const Turned& t, double ax, double ay) {
+        return t.hw * std::fabs(t.c * ax + t.s * ay) + t.hh * std::fabs(-t.s * ax + t.c * ay);
+    };
+    const double axes[4][2] = {{a.c, a.s}, {-a.s, a.c}, {b.c, b.s}, {-b.s, b.c}};
+    for (const auto& ax : axes) {
+        const double d = std::fabs((b.cx - a.cx) * ax[0] + (b.cy - a.cy) * ax[1]);
+        if (d > project(a, ax[0], ax[1]) + project(b, ax[0], ax[1]))
+            return false;
+    }
+    return true;
+}
+
+bool insideTurned(const Turned& t, const Box& frame) {
+    const double ex = t.hw * std::fabs(t.c) + t.hh * std::fabs(t.s), ey = t.hw * std::fabs(t.s) + t.hh * std::fabs(t.c);
+    return t.cx - ex >= frame.x && t.cx + ex <= frame.x + frame.w && t.cy - ey >= frame.y &&
+           t.cy + ey <= frame.y + frame.h;
 }
 
 // Text anchored at its start, middle or end, baseline at y.
@@ -117,124 +166,215 @@ class Plot {
     // A text at a fixed place; it still counts for the overlap checks.
     void text(const std::string& s, double size, double px, double baseline, Anchor anchor, LabelRole role,
               const char* colour = "#222", const std::string& extra = "") {
-        Box b = textBox(s, size, px, baseline, anchor);
-        emit(s, size, b, colour, extra);
-        out_.labels.push_back({s, size, b, role});
+        put({s, size, textBox(s, size, px, baseline, anchor), role}, colour, extra);
     }
 
-    // Places a label next to one of the anchor points, trying them in order: right of the point, left
-    // of it, above, below. A place must lie inside the frame and keep clear of every label and obstacle.
-    // With `avoid` (bits of line families) a first pass also keeps the label off those lines; when that
-    // finds nothing, or without `avoid`, lines may run under the label (the halo keeps it readable).
+    // Records a drawn line's path for the label checks; returns its index in Diagram::lines.
+    int addLine(const std::vector<Point>& pts, const std::string& family, const std::string& label) {
+        DrawnLine l{family, label, {}};
+        for (const Point& p : pts) {
+            if (!std::isfinite(p.a) || !std::isfinite(p.b) || (v_.log && p.b <= 0))
+                l.path.push_back({kNaN, kNaN});
+            else
+                l.path.push_back({std::clamp(x(p.a), -5000.0, 5000.0), std::clamp(y(p.b), -5000.0, 5000.0)});
+        }
+        Box bounds{1e300, 1e300, -2e300, -2e300};
+        double x1 = -1e300, y1 = -1e300;
+        for (const auto& [px, py] : l.path)
+            if (std::isfinite(px)) {
+                bounds.x = std::min(bounds.x, px);
+                bounds.y = std::min(bounds.y, py);
+                x1 = std::max(x1, px);
+                y1 = std::max(y1, py);
+            }
+        bounds.w = x1 - bounds.x;
+        bounds.h = y1 - bounds.y;
+        out_.lines.push_back(l);
+        bounds_.push_back(bounds);
+        return static_cast<int>(out_.lines.size()) - 1;
+    }
+
+    // Places a label beside one of the anchor points, trying them in order: right of the point, left
+    // of it, above, below. A place must lie inside the frame and keep clear of every label and obstacle,
+    // and, unless `own` is kAnyLines, of every line but line `own`.
+    static constexpr int kAnyLines = -2;
     bool place(const std::string& s, double size, const std::vector<std::pair<double, double>>& anchors,
                const char* colour, LabelRole role, double distance = 4, const std::string& extra = "",
-               std::uint64_t avoid = 0) {
-        return (avoid != 0 && placeOnce(s, size, anchors, colour, role, distance, extra, avoid)) ||
-               placeOnce(s, size, anchors, colour, role, distance, extra, 0);
-    }
-
-    // Records where the lines of a family run, on a grid of kCell pixels over the frame.
-    void markLine(const std::vector<Point>& pts, std::uint64_t family) {
-        bool have = false;
-        double px0 = 0, py0 = 0;
-        for (const Point& p : pts) {
-            if (!std::isfinite(p.a) || !std::isfinite(p.b) || (v_.log && p.b <= 0)) {
-                have = false;
-                continue;
-            }
-            double px = x(p.a), py = y(p.b);
-            if (have) {
-                double length = std::hypot(px - px0, py - py0);
-                int steps = std::min(4000, static_cast<int>(length / (0.5 * kCell)) + 1);
-                for (int k = 0; k <= steps; ++k)
-                    mark(px0 + (px - px0) * k / steps, py0 + (py - py0) * k / steps, family);
-            }
-            px0 = px;
-            py0 = py;
-            have = true;
-        }
-    }
-
-  private:
-    static constexpr double kCell = 3;
-    static constexpr int kGridWidth = static_cast<int>((kRight - kLeft) / kCell) + 1;
-    static constexpr int kGridHeight = static_cast<int>((kBottom - kTop) / kCell) + 1;
-
-    void mark(double px, double py, std::uint64_t family) {
-        int i = static_cast<int>((px - kLeft) / kCell), j = static_cast<int>((py - kTop) / kCell);
-        if (i >= 0 && i < kGridWidth && j >= 0 && j < kGridHeight)
-            lines_[static_cast<std::size_t>(j) * kGridWidth + i] |= family;
-    }
-
-    bool clearOfLines(const Box& b, std::uint64_t avoid) const {
-        if (avoid == 0)
-            return true;
-        int i0 = std::max(0, static_cast<int>((b.x - kLeft) / kCell)),
-            i1 = std::min(kGridWidth - 1, static_cast<int>((b.x + b.w - kLeft) / kCell));
-        int j0 = std::max(0, static_cast<int>((b.y - kTop) / kCell)),
-            j1 = std::min(kGridHeight - 1, static_cast<int>((b.y + b.h - kTop) / kCell));
-        for (int j = j0; j <= j1; ++j)
-            for (int i = i0; i <= i1; ++i)
-                if (lines_[static_cast<std::size_t>(j) * kGridWidth + i] & avoid)
-                    return false;
-        return true;
-    }
-
-    bool placeOnce(const std::string& s, double size, const std::vector<std::pair<double, double>>& anchors,
-                   const char* colour, LabelRole role, double distance, const std::string& extra, std::uint64_t avoid) {
-        double w = textWidth(s, size);
+               int own = -1) {
+        const double w = textWidth(s, size), h = 1.04 * size;
         for (const auto& [ax, ay] : anchors) {
             const Box tries[] = {
-                {ax + distance, ay - 0.52 * size, w, 1.04 * size},
-                {ax - distance - w, ay - 0.52 * size, w, 1.04 * size},
-                {ax - w / 2, ay - distance - 1.04 * size, w, 1.04 * size},
-                {ax - w / 2, ay + distance, w, 1.04 * size},
-                {ax + distance, ay - distance - 1.04 * size, w, 1.04 * size},
-                {ax + distance, ay + distance, w, 1.04 * size},
-                {ax - distance - w, ay - distance - 1.04 * size, w, 1.04 * size},
-                {ax - distance - w, ay + distance, w, 1.04 * size},
+                {ax + distance, ay - h / 2, w, h},          {ax - distance - w, ay - h / 2, w, h},
+                {ax - w / 2, ay - distance - h, w, h},      {ax - w / 2, ay + distance, w, h},
+                {ax + distance, ay - distance - h, w, h},   {ax + distance, ay + distance, w, h},
+                {ax - distance - w, ay - distance - h, w, h}, {ax - distance - w, ay + distance, w, h},
             };
             for (const Box& b : tries)
-                if (free(b) && clearOfLines(b, avoid)) {
-                    emit(s, size, b, colour, extra);
-                    out_.labels.push_back({s, size, b, role});
+                if (free(b, 0.0, own)) {
+                    put({s, size, b, role, 0.0, own >= 0 ? own : -1}, colour, extra);
                     return true;
                 }
         }
         return false;
     }
 
-  public:
+    // Places the label of line `own` on the line itself, along it, centred on one of the anchor points
+    // (tried in order) where the line runs straight for the label's length, or else just beyond one of
+    // the line's ends in its direction. It must cross no other line and no label.
+    bool placeOnLine(const std::string& s, double size, int own, const std::vector<std::pair<double, double>>& anchors,
+                     const char* colour) {
+        const std::vector<std::pair<double, double>>& path = out_.lines[static_cast<std::size_t>(own)].path;
+        const double w = textWidth(s, size), h = 1.04 * size;
+        // Beyond the end, the label keeps further from the family's other lines than from its own.
+        auto tryAt = [&](double cx, double cy, double dx, double dy, double familyGap = kLabelGap) {
+            // Readable from below or from the right: a steep line's label reads upwards.
+            double angle = std::atan2(dy, dx) * 180.0 / M_PI;
+            if (angle > 80.0)
+                angle -= 180.0;
+            else if (angle <= -100.0)
+                angle += 180.0;
+            const Box b{cx - w / 2, cy - h / 2, w, h};
+            if (!free(b, angle, own, familyGap))
+                return false;
+            put({s, size, b, LabelRole::Line, angle, own}, colour, "");
+            return true;
+        };
+        for (const auto& [ax, ay] : anchors) {
+            std::size_t k = nearestVertex(path, ax, ay);
+            if (k == path.size())
+                continue;
+            // Walk half the label's length (and a little) each way along the line.
+            std::size_t lo = k, hi = k;
+            double back = 0.0, ahead = 0.0;
+            while (back < w / 2 + 2 && lo > 0 && std::isfinite(path[lo - 1].first)) {
+                back += std::hypot(path[lo].first - path[lo - 1].first, path[lo].second - path[lo - 1].second);
+                --lo;
+            }
+            while (ahead < w / 2 + 2 && hi + 1 < path.size() && std::isfinite(path[hi + 1].first)) {
+                ahead += std::hypot(path[hi + 1].first - path[hi].first, path[hi + 1].second - path[hi].second);
+                ++hi;
+            }
+            if (back < w / 2 || ahead < w / 2)
+                continue;
+            const double x0 = path[lo].first, y0 = path[lo].second, x1 = path[hi].first, y1 = path[hi].second;
+            const double len = std::hypot(x1 - x0, y1 - y0);
+            // Straight enough: the line stays within a third of the text height of the chord.
+            bool straight = len > 0.8 * w;
+            for (std::size_t i = lo; straight && i <= hi; ++i)
+                straight = std::fabs((path[i].first - x0) * (y1 - y0) - (path[i].second - y0) * (x1 - x0)) / len <
+                           h / 3;
+            if (straight && tryAt((x0 + x1) / 2, (y0 + y1) / 2, x1 - x0, y1 - y0))
+                return true;
+        }
+        // The ends of the line's pieces inside the frame: the label continues the line there.
+        for (std::size_t i = 0; i < path.size(); ++i) {
+            if (!std::isfinite(path[i].first) || !inFrame(path[i]))
+                continue;
+            for (int dir : {-1, 1}) {
+                const bool end = (dir < 0 && (i == 0 || !std::isfinite(path[i - 1].first) || !inFrame(path[i - 1]))) ||
+                                 (dir > 0 && (i + 1 == path.size() || !std::isfinite(path[i + 1].first) ||
+                                              !inFrame(path[i + 1])));
+                if (!end)
+                    continue;
+                const std::size_t in = dir < 0 ? std::min(i + 3, path.size() - 1) : (i >= 3 ? i - 3 : 0);
+                double dx = path[i].first - path[in].first, dy = path[i].second - path[in].second;
+                const double len = std::hypot(dx, dy);
+                if (!(len > 0) || !std::isfinite(len))
+                    continue;
+                dx /= len;
+                dy /= len;
+                if (tryAt(path[i].first + dx * (w / 2 + 4), path[i].second + dy * (w / 2 + 4), dx, dy, 8))
+                    return true;
+                // Upright, just beyond the end: above or below a steep line, beside a flat one.
+                const bool steep = std::fabs(dy) > std::fabs(dx);
+                const double ox = steep ? 0.0 : (dx > 0 ? 1.0 : -1.0) * (w / 2 + 3);
+                const double oy = steep ? (dy > 0 ? 1.0 : -1.0) * (h / 2 + 3) : 0.0;
+                if (tryAt(path[i].first + ox, path[i].second + oy, 1.0, 0.0, 8))
+                    return true;
+            }
+        }
+        return false;
+    }
+
     void obstacle(const Box& b) { obstacles_.push_back(b); }
     std::string body() const { return body_ + top_ + texts_; }
 
   private:
-    bool free(const Box& b) const {
-        Box frame{kLeft + kLabelGap, kTop + kLabelGap, kRight - kLeft - 2 * kLabelGap, kBottom - kTop - 2 * kLabelGap};
-        if (!inside(b, frame))
+    static bool inFrame(const std::pair<double, double>& p) {
+        return p.first > kLeft + 1 && p.first < kRight - 1 && p.second > kTop + 1 && p.second < kBottom - 1;
+    }
+
+    static std::size_t nearestVertex(const std::vector<std::pair<double, double>>& path, double x, double y) {
+        std::size_t best = path.size();
+        double bestD = 4.0; // pixels: an anchor is a point of the line
+        for (std::size_t i = 0; i < path.size(); ++i) {
+            const double d = std::hypot(path[i].first - x, path[i].second - y);
+            if (d < bestD) {
+                bestD = d;
+                best = i;
+            }
+        }
+        return best;
+    }
+
+    bool free(const Box& b, double angle, int own, double familyGap = kLabelGap) const {
+        const Turned t = turned(b, angle, 0.0), withGap = turned(b, angle, kLabelGap),
+                     familyBox = turned(b, angle, std::max(kLabelGap, familyGap));
+        const std::string* family = own >= 0 ? &out_.lines[static_cast<std::size_t>(own)].family : nullptr;
+        const Box frame{kLeft + kLabelGap, kTop + kLabelGap, kRight - kLeft - 2 * kLabelGap,
+                        kBottom - kTop - 2 * kLabelGap};
+        if (!insideTurned(t, frame))
             return false;
         for (const Label& l : out_.labels)
-            if (overlaps(b, l.box, kLabelGap))
+            if (overlap(withGap, turned(l.box, l.angle, 0.0)))
                 return false;
         for (const Box& o : obstacles_)
-            if (overlaps(b, o, 0))
+            if (overlap(t, turned(o, 0.0, 0.0)))
                 return false;
+        if (own == kAnyLines)
+            return true;
+        for (std::size_t k = 0; k < out_.lines.size(); ++k) {
+            if (static_cast<int>(k) == own)
+                continue;
+            const Turned& box = family && out_.lines[k].family == *family ? familyBox : withGap;
+            const double ex = box.hw + box.hh; // bounds the turned box
+            const Box& lb = bounds_[k];
+            if (box.cx + ex < lb.x || box.cx - ex > lb.x + lb.w || box.cy + ex < lb.y || box.cy - ex > lb.y + lb.h)
+                continue;
+            const auto& path = out_.lines[k].path;
+            for (std::size_t i = 0; i + 1 < path.size(); ++i)
+                if (std::isfinite(path[i].first) && std::isfinite(path[i + 1].first) &&
+                    crosses(box, path[i].first, path[i].second, path[i + 1].first, path[i + 1].second))
+                    return false;
+        }
         return true;
     }
 
-    void emit(const std::string& s, double size, const Box& b, const char* colour, const std::string& extra) {
-        // The baseline sits 0.80 em below the top of the box; a white halo keeps the text readable over lines.
-        texts_ += "<text x=\"" + fmt("%.1f", b.x) + "\" y=\"" + fmt("%.1f", b.y + 0.80 * size) + "\" font-size=\"" +
-                  fmt("%g", size) + "\" fill=\"" + colour +
-                  "\" stroke=\"white\" stroke-width=\"3\" stroke-linejoin=\"round\" paint-order=\"stroke\"" + extra +
-                  ">" + s + "</text>\n";
+    void put(const Label& l, const char* colour, const std::string& extra) {
+        emit(l, colour, extra);
+        out_.labels.push_back(l);
+    }
+
+    // The baseline sits 0.28 em below the box's centre. A white halo hides what runs beneath (the label's
+    // own line).
+    void emit(const Label& l, const char* colour, const std::string& extra) {
+        const double cx = l.box.x + l.box.w / 2, cy = l.box.y + l.box.h / 2;
+        // An upright text starts at its box, so that a column of them is aligned on the left.
+        const std::string at = l.angle == 0.0 ? "<text x=\"" + fmt("%.1f", l.box.x) + "\""
+                                              : "<text x=\"" + fmt("%.1f", cx) + "\" text-anchor=\"middle\"";
+        const std::string turn = l.angle == 0.0 ? std::string()
+                                                : " transform=\"rotate(" + fmt("%.1f", l.angle) + " " +
+                                                      fmt("%.1f", cx) + " " + fmt("%.1f", cy) + ")\"";
+        texts_ += at + " y=\"" + fmt("%.1f", cy + 0.28 * l.size) + "\" font-size=\"" + fmt("%g", l.size) + "\" fill=\"" + colour +
+                  "\" stroke=\"white\" stroke-width=\"3\" stroke-linejoin=\"round\" paint-order=\"stroke\"" + turn +
+                  extra + ">" + l.text + "</text>\n";
     }
 
     Axis h_, v_;
     Diagram& out_;
     std::string body_, top_, texts_;
     std::vector<Box> obstacles_;
-    std::vector<std::uint64_t> lines_ = std::vector<std::uint64_t>(static_cast<std::size_t>(kGridWidth) * kGridHeight);
+    std::vector<Box> bounds_; // of each line in Diagram::lines
 };
 
 // Steps of 1, 2, 2.5 or 5 times a power of ten giving about `count` ticks.
@@ -512,21 +652,15 @@ struct Family {
     const char* dash;
 };
 
-std::uint64_t familyBit(const std::string& name) {
-    return name == "quality" ? 2 : name == "isentrope" ? 4 : 8; // isotherms and isobars share one
-}
-
 void drawAndLabel(Plot& plot, Diagram& out, std::vector<Family>& lines) {
+    std::vector<int> index;
     for (Family& f : lines) {
         plot.line(f.line, f.colour, f.width, f.dash);
-        plot.markLine(f.line, familyBit(f.name));
+        index.push_back(plot.addLine(f.line, f.name, f.label));
     }
-    for (Family& f : lines) {
-        out.lines.push_back({f.name, f.label});
-        // Quality labels sit inside the dome, where the flat isotherms or isobars would cross them.
-        const std::uint64_t avoid = f.name == "quality" ? ~familyBit(f.name) : 0;
-        plot.place(f.label, kLineLabelSize, f.anchors, f.labelColour, LabelRole::Line, 4, "", avoid);
-    }
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (!plot.placeOnLine(lines[i].label, kLineLabelSize, index[i], lines[i].anchors, lines[i].labelColour))
+            out.notes.push_back("no room on its line for the label '" + lines[i].label + "'");
 }
 
 void drawCycle(Plot& plot, const Cycle& cy, bool ph, const Display& d, const CycleDesign& design, Diagram& out,
@@ -540,6 +674,7 @@ void drawCycle(Plot& plot, const Cycle& cy, bool ph, const Display& d, const Cyc
             out.cycle.back().push_back({pts.back().a, pts.back().b});
         }
         plot.line(pts, "#e07000", 2.6, "", true);
+        plot.addLine(pts, "cycle", "");
     }
     std::vector<std::pair<double, double>> centres;
     for (const GenRefPropertiesAll& g : cy.point) {
@@ -553,7 +688,7 @@ void drawCycle(Plot& plot, const Cycle& cy, bool ph, const Display& d, const Cyc
     }
     for (int i = 0; i < 4; ++i)
         if (!plot.place(std::to_string(i + 1), kStateSize, {centres[i]}, "#b04a00", LabelRole::State, 7,
-                        " font-weight=\"bold\""))
+                        " font-weight=\"bold\"", Plot::kAnyLines))
             out.notes.push_back("no room in the frame for the label of state " + std::to_string(i + 1));
     const double cop = (cy.point[0].h - cy.point[3].h) / (cy.point[1].h - cy.point[0].h);
     legend.push_back({"#e07000", 2.6, "",
@@ -591,7 +726,10 @@ std::vector<std::pair<double, double>> fromFraction(std::vector<std::pair<double
 }
 
 std::vector<std::string> notes(RefrigerantInterface& r, const Display& d, const DiagramOptions& o) {
-    std::vector<std::string> out = {cutNote(r, d), "h = s = 0 for saturated liquid at 233.15 K."};
+    std::vector<std::string> out = {cutNote(r, d), "h = s = 0 for saturated liquid at " +
+                                                        (d.ip ? fmt("%.4g", d.T(233.15)) + kNbsp + "°F"
+                                                              : std::string("233.15") + kNbsp + "K") +
+                                                        "."};
     if (!o.dataset.empty())
         out.push_back("Data set: " + o.dataset + ".");
     return out;
@@ -604,7 +742,7 @@ std::vector<std::pair<double, double>> reversed(std::vector<std::pair<double, do
 
 void phDiagram(RefrigerantInterface& r, const DiagramOptions& o, Diagram& out) {
     Display d(o.units);
-    const double pLo = d.p(r.pbegin()), pHi = d.p(r.pend());
+    const double pLo = d.p(r.pbegin()), pHi = d.p(1.3 * r.pend());
     const double hLo = d.h(-60e3), hHi = d.h(500e3);
     Plot plot({hLo, hHi, false, kLeft, kRight}, {pLo, pHi, true, kBottom, kTop}, out);
     drawAxes(plot, out, linearTicks(hLo, hHi, 10), logTicks(pLo, pHi),
@@ -653,15 +791,18 @@ void phDiagram(RefrigerantInterface& r, const DiagramOptions& o, Diagram& out) {
             if (p < psat)
                 vapour.push_back(pt);
         }
-        // Labels sit on the vapour branch, lowest pressures first; isotherms with no vapour in the
-        // frame fall back to the whole line.
-        f.anchors = plot.pixelsInFrame(vapour.empty() ? f.line : vapour);
+        // Labels sit on the vapour branch, lowest pressures first, else on the liquid branch, where only
+        // the other isotherms run.
+        f.anchors = plot.pixelsInFrame(vapour);
+        for (const auto& a : reversed(plot.pixelsInFrame(f.line)))
+            f.anchors.push_back(a);
         lines.push_back(f);
     }
     const double sFirst = o.units == UnitSystem::IP ? 0.22 : 0.9, sStep = o.units == UnitSystem::IP ? 0.02 : 0.1;
     for (int i = 0; i < 8; ++i) {
         const double sd = sFirst + i * sStep, s = d.sFromDisplay(sd);
-        Family f{"isentrope", {}, {}, fmt("%.2f ", sd) + d.sUnit(), "#4a6ccc", "#2a4aa0", 0.9, "7 3"};
+        // The number alone: a label with its unit would not fit between the isotherms it runs across.
+        Family f{"isentrope", {}, {}, fmt("%.2f", sd), "#4a6ccc", "#2a4aa0", 0.9, "7 3"};
         for (double p : ps) {
             GenRefPropertiesAll g{};
             int status = 0;
@@ -676,19 +817,25 @@ void phDiagram(RefrigerantInterface& r, const DiagramOptions& o, Diagram& out) {
         liquid.push_back({d.h(r.hsl_px(p, 0.0)), d.p(p)});
         vapour.push_back({d.h(r.hsv_px(p, 0.0)), d.p(p)});
     }
-    plot.markLine(liquid, kDomeFamily);
-    plot.markLine(vapour, kDomeFamily);
+    plot.addLine(liquid, "dome", "");
+    plot.addLine(vapour, "dome", "");
+    // The frame reaches above the tables' end, so that the cut's label sits above the cut, where no
+    // line runs.
     const double top = d.p(r.pend());
-    plot.line({{liquid.back().a, top}, {vapour.back().a, top}}, "#000", 1.6, "5 4");
+    const std::string cutLabel = "tables end at " + fmt("%.4g ", top) + d.pUnit();
+    const std::vector<Point> cut = {{liquid.back().a, top}, {vapour.back().a, top}};
+    plot.line(cut, "#000", 1.6, "5 4");
+    const int cutLine = plot.addLine(cut, "cut", cutLabel);
     double midX = plot.x((liquid.back().a + vapour.back().a) / 2), yTop = plot.y(top);
     std::vector<std::pair<double, double>> near;
-    for (int k = 0; k < 30; ++k)
-        for (double dx : {0.0, -60.0, 60.0, -120.0, 120.0, -180.0, 180.0, -240.0, 240.0})
-            near.push_back({midX + dx, yTop + 8 + 6 * k});
-    plot.place("dome cut at the " + fmt("%.4g ", d.p(r.pend())) + d.pUnit() + " table limit", kLineLabelSize, near,
-               "#222", LabelRole::Line);
+    for (int k = 0; k < 3; ++k)
+        for (double dx : {0.0, -30.0, 30.0, -60.0, 60.0, -90.0, 90.0})
+            near.push_back({midX + dx, yTop - 1 - 2 * k});
 
     drawAndLabel(plot, out, lines);
+    // After the lines' own labels, which have fewer places to go.
+    if (!plot.place(cutLabel, kLineLabelSize, near, "#222", LabelRole::Line, 2, "", cutLine))
+        out.notes.push_back("no room for the label '" + cutLabel + "'");
     plot.line(liquid, "#000", 2.2);
     plot.line(vapour, "#000", 2.2);
     std::vector<LegendEntry> entries = {
@@ -696,7 +843,7 @@ void phDiagram(RefrigerantInterface& r, const DiagramOptions& o, Diagram& out) {
         {"#000", 1.6, "5 4", "dome cut at the top of the tables"},
         {"#6aa884", 0.8, "4 3", "constant quality x"},
         {"#c84848", 0.9, "", std::string("isotherms every ") + fmt("%g ", TStep) + d.TUnit()},
-        {"#4a6ccc", 0.9, "7 3", std::string("isentropes [") + d.sUnit() + "]"},
+        {"#4a6ccc", 0.9, "7 3", std::string("isentropes, s in ") + d.sUnit()},
     };
     entries.insert(entries.end(), legend.begin(), legend.end());
     drawLegend(plot, entries, notes(r, d, o));
@@ -752,21 +899,24 @@ void tsDiagram(RefrigerantInterface& r, const DiagramOptions& o, Diagram& out) {
         liquid.push_back({d.s(r.ssl_px(p, 0.0)), d.T(r.Ts_px(p, 0.0))});
         vapour.push_back({d.s(r.ssv_px(p, 0.0)), d.T(r.Ts_px(p, 0.0))});
     }
-    plot.markLine(liquid, kDomeFamily);
-    plot.markLine(vapour, kDomeFamily);
+    plot.addLine(liquid, "dome", "");
+    plot.addLine(vapour, "dome", "");
     plot.line(liquid, "#000", 2.2);
     plot.line(vapour, "#000", 2.2);
     const Point cutL = liquid.back(), cutV = vapour.back();
+    const std::string cutLabel = "tables end at " + fmt("%.4g ", d.p(r.pend())) + d.pUnit();
     plot.line({cutL, cutV}, "#000", 1.6, "5 4");
+    const int cutLine = plot.addLine({cutL, cutV}, "cut", cutLabel);
     double midX = plot.x((cutL.a + cutV.a) / 2), yCut = plot.y(cutL.b);
     std::vector<std::pair<double, double>> near;
     for (int k = 0; k < 30; ++k)
-        for (double dx : {0.0, -60.0, 60.0, -120.0, 120.0, -180.0, 180.0, -240.0, 240.0})
-            near.push_back({midX + dx, yCut - 4 - 6 * k});
-    plot.place("tables end at " + fmt("%.4g ", d.p(r.pend())) + d.pUnit(), kLineLabelSize, near, "#222",
-               LabelRole::Line);
+        for (double dx : {0.0, -30.0, 30.0, -60.0, 60.0, -90.0, 90.0, -120.0, 120.0})
+            near.push_back({midX + dx, yCut - 1 - 3 * k});
 
     drawAndLabel(plot, out, lines);
+    // After the lines' own labels, which have fewer places to go.
+    if (!plot.place(cutLabel, kLineLabelSize, near, "#222", LabelRole::Line, 2, "", cutLine))
+        out.notes.push_back("no room for the label '" + cutLabel + "'");
     std::vector<LegendEntry> entries = {
         {"#000", 2.2, "", "saturated liquid and vapour"},
         {"#000", 1.6, "5 4", "dome cut at the top of the tables"},

@@ -34,16 +34,22 @@ struct Box {
 
 enum class LabelRole { Title, Axis, Tick, Line, State, Legend, Note };
 
+// A text as drawn: `box` is the upright box of the text, turned by `angle` degrees (clockwise, as SVG
+// turns) about its centre.
 struct Label {
     std::string text;
     double size; // font size, px
     Box box;
     LabelRole role;
+    double angle = 0.0;
+    int line = -1; // the index in Diagram::lines of the line it labels, or -1
 };
 
-// A line drawn with the label it must carry, e.g. an isotherm and "280 K".
+// A line drawn, with the label it must carry (e.g. an isotherm and "280 K"; none for the saturation
+// lines and the cycle) and its path in pixels (pieces separated by NaN points).
 struct DrawnLine {
     std::string family, label;
+    std::vector<std::pair<double, double>> path;
 };
 
 struct Diagram {
