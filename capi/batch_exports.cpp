@@ -8,6 +8,7 @@
 
 #include "Refrig.h"
 #include "batch_kernels.h"
+#include "state_entry.h"
 #include "vuvO1233di.h"
 
 namespace {
@@ -364,7 +365,75 @@ constexpr Operation kOperations[] = {
 constexpr int kOperationCount = static_cast<int>(sizeof(kOperations) / sizeof(kOperations[0]));
 static_assert(kOperationCount == kRefrigerantSlotCount - 7, "every slot but the seven text and metadata slots");
 
-const Operation* operationAt(int op) { return op >= 0 && op < kOperationCount ? &kOperations[op] : nullptr; }
+const Operation* operationAt(int op);
+
+// The state entry, one operation per pair of its quantities after the slot operations: "state_" and the
+// two names in the order of kQuantities below ("state_hs", "state_TdTsh"); p with Ts, which never fixes a
+// state, has none. Each state is one call of the entry, exactly as vuvStateWith makes it.
+template <int q1, int q2> int evaluateState(RefrigerantInterface& r, const Args& a) {
+    for (std::size_t i = 0; i < a.n; ++i) {
+        GenRefPropertiesAll record{};
+        int status = 0;
+        if (!state_entry::solve(r, q1, a.in0(i), q2, a.in1(i), record, status)) {
+            const double nan = __builtin_nan("");
+            record = {nan, nan, nan, nan, nan, nan, nan, nan, nan, nan, nan, nan, nan, nan};
+            status = ErrorFlagNum::NonConvergence::noSolution;
+        }
+        const char* bytes = reinterpret_cast<const char*>(&record);
+        for (const Field& f : kGenAllFields) {
+            double v;
+            std::memcpy(&v, bytes + f.offset, sizeof v);
+            a.put(static_cast<int>(&f - kGenAllFields), i, v);
+        }
+        a.putStatus(i, status);
+    }
+    return 0;
+}
+
+#define VUV_STATE_OP(name, q1, q2)                                                                                     \
+    Operation{name, "state", Kind::Record, 2, RecordFields<GenRefPropertiesAll>::value, true,                          \
+              evaluateState<state_entry::q1, state_entry::q2>},
+constexpr Operation kStateOperations[] = {
+    VUV_STATE_OP("state_px", qP, qX)
+    VUV_STATE_OP("state_pT", qP, qT)
+    VUV_STATE_OP("state_ph", qP, qH)
+    VUV_STATE_OP("state_ps", qP, qS)
+    VUV_STATE_OP("state_pv", qP, qV)
+    VUV_STATE_OP("state_pdTsh", qP, qDTsh)
+    VUV_STATE_OP("state_xT", qX, qT)
+    VUV_STATE_OP("state_xTs", qX, qTs)
+    VUV_STATE_OP("state_xh", qX, qH)
+    VUV_STATE_OP("state_xs", qX, qS)
+    VUV_STATE_OP("state_xv", qX, qV)
+    VUV_STATE_OP("state_xdTsh", qX, qDTsh)
+    VUV_STATE_OP("state_TTs", qT, qTs)
+    VUV_STATE_OP("state_Th", qT, qH)
+    VUV_STATE_OP("state_Ts", qT, qS)
+    VUV_STATE_OP("state_Tv", qT, qV)
+    VUV_STATE_OP("state_TdTsh", qT, qDTsh)
+    VUV_STATE_OP("state_Tsh", qTs, qH)
+    VUV_STATE_OP("state_Tss", qTs, qS)
+    VUV_STATE_OP("state_Tsv", qTs, qV)
+    VUV_STATE_OP("state_TsdTsh", qTs, qDTsh)
+    VUV_STATE_OP("state_hs", qH, qS)
+    VUV_STATE_OP("state_hv", qH, qV)
+    VUV_STATE_OP("state_hdTsh", qH, qDTsh)
+    VUV_STATE_OP("state_sv", qS, qV)
+    VUV_STATE_OP("state_sdTsh", qS, qDTsh)
+    VUV_STATE_OP("state_vdTsh", qV, qDTsh)
+};
+#undef VUV_STATE_OP
+constexpr int kStateOperationCount = static_cast<int>(sizeof(kStateOperations) / sizeof(kStateOperations[0]));
+constexpr int kAllOperationCount = kOperationCount + kStateOperationCount;
+
+const Operation* operationAt(int op) {
+    if (op >= 0 && op < kOperationCount)
+        return &kOperations[op];
+    if (op >= kOperationCount && op < kAllOperationCount)
+        return &kStateOperations[op - kOperationCount];
+    return nullptr;
+}
+
 
 int outputCount(const Operation& o) { return o.kind == Kind::Value || o.kind == Kind::Quality ? 1 : o.fields.count; }
 
@@ -397,13 +466,13 @@ const char* pairInput(const char* name, int k) {
 
 extern "C" {
 
-VUV_EXPORT int vuvBatchCount(void) { return kOperationCount; }
+VUV_EXPORT int vuvBatchCount(void) { return kAllOperationCount; }
 
 VUV_EXPORT int vuvBatchFind(const char* name) {
     if (name == nullptr)
         return -1;
-    for (int i = 0; i < kOperationCount; ++i)
-        if (std::strcmp(kOperations[i].name, name) == 0)
+    for (int i = 0; i < kAllOperationCount; ++i)
+        if (std::strcmp(operationAt(i)->name, name) == 0)
             return i;
     return -1;
 }

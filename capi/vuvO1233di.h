@@ -424,6 +424,51 @@ double Tend(void);       /**< stated range, upper temperature [K] */
 double Tinc(void);       /**< temperature increment [K] */
 /** @} */
 
+/** @defgroup state State from any two properties
+ * One entry for every pair of the quantities "p" [Pa], "T" [K], "Ts" [K], "h" [J/kg], "s" [J/(kg K)],
+ * "v" [m3/kg], "x" [-] and "dTsh" [K] (names case-sensitive, in either order) that fixes a state: it
+ * finds the state (p, x) and writes it with the general properties there. It stands beside the record
+ * exports above and shares none of their searches; their results are unchanged.
+ *
+ * The state is searched only inside the valid region (5000..2000000 Pa, x inside the valid range of its
+ * pressure, in the interpolation mode in force). An answer gives back both inputs as the scalar exports
+ * evaluate them at the returned (p, x) (T_px, Ts_px, dTsh_px, h_px, s_px, v_px), each within
+ * max(abs, 1e-9 |value|): abs 1e-6 K for T, Ts and dTsh, 1e-3 J/kg for h, 1e-6 J/(kg K) for s, 1e-9 for
+ * x; v within 1e-8 of its value; p is returned as given.
+ *
+ * Status:
+ * | code | meaning | state written |
+ * |---|---|---|
+ * | 0, 501 | the one state of the inputs, single-phase or inside the dome (the record's own code) | that state |
+ * | 401..405 | two or more states apart fit (all liquid, all two-phase, all vapour, -, different phases) | the one of lowest pressure |
+ * | 402 | also: T, or dTsh, equal to the saturation value inside the dome, with p, Ts, T or dTsh as the other input (every x from 0 to 1 fits) | saturated liquid, x = 0 |
+ * | 402 | also: dTsh = 0 with h, s, v or x (a line of states fits) | none (NaN) |
+ * | 302 | the given p is outside 5000..2000000 Pa | none (NaN) |
+ * | 304 | the given (or T - dTsh implied) Ts is outside Ts(5000 Pa)..Ts(2000000 Pa) | none (NaN) |
+ * | 303 | at the given (or Ts-fixed) pressure no state inside the valid range has the other input | none (NaN) |
+ * | 406 | a state was found that does not give back the inputs to the tolerance | that state |
+ * | 407 | no state inside the valid region has the inputs; also an unknown or null name, a quantity named twice, the pair (p, Ts) (never fixes a state), or an input that is NaN or infinite | none (NaN) |
+ * 0 and 501 are never given to a state outside the valid region or to one that misses an input.
+ *
+ * Inputs are read before any output is written (an output may alias an input); a null value pointer
+ * counts as NaN. Every output pointer must be valid. Nothing is allocated and nothing is kept between
+ * calls: any number of threads may call at once (the rule for InitialDll, ReleaseDll and Use_bilinear
+ * above applies). While no global instance is installed vuvState reads and writes nothing.
+ * @{ */
+/** The state with name1 = *value1 and name2 = *value2 and its general record, on the global instance.
+ *  Outputs: p [Pa], x [-], T [K], Ts [K], v [m3/kg], h [J/kg], s [J/(kg K)], Cp [J/(kg K)], mu [Pa s],
+ *  lambda [W/(m K)], CpCv [-], n_is [-], c [m/s], dTglide [K], status (see above; always written). */
+void vuvState(const char* name1, const double* value1, const char* name2, const double* value2,
+              double* p, double* x, double* T, double* Ts, double* v, double* h, double* s, double* Cp,
+              double* mu, double* lambda, double* CpCv, double* n_is, double* c, double* dTglide, int* status);
+/** vuvState on the given instance (NULL: the global one; nothing read or written when that is missing
+ *  too). An instance that is not one of this library's gets NaN everywhere and status 407. */
+void vuvStateWith(vuv_refrigerant_handle instance, const char* name1, const double* value1, const char* name2,
+                  const double* value2, double* p, double* x, double* T, double* Ts, double* v, double* h,
+                  double* s, double* Cp, double* mu, double* lambda, double* CpCv, double* n_is, double* c,
+                  double* dTglide, int* status);
+/** @} */
+
 /** @defgroup version Library version
  * @{ */
 /** The version of this library, "major.minor.patch" (the same number as its CMake package, its

@@ -470,5 +470,49 @@ class DiscoveryTest(unittest.TestCase):
             self.assertEqual(vuvo.library_path, os.path.abspath(os.environ["VUVO_LIBRARY"]))
 
 
+class StateTest(unittest.TestCase):
+    """vuvo.state against the C entry vuvState, bit for bit."""
+
+    FIELDS = ("p", "x", "T", "Ts", "v", "h", "s", "Cp", "mu", "lambda", "CpCv", "n_is", "c", "dTglide")
+
+    def c_state(self, n1, v1, n2, v2):
+        fn = _lib.vuvState
+        fn.restype = None
+        out = (ctypes.c_double * 14)()
+        status = ctypes.c_int(-1)
+        a, b = ctypes.c_double(v1), ctypes.c_double(v2)
+        fn(n1.encode(), ctypes.byref(a), n2.encode(), ctypes.byref(b),
+           *[ctypes.byref(out, 8 * k) for k in range(14)], ctypes.byref(status))
+        return list(out), status.value
+
+    def test_state_is_the_c_entry_bit_for_bit(self):
+        for p, x in ((200000.0, 1.3), (80000.0, 0.4), (1500000.0, -0.3)):
+            st = vuvo.computeGenValues_px(p, x)
+            ref = {"p": p, "x": x, "T": st.T, "Ts": st.Ts, "h": st.h, "s": st.s, "v": st.v, "dTsh": st.T - st.Ts}
+            for a, b in (("h", "s"), ("T", "x"), ("p", "h"), ("v", "s"), ("Ts", "h"), ("s", "dTsh")):
+                rec = vuvo.state(**{a: ref[a], b: ref[b]})
+                values, status = self.c_state(a, ref[a], b, ref[b])
+                self.assertEqual(int(rec.status), status, (a, b, p, x))
+                for name, value in zip(self.FIELDS, values):
+                    self.assertEqual(struct_bits(rec[name]), struct_bits(value), (a, b, p, x, name))
+
+    @needs_numpy
+    def test_state_over_arrays_is_one_state_at_a_time(self):
+        h = np.array([[2.4e5, 2.6e5, 2.8e5], [1.0e5, 2.0e5, 3.0e5]])
+        rec = vuvo.state(h=h, p=np.array([1e5, 3e5, 6e5]))
+        self.assertEqual(rec.T.shape, (2, 3))
+        for i in range(2):
+            for j in range(3):
+                one = vuvo.state(p=[1e5, 3e5, 6e5][j], h=float(h[i, j]))
+                self.assertEqual(struct_bits(rec.T[i, j]), struct_bits(one.T))
+                self.assertEqual(int(rec.status[i, j]), int(one.status))
+
+    def test_state_names(self):
+        self.assertRaises(TypeError, vuvo.state, h=2e5)
+        self.assertRaises(ValueError, vuvo.state, h=2e5, H=900.0)
+        self.assertRaises(ValueError, vuvo.state, p=1e5, Ts=290.0)
+        self.assertIn("dTsh", vuvo.state.__doc__)
+
+
 if __name__ == "__main__":
     unittest.main()

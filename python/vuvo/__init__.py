@@ -20,6 +20,7 @@ import atexit
 import ctypes
 import enum
 import os
+import sys
 import threading
 
 from . import _doc
@@ -574,3 +575,10 @@ def set_bicubic(enabled=True):
 def bicubic():
     """True while lookups interpolate bicubically (not in the accurate mode)."""
     return interpolation() == "bicubic"
+
+
+# ---- the state from any two properties ----
+from . import _state  # noqa: E402
+
+state = _state.install(sys.modules[__name__])
+__all__.append("state")

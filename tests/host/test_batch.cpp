@@ -150,6 +150,22 @@ TEST(Batch, CatalogueFollowsTheDispatchTable) {
         EXPECT_EQ(nullptr, batch.inputName(op, batch.inputs(op)));
         ++op;
     }
+    // then the state entry, one operation per pair: "state_" and the two input names, in quantity order
+    const char* const quantities[] = {"p", "x", "T", "Ts", "h", "s", "v", "dTsh"};
+    for (int i = 0; i < 8; ++i)
+        for (int j = i + 1; j < 8; ++j) {
+            if (i == 0 && j == 3)
+                continue; // p with Ts never fixes a state
+            const std::string name = std::string("state_") + quantities[i] + quantities[j];
+            ASSERT_LT(op, batch.count());
+            EXPECT_EQ(name, batch.name(op));
+            EXPECT_EQ(op, batch.find(name.c_str()));
+            EXPECT_STREQ(quantities[i], batch.inputName(op, 0)) << name;
+            EXPECT_STREQ(quantities[j], batch.inputName(op, 1)) << name;
+            EXPECT_EQ(14, batch.outputs(op)) << name;
+            EXPECT_EQ(1, batch.hasStatus(op)) << name;
+            ++op;
+        }
     EXPECT_EQ(op, batch.count());
     lib.need<VoidFn>("ReleaseDll")();
 }

@@ -85,6 +85,9 @@ TEST(BatchForeign, AHostsOwnImplementationIsServedThroughItsDispatchTable) {
     for (bool bilinear : {true, false}) {
         Use_bilinear = bilinear;
         for (int op = 0; op < vuvBatchCount(); ++op) {
+            // the state entry serves only this library's instances (its test covers the foreign case)
+            if (std::strncmp(vuvBatchName(op), "state_", 6) == 0)
+                continue;
             // the (p, x) states serve as they are for every pair: only the agreement matters here
             const int outputs = vuvBatchOutputs(op);
             std::vector<std::vector<double>> viaHost(outputs, std::vector<double>(n)),

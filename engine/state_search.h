@@ -1,0 +1,629 @@
+#pragma once
+// The search of the state entry. A state is the pair (p, x); each input is a quantity evaluated at (p, x)
+// by the library's own single-property operations, so an answer gives back its inputs exactly as a host
+// would evaluate them.
+//
+// Plan:
+//   - a pressure-only input (p, or Ts through the saturation line) fixes p; the other input then fixes x
+//     along that row (every quantity is non-decreasing in x at fixed p; T and dTsh are flat in the dome);
+//   - otherwise one input (x, else h, s, v) is solved for x on each pressure row it is asked at and the
+//     other becomes a residual g(p). g is sampled on a coarse set of rows; every interval with a change
+//     of sign, and every interval where the first input leaves the row's valid range, is refined by
+//     bisection down to brackets that a safeguarded secant (Brent) closes. Several roots are reported.
+// Only states inside the valid region are searched: the x range of each row is the one whose record
+// status is 0 or 501 in the current interpolation mode.
+#include <cmath>
+#include <limits>
+
+#include "definitions.h"
+#include "state_entry.h"
+#include "status_trust.h"
+
+namespace RefrigerantProperties {
+namespace state_search {
+
+using namespace state_entry;
+
+// The tolerance an answer must meet for quantity q with value y: max(abs, 1e-9 |y|).
+inline double toleranceOf(int q, double y) {
+    const double rel = 1e-9 * std::fabs(y);
+    switch (q) {
+    case qH:
+        return std::fmax(1e-3, rel);
+    case qV:
+        return 1e-8 * std::fabs(y);
+    case qX:
+        return std::fmax(1e-9, rel);
+    case qP:
+        return 1e-9 * std::fabs(y);
+    default: // T, Ts, dTsh [K] and s [J/(kg K)]
+        return std::fmax(1e-6, rel);
+    }
+}
+
+// The searches aim this far inside the tolerance, so that two-input checks (dTsh = T - Ts) hold too.
+constexpr double kAim = 0.25;
+constexpr double kInner = 1e-6;
+
+// Brent's method on [a, b] with f(a), f(b) of opposite signs (or one zero): stops at |f| <= ftol or when
+// the bracket cannot shrink further. Returns the best point; fbest its value.
+template <class Fn> double brent(Fn f, double a, double fa, double b, double fb, double ftol, double& fbest) {
+    if (std::fabs(fa) < std::fabs(fb)) {
+        std::swap(a, b);
+        std::swap(fa, fb);
+    }
+    double c = a, fc = fa, d = b - a, e = d;
+    for (int it = 0; it < 200; ++it) {
+        if ((fb > 0.0) == (fc > 0.0) && fb != 0.0 && fc != 0.0) {
+            c = a;
+            fc = fa;
+            d = e = b - a;
+        }
+        if (std::fabs(fc) < std::fabs(fb)) {
+            a = b;
+            b = c;
+            c = a;
+            fa = fb;
+            fb = fc;
+            fc = fa;
+        }
+        const double tol1 = 2.0 * std::numeric_limits<double>::epsilon() * std::fabs(b);
+        const double xm = 0.5 * (c - b);
+        if (std::fabs(fb) <= ftol || std::fabs(xm) <= tol1 || fb == 0.0)
+            break;
+        if (std::fabs(e) >= tol1 && std::fabs(fa) > std::fabs(fb)) {
+            double p, q;
+            const double s = fb / fa;
+            if (a == c) {
+                p = 2.0 * xm * s;
+                q = 1.0 - s;
+            } else {
+                const double qq = fa / fc, r = fb / fc;
+                p = s * (2.0 * xm * qq * (qq - r) - (b - a) * (r - 1.0));
+                q = (qq - 1.0) * (r - 1.0) * (s - 1.0);
+            }
+            if (p > 0.0)
+                q = -q;
+            p = std::fabs(p);
+            if (2.0 * p < std::fmin(3.0 * xm * q - std::fabs(tol1 * q), std::fabs(e * q))) {
+                e = d;
+                d = p / q;
+            } else {
+                d = xm;
+                e = d;
+            }
+        } else {
+            d = xm;
+            e = d;
+        }
+        a = b;
+        fa = fb;
+        b += std::fabs(d) > tol1 ? d : (xm > 0.0 ? tol1 : -tol1);
+        fb = f(b);
+    }
+    fbest = fb;
+    return b;
+}
+
+template <class F> class Search {
+  public:
+    using R = Refrigerant<F>;
+    explicit Search(R& r) : r_(r) {}
+
+    void solve(int q1, double y1, int q2, double y2, GenRefPropertiesAll& record, int& status);
+
+  private:
+    // Outcome of the x search on one row.
+    enum Kind { below = -1, found = 0, above = 1, flat = 2, unsolved = 3 };
+    struct RowEval {
+        double p;
+        int kind;
+        double x;
+        double g; // residual of the second input, where kind is found
+        double d; // how far the first input lies outside the row's range, where kind is below or above
+    };
+
+    double value(int q, double p, double x) const {
+        switch (q) {
+        case qP:
+            return p;
+        case qX:
+            return x;
+        case qT:
+            return r_.T_px(p, x);
+        case qTs:
+            return r_.Ts_px(p, x);
+        case qH:
+            return r_.h_px(p, x);
+        case qS:
+            return r_.s_px(p, x);
+        case qV:
+            return r_.v_px(p, x);
+        default:
+            return r_.dTsh_px(p, x);
+        }
+    }
+
+    // The record status of (p, x) in the current mode is 0 or 501.
+    static bool valid(double p, double x) {
+        int row = 0, col = 0;
+        double xre = 0.0;
+        locateGenCell<F>(p, x, F::XUGEN - F::XINCGEN, row, col, xre);
+        const int st = Use_bilinear ? genErrorFlag<F>(p, x, row, col) : R::computeGenErrorFlagBicubic(p, x, row, col);
+        return st == 0 || st == ErrorFlagNum::NoDefinition::twoPhaseNoDefinition;
+    }
+    static double columnEdge(int c) { return (100.0 * F::XLGEN + c * (100.0 * F::XINCGEN)) / 100.0; }
+    // The valid x range of the row at p: [lo, hi]; false where p is outside the tables.
+    static bool validRange(double p, double& lo, double& hi);
+
+    // x at p with value(q, p, x) = y inside [lo, hi].
+    int solveX(int q, double p, double y, double tol, double lo, double hi, double& x, double& excess) const;
+    RowEval at(double p) const;
+    // p from the saturation temperature Ts; false when Ts lies outside the tables' saturation line.
+    bool pressureOfTs(double Ts, double& p) const;
+
+    void fixedPressure(double p, int q, double y, GenRefPropertiesAll& record, int& status);
+    void alongRows(GenRefPropertiesAll& record, int& status);
+    void finish(double p, double x, int solverStatus, GenRefPropertiesAll& record, int& status);
+
+    R& r_;
+    // The inner (solved for x on a row) and outer (residual) inputs of alongRows.
+    int qa_ = qX, qb_ = qX;
+    double ya_ = 0.0, yb_ = 0.0, tola_ = 0.0, tolb_ = 0.0;
+    int q1_ = qX, q2_ = qX;
+    double y1_ = 0.0, y2_ = 0.0;
+};
+
+template <class F> bool Search<F>::validRange(double p, double& lo, double& hi) {
+    if (!(p >= F::PLGEN && p <= F::PUGEN))
+        return false;
+    // The valid cells of a row are the eastern ones: the first valid column by bisection.
+    int a = -1, b = F::NXGEN - 2; // invalid at a (or none), valid at b
+    if (!valid(p, 0.5 * (columnEdge(b) + columnEdge(b + 1))))
+        return false;
+    while (b - a > 1) {
+        const int m = (a + b) / 2;
+        if (valid(p, 0.5 * (columnEdge(m) + columnEdge(m + 1))))
+            b = m;
+        else
+            a = m;
+    }
+    lo = b == 0 ? F::XLGEN : columnEdge(b);
+    // The decimal edge may locate in the cell west of it: step east until it is valid.
+    double step = 1e-15;
+    for (int i = 0; i < 60 && !valid(p, lo); ++i) {
+        lo += step;
+        step *= 2.0;
+    }
+    hi = F::XUGEN;
+    step = 1e-15;
+    for (int i = 0; i < 60 && !valid(p, hi); ++i) {
+        hi -= step;
+        step *= 2.0;
+    }
+    return valid(p, lo) && valid(p, hi);
+}
+
+template <class F>
+int Search<F>::solveX(int q, double p, double y, double tol, double lo, double hi, double& x, double& excess) const {
+    // Range decisions at the search's aim; x itself to nearly full precision, since the second input's
+    // residual inherits x's error (v inside the dome moves 0.03 m3/kg per unit x).
+    const double ftol = kAim * tol, xtol = kInner * tol;
+    if (q == qX) {
+        excess = y < lo ? lo - y : y - hi;
+        if (y < lo)
+            return below;
+        if (y > hi)
+            return above;
+        x = y;
+        return found;
+    }
+    const double flo = value(q, p, lo) - y, fhi = value(q, p, hi) - y;
+    excess = flo > ftol ? flo : -fhi;
+    if (!(flo <= ftol))
+        return flo > ftol ? below : unsolved;
+    if (!(fhi >= -ftol))
+        return fhi < -ftol ? above : unsolved;
+    if ((q == qT || q == qDTsh) && lo < 0.0 && hi > 1.0) {
+        // flat inside the dome: every x from 0 to 1 fits (to the answer's tolerance, not the search's)
+        if (std::fabs(value(q, p, 0.0) - y) <= tol && std::fabs(value(q, p, 1.0) - y) <= tol) {
+            x = 0.0;
+            return flat;
+        }
+    }
+    if (flo >= -xtol) {
+        x = lo;
+        return found;
+    }
+    if (fhi <= xtol) {
+        x = hi;
+        return found;
+    }
+    // Bracket on the column edges, then close it inside one cell.
+    double a = lo, fa = flo, b = hi, fb = fhi;
+    int ca = static_cast<int>(std::floor((lo - F::XLGEN) * F::XINCGEN_RE)) + 1;
+    int cb = static_cast<int>(std::ceil((hi - F::XLGEN) * F::XINCGEN_RE)) - 1;
+    if (ca < 0)
+        ca = 0;
+    if (cb > F::NXGEN - 1)
+        cb = F::NXGEN - 1;
+    while (cb >= ca) {
+        const int m = (ca + cb) / 2;
+        const double xm = columnEdge(m);
+        if (xm <= a || xm >= b)
+            break;
+        const double fm = value(q, p, xm) - y;
+        if (std::fabs(fm) <= xtol) {
+            x = xm;
+            return found;
+        }
+        if (fm < 0.0) {
+            a = xm;
+            fa = fm;
+            ca = m + 1;
+        } else {
+            b = xm;
+            fb = fm;
+            cb = m - 1;
+        }
+    }
+    double fx = 0.0;
+    x = brent([&](double xi) { return value(q, p, xi) - y; }, a, fa, b, fb, xtol, fx);
+    return std::fabs(fx) <= ftol ? found : unsolved;
+}
+
+template <class F> typename Search<F>::RowEval Search<F>::at(double p) const {
+    RowEval e{p, unsolved, 0.0, 0.0, 0.0};
+    if (!(p >= F::PLGEN && p <= F::PUGEN))
+        return e;
+    // The whole row, extrapolated cells below the liquid bound included: the bound is a staircase along
+    // an isotherm, and lines of constant h, s, v or T run along it in and out of the valid cells. On the
+    // whole row g is continuous in p; roots outside the valid region are dropped afterwards.
+    e.kind = solveX(qa_, p, ya_, tola_, F::XLGEN, F::XUGEN, e.x, e.d);
+    if (e.kind == found)
+        e.g = value(qb_, p, e.x) - yb_;
+    return e;
+}
+
+template <class F> bool Search<F>::pressureOfTs(double Ts, double& p) const {
+    const double tol = kAim * toleranceOf(qTs, Ts);
+    const double flo = value(qTs, F::PLGEN, 0.5) - Ts, fhi = value(qTs, F::PUGEN, 0.5) - Ts;
+    if (!(flo <= tol && fhi >= -tol))
+        return false;
+    if (std::fabs(flo) <= tol) {
+        p = F::PLGEN;
+        return true;
+    }
+    if (std::fabs(fhi) <= tol) {
+        p = F::PUGEN;
+        return true;
+    }
+    double fbest = 0.0;
+    p = brent([&](double pi) { return value(qTs, pi, 0.5) - Ts; }, F::PLGEN, flo, F::PUGEN, fhi, tol, fbest);
+    return std::fabs(fbest) <= tol;
+}
+
+namespace {
+inline int regionOf(double x) { return x < 0.0 ? 0 : (x <= 1.0 ? 1 : 2); }
+} // namespace
+
+template <class F>
+void Search<F>::finish(double p, double x, int solverStatus, GenRefPropertiesAll& record, int& status) {
+    GenRefProperties values;
+    int lookupStatus = 0;
+    r_.computeGenValues_px(p, x, &values, lookupStatus);
+    record = {p,         x,         values.T,      values.Ts,   values.v,    values.h, values.s,
+              values.Cp, values.mu, values.lambda, values.CpCv, values.n_is, values.c, values.dTglide};
+    status = iteration::GetErrorCode(solverStatus, lookupStatus);
+    // An answer must give back both inputs; a state outside the valid region is never one.
+    const bool back = std::fabs(value(q1_, p, x) - y1_) <= toleranceOf(q1_, y1_) &&
+                      std::fabs(value(q2_, p, x) - y2_) <= toleranceOf(q2_, y2_);
+    if (!back && (status == 0 || status == ErrorFlagNum::NoDefinition::twoPhaseNoDefinition ||
+                  (status >= 401 && status <= 405)))
+        status = ErrorFlagNum::NonConvergence::maximumIterations;
+    status = state_detail::physicalStatus(record, status);
+}
+
+namespace {
+inline void fillUnsolved(GenRefPropertiesAll& record) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    record = {nan, nan, nan, nan, nan, nan, nan, nan, nan, nan, nan, nan, nan, nan};
+}
+} // namespace
+
+template <class F>
+void Search<F>::fixedPressure(double p, int q, double y, GenRefPropertiesAll& record, int& status) {
+    using namespace ErrorFlagNum;
+    double lo = 0.0, hi = 0.0, x = 0.0;
+    if (!validRange(p, lo, hi)) {
+        fillUnsolved(record);
+        status = outRange::outUpper::pout;
+        return;
+    }
+    double excess = 0.0;
+    const int kind = solveX(q, p, y, toleranceOf(q, y), lo, hi, x, excess);
+    if (kind == below || kind == above || kind == unsolved) {
+        fillUnsolved(record);
+        status = kind == unsolved ? NonConvergence::maximumIterations : outRange::outUpper::xout;
+        return;
+    }
+    finish(p, x, kind == flat ? NonConvergence::multipleSolution_2ph : 0, record, status);
+}
+
+template <class F> void Search<F>::alongRows(GenRefPropertiesAll& record, int& status) {
+    using namespace ErrorFlagNum;
+    constexpr int kStep = 16;
+    constexpr int kMaxRoots = 8;
+    constexpr int kStack = 256;
+    struct Interval {
+        RowEval a, b;
+    };
+    RowEval roots[kMaxRoots];
+    int nroots = 0;
+    auto addRoot = [&](const RowEval& e) {
+        if (!valid(e.p, e.x))
+            return;
+        for (int i = 0; i < nroots; ++i)
+            if (std::fabs(roots[i].p - e.p) <= 1e-9 * e.p)
+                return;
+        if (nroots < kMaxRoots)
+            roots[nroots++] = e;
+    };
+    Interval stack[kStack];
+    int top = 0;
+    auto rowPressure = [](int row) { return static_cast<double>(F::GEN[row * F::NXGEN * F::NGENCOL]); };
+    constexpr int kScan = (F::NPGEN - 1 + kStep - 1) / kStep + 1;
+    constexpr int kKinks = 8;
+    RowEval scan[kScan + kKinks];
+    int n = 0;
+    for (int row = 0;; row += kStep) {
+        if (row > F::NPGEN - 1)
+            row = F::NPGEN - 1;
+        scan[n++] = at(rowPressure(row));
+        if (row == F::NPGEN - 1)
+            break;
+    }
+    // g has a kink where the row's solution crosses a saturation line: a pair of roots straddling the line
+    // (a subcooled state and its two-phase twin) is seen only with the crossing as a sample.
+    if (qa_ != qX) {
+        const int scanned = n;
+        for (int i = 0; i + 1 < scanned && n < kScan + kKinks; ++i) {
+            const RowEval &a = scan[i], &b = scan[i + 1];
+            if (a.kind != found || b.kind != found)
+                continue;
+            for (double line : {0.0, 1.0}) {
+                if ((a.x < line) == (b.x < line) || n >= kScan + kKinks)
+                    continue;
+                RowEval last = a;
+                double fbest = 0.0;
+                const double p = brent(
+                    [&](double pi) {
+                        last = at(pi);
+                        return last.kind == found ? last.x - line : 0.0;
+                    },
+                    a.p, a.x - line, b.p, b.x - line, 1e-12, fbest);
+                if (last.p != p)
+                    last = at(p);
+                if (last.kind == found && last.p > a.p && last.p < b.p)
+                    scan[n++] = last;
+            }
+        }
+        for (int i = scanned; i < n; ++i) // into pressure order
+            for (int j = i; j > 0 && scan[j].p < scan[j - 1].p; --j)
+                std::swap(scan[j], scan[j - 1]);
+    }
+    for (int i = 0; i + 1 < n; ++i)
+        stack[top++] = Interval{scan[i], scan[i + 1]};
+    // A pair of roots inside one scan step shows as a sampled minimum of |g| without a change of sign, and
+    // a short stretch of rows where the first input is inside the row's range (next to the liquid bound,
+    // which runs along an isotherm, as the lines of constant h, s, v and T nearly do) as a sampled minimum
+    // of how far it lies outside. Search the minimum (golden section) and split there when it is crossed.
+    auto extremum = [&](const RowEval& a, const RowEval& mid, const RowEval& b) {
+        const bool residual = mid.kind == found;
+        const double sign = mid.g < 0.0 ? -1.0 : 1.0;
+        // height <= 0 marks a crossing
+        auto height = [&](const RowEval& e) {
+            if (residual)
+                return e.kind == found ? sign * e.g - kAim * tolb_ : std::numeric_limits<double>::infinity();
+            return e.kind == mid.kind ? e.d : (e.kind == unsolved ? std::numeric_limits<double>::infinity() : -1.0);
+        };
+        constexpr double kGolden = 0.6180339887498949;
+        double lo = a.p, hi = b.p;
+        RowEval c = at(hi - kGolden * (hi - lo)), d = at(lo + kGolden * (hi - lo));
+        for (int it = 0; it < 80 && hi - lo > 1e-13 * hi; ++it) {
+            const RowEval& low = height(c) < height(d) ? c : d;
+            if (height(low) <= 0.0) {
+                if (top + 2 <= kStack) {
+                    stack[top++] = Interval{a, low};
+                    stack[top++] = Interval{low, b};
+                }
+                return;
+            }
+            if (height(c) < height(d)) {
+                hi = d.p;
+                d = c;
+                c = at(hi - kGolden * (hi - lo));
+            } else {
+                lo = c.p;
+                c = d;
+                d = at(lo + kGolden * (hi - lo));
+            }
+        }
+    };
+    auto level = [](const RowEval& e) { return e.kind == found ? std::fabs(e.g) : e.d; };
+    auto sameSide = [](const RowEval& a, const RowEval& b) {
+        if (a.kind != b.kind || a.kind == unsolved || a.kind == flat)
+            return false;
+        return a.kind != found || (a.g < 0.0) == (b.g < 0.0);
+    };
+    for (int i = 0; i < n; ++i) {
+        const RowEval& e = scan[i];
+        const bool leftLower = i == 0 || (sameSide(scan[i - 1], e) && level(e) < level(scan[i - 1]));
+        const bool rightLower = i == n - 1 || (sameSide(e, scan[i + 1]) && level(e) <= level(scan[i + 1]));
+        if (e.kind == unsolved || e.kind == flat || !leftLower || !rightLower || (i == 0 && i == n - 1))
+            continue;
+        extremum(i == 0 ? e : scan[i - 1], e, i == n - 1 ? e : scan[i + 1]);
+    }
+    // Stack order does not matter: every interval is refined on its own.
+    while (top > 0) {
+        const Interval iv = stack[--top];
+        const RowEval &a = iv.a, &b = iv.b;
+        if (a.kind == found && std::fabs(a.g) <= kAim * tolb_)
+            addRoot(a);
+        if (b.kind == found && std::fabs(b.g) <= kAim * tolb_)
+            addRoot(b);
+        const bool tiny = b.p - a.p <= 1e-13 * b.p;
+        if (a.kind == found && b.kind == found) {
+            if ((a.g < 0.0) == (b.g < 0.0) || tiny)
+                continue;
+            // Brent on p; a row inside where the first input leaves the valid range splits the bracket.
+            bool broken = false;
+            RowEval last = a;
+            double fbest = 0.0;
+            const double p = brent(
+                [&](double pi) {
+                    if (broken)
+                        return 0.0;
+                    last = at(pi);
+                    if (last.kind != found) {
+                        broken = true;
+                        return 0.0;
+                    }
+                    return last.g;
+                },
+                a.p, a.g, b.p, b.g, kAim * tolb_, fbest);
+            if (broken) {
+                if (top + 2 <= kStack && last.p > a.p && last.p < b.p) {
+                    stack[top++] = Interval{a, last};
+                    stack[top++] = Interval{last, b};
+                }
+                continue;
+            }
+            if (last.p != p)
+                last = at(p);
+            if (last.kind == found && std::fabs(last.g) <= kAim * tolb_)
+                addRoot(last);
+            continue;
+        }
+        // One end outside the first input's range, or both on different sides: bisect.
+        if (tiny || (a.kind == b.kind && a.kind != found))
+            continue;
+        const RowEval m = at(0.5 * (a.p + b.p));
+        if (top + 2 <= kStack) {
+            stack[top++] = Interval{a, m};
+            stack[top++] = Interval{m, b};
+        }
+    }
+    if (nroots == 0) {
+        fillUnsolved(record);
+        status = NonConvergence::noSolution;
+        return;
+    }
+    // Roots between which the second input stays within kApart tolerances are one answer: the pair
+    // fixes the state only weakly there (subcooled liquid), not twice.
+    constexpr double kApart = 1000.0;
+    for (int i = 1; i < nroots; ++i)
+        for (int j = i; j > 0 && roots[j].p < roots[j - 1].p; --j)
+            std::swap(roots[j], roots[j - 1]);
+    int kept = 1;
+    for (int i = 1; i < nroots; ++i) {
+        const RowEval &lo = roots[kept - 1], &hi = roots[i];
+        bool apart = false;
+        for (int k = 1; k <= 7 && !apart; ++k) {
+            const RowEval m = at(lo.p + (hi.p - lo.p) * (k / 8.0));
+            apart = m.kind != found || std::fabs(m.g) > kApart * tolb_;
+        }
+        if (apart)
+            roots[kept++] = hi;
+    }
+    nroots = kept;
+    int best = 0, regions = 0;
+    for (int i = 0; i < nroots; ++i) {
+        regions |= 1 << regionOf(roots[i].x);
+        if (roots[i].p < roots[best].p)
+            best = i;
+    }
+    int solverStatus = 0;
+    if (nroots > 1)
+        solverStatus = regions == 1   ? NonConvergence::multipleSolution_Liquid
+                       : regions == 2 ? NonConvergence::multipleSolution_2ph
+                       : regions == 4 ? NonConvergence::multipleSolution_Vapor
+                                      : NonConvergence::multipleSolution_MulPhase;
+    finish(roots[best].p, roots[best].x, solverStatus, record, status);
+}
+
+template <class F>
+void Search<F>::solve(int q1, double y1, int q2, double y2, GenRefPropertiesAll& record, int& status) {
+    using namespace ErrorFlagNum;
+    status = 0;
+    if (q1 < 0 || q1 >= kQuantityCount || q2 < 0 || q2 >= kQuantityCount || q1 == q2 || !std::isfinite(y1) ||
+        !std::isfinite(y2)) {
+        fillUnsolved(record);
+        status = NonConvergence::noSolution;
+        return;
+    }
+    // In a fixed order, so that (a, b) and (b, a) are the same search.
+    if (q2 < q1) {
+        std::swap(q1, q2);
+        std::swap(y1, y2);
+    }
+    q1_ = q1;
+    q2_ = q2;
+    y1_ = y1;
+    y2_ = y2;
+    auto pressureOnly = [](int q) { return q == qP || q == qTs; };
+    if (pressureOnly(q1) && pressureOnly(q2)) {
+        fillUnsolved(record); // p and Ts never fix a state
+        status = NonConvergence::noSolution;
+        return;
+    }
+    // A pressure-only input fixes the row; T with dTsh fixes it through Ts = T - dTsh.
+    if (pressureOnly(q1) || pressureOnly(q2) || (q1 == qT && q2 == qDTsh)) {
+        double p = 0.0;
+        int q = q2;
+        double y = y2;
+        if (q1 == qP) {
+            p = y1;
+        } else {
+            double Ts = 0.0;
+            if (q2 == qTs) { // (x, Ts), (T, Ts)
+                Ts = y2;
+                q = q1;
+                y = y1;
+            } else if (q1 == qTs) {
+                Ts = y1;
+            } else { // (T, dTsh)
+                Ts = y1 - y2;
+                q = qT;
+                y = y1;
+            }
+            if (!pressureOfTs(Ts, p)) {
+                fillUnsolved(record);
+                status = outRange::outUpper::Tsout;
+                return;
+            }
+        }
+        fixedPressure(p, q, y, record, status);
+        return;
+    }
+    // Superheat zero: the whole dome (or the lines) fits.
+    if ((q1 == qDTsh && std::fabs(y1) <= toleranceOf(qDTsh, y1)) ||
+        (q2 == qDTsh && std::fabs(y2) <= toleranceOf(qDTsh, y2))) {
+        fillUnsolved(record);
+        status = NonConvergence::multipleSolution_2ph;
+        return;
+    }
+    // The input solved for x on each row: x itself, else the most strictly monotone along the row.
+    auto rank = [](int q) { return q == qX ? 0 : q == qH ? 1 : q == qS ? 2 : q == qV ? 3 : q == qT ? 4 : 5; };
+    const bool firstInner = rank(q1) <= rank(q2);
+    qa_ = firstInner ? q1 : q2;
+    ya_ = firstInner ? y1 : y2;
+    qb_ = firstInner ? q2 : q1;
+    yb_ = firstInner ? y2 : y1;
+    tola_ = toleranceOf(qa_, ya_);
+    tolb_ = toleranceOf(qb_, yb_);
+    alongRows(record, status);
+}
+
+} // namespace state_search
+} // namespace RefrigerantProperties
