@@ -492,6 +492,9 @@ const char* vuvLibraryVersion(void);
  *     of the record (computeGenValues_ph: "p", "x", "T", "Ts", "v", "h", "s", ...; computeGenValues2_px
  *     writes only "T", "Ts", "v", "h", "s"), and a status unless the operation has none
  *   - computeConcentration_px: "cliq", "cvap" (the fluid has one component), no status
+ *   - after them the state entry (vuvState), one operation per pair: "state_" and the two input names in
+ *     the order below ("state_ph", "state_hs", "state_TdTsh"; no "state_pTs"), the outputs of
+ *     computeGenValues_ph and a status; an instance not of this library gets NaN and 407
  * Inputs are named by the suffix of the operation, in order: "p", "x", "T", "Ts", "h", "s", "v", "dTsh".
  *
  * Arrays are given by a base pointer and a stride in bytes, so numpy arrays of any stride and columns

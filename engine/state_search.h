@@ -354,7 +354,7 @@ template <class F> void Search<F>::alongRows(GenRefPropertiesAll& record, int& s
     using namespace ErrorFlagNum;
     constexpr int kStep = 16;
     constexpr int kMaxRoots = 8;
-    constexpr int kStack = 256;
+    constexpr int kStack = 1024;
     struct Interval {
         RowEval a, b;
     };
@@ -373,8 +373,8 @@ template <class F> void Search<F>::alongRows(GenRefPropertiesAll& record, int& s
     int top = 0;
     auto rowPressure = [](int row) { return static_cast<double>(F::GEN[row * F::NXGEN * F::NGENCOL]); };
     constexpr int kScan = (F::NPGEN - 1 + kStep - 1) / kStep + 1;
-    constexpr int kKinks = 8;
-    RowEval scan[kScan + kKinks];
+    constexpr int kKinks = 8, kRefined = 512;
+    RowEval scan[kScan + kKinks + kRefined];
     int n = 0;
     for (int row = 0;; row += kStep) {
         if (row > F::NPGEN - 1)
@@ -412,7 +412,36 @@ template <class F> void Search<F>::alongRows(GenRefPropertiesAll& record, int& s
             for (int j = i; j > 0 && scan[j].p < scan[j - 1].p; --j)
                 std::swap(scan[j], scan[j - 1]);
     }
-    for (int i = 0; i + 1 < n; ++i)
+    // Where g comes within kBand tolerances of zero without changing sign, the interpolant's own wiggles
+    // (a cell wide; the weakly fixed liquid pairs and the states next to the lines) may hide a pair of
+    // roots: sample every row there, and the middle of every row.
+    constexpr double kBand = 1e4;
+    {
+        const int coarse = n;
+        RowEval fine[kScan + kKinks + kRefined];
+        int m = 0;
+        for (int i = 0; i < coarse; ++i) {
+            fine[m++] = scan[i];
+            if (i + 1 == coarse)
+                break;
+            const RowEval &a = scan[i], &b = scan[i + 1];
+            if (a.kind != found || b.kind != found || (a.g < 0.0) != (b.g < 0.0) ||
+                std::fmin(std::fabs(a.g), std::fabs(b.g)) > kBand * tolb_)
+                continue;
+            const int r0 = locateGenRow<F>(a.p), r1 = locateGenRow<F>(b.p);
+            for (int row = r0; row <= r1 && m + 2 < kScan + kKinks + kRefined - (coarse - i); ++row) {
+                const double pr = rowPressure(row), pn = rowPressure(row + 1), pm = std::sqrt(pr * pn);
+                if (pr > a.p && pr < b.p)
+                    fine[m++] = at(pr);
+                if (pm > a.p && pm < b.p)
+                    fine[m++] = at(pm);
+            }
+        }
+        n = m;
+        for (int i = 0; i < n; ++i)
+            scan[i] = fine[i];
+    }
+    for (int i = 0; i + 1 < n && top < kStack; ++i)
         stack[top++] = Interval{scan[i], scan[i + 1]};
     // A pair of roots inside one scan step shows as a sampled minimum of |g| without a change of sign, and
     // a short stretch of rows where the first input is inside the row's range (next to the liquid bound,
@@ -458,11 +487,16 @@ template <class F> void Search<F>::alongRows(GenRefPropertiesAll& record, int& s
     };
     for (int i = 0; i < n; ++i) {
         const RowEval& e = scan[i];
-        const bool leftLower = i == 0 || (sameSide(scan[i - 1], e) && level(e) < level(scan[i - 1]));
-        const bool rightLower = i == n - 1 || (sameSide(e, scan[i + 1]) && level(e) <= level(scan[i + 1]));
+        // a neighbour across a change of sign or kind is handled by the bracket between them
+        const bool leftLower = i == 0 || !sameSide(scan[i - 1], e) || level(e) < level(scan[i - 1]);
+        const bool rightLower = i == n - 1 || !sameSide(e, scan[i + 1]) || level(e) <= level(scan[i + 1]);
         if (e.kind == unsolved || e.kind == flat || !leftLower || !rightLower || (i == 0 && i == n - 1))
             continue;
-        extremum(i == 0 ? e : scan[i - 1], e, i == n - 1 ? e : scan[i + 1]);
+        // the minimum lies on one side of the sample: search each side that keeps its sign
+        if (i > 0 && sameSide(scan[i - 1], e))
+            extremum(scan[i - 1], e, e);
+        if (i < n - 1 && sameSide(e, scan[i + 1]))
+            extremum(e, e, scan[i + 1]);
     }
     // Stack order does not matter: every interval is refined on its own.
     while (top > 0) {
