@@ -1799,6 +1799,53 @@ module vuvo_interfaces
         real(c_double) function Tinc() bind(C, name="Tinc")
             import
         end function Tinc
+        subroutine vuvState(name1, value1, name2, value2, p, x, T, Ts, v, h, s, Cp, mu, lambda, CpCv, n_is, c, &
+                dTglide, status) bind(C, name="vuvState")
+            import
+            character(kind=c_char), intent(in) :: name1(*)
+            type(c_ptr), value :: value1
+            character(kind=c_char), intent(in) :: name2(*)
+            type(c_ptr), value :: value2
+            real(c_double), intent(inout) :: p
+            real(c_double), intent(inout) :: x
+            real(c_double), intent(inout) :: T
+            real(c_double), intent(inout) :: Ts
+            real(c_double), intent(inout) :: v
+            real(c_double), intent(inout) :: h
+            real(c_double), intent(inout) :: s
+            real(c_double), intent(inout) :: Cp
+            real(c_double), intent(inout) :: mu
+            real(c_double), intent(inout) :: lambda
+            real(c_double), intent(inout) :: CpCv
+            real(c_double), intent(inout) :: n_is
+            real(c_double), intent(inout) :: c
+            real(c_double), intent(inout) :: dTglide
+            integer(c_int), intent(inout) :: status
+        end subroutine vuvState
+        subroutine vuvStateWith(instance, name1, value1, name2, value2, p, x, T, Ts, v, h, s, Cp, mu, lambda, &
+                CpCv, n_is, c, dTglide, status) bind(C, name="vuvStateWith")
+            import
+            type(c_ptr), value :: instance
+            character(kind=c_char), intent(in) :: name1(*)
+            type(c_ptr), value :: value1
+            character(kind=c_char), intent(in) :: name2(*)
+            type(c_ptr), value :: value2
+            real(c_double), intent(inout) :: p
+            real(c_double), intent(inout) :: x
+            real(c_double), intent(inout) :: T
+            real(c_double), intent(inout) :: Ts
+            real(c_double), intent(inout) :: v
+            real(c_double), intent(inout) :: h
+            real(c_double), intent(inout) :: s
+            real(c_double), intent(inout) :: Cp
+            real(c_double), intent(inout) :: mu
+            real(c_double), intent(inout) :: lambda
+            real(c_double), intent(inout) :: CpCv
+            real(c_double), intent(inout) :: n_is
+            real(c_double), intent(inout) :: c
+            real(c_double), intent(inout) :: dTglide
+            integer(c_int), intent(inout) :: status
+        end subroutine vuvStateWith
         type(c_ptr) function vuvLibraryVersion() bind(C, name="vuvLibraryVersion")
             import
         end function vuvLibraryVersion
