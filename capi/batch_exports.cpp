@@ -2,12 +2,14 @@
 // is generated from the slot list, so it follows the interface without a hand-kept copy; each entry
 // carries a loop over the states that calls the operation exactly as a host would, one state at a time.
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <type_traits>
 #include <typeinfo>
 
 #include "Refrig.h"
 #include "batch_kernels.h"
+#include "sat_status.h"
 #include "state_entry.h"
 #include "vuvO1233di.h"
 
@@ -221,12 +223,28 @@ template <class Op, class C> void runQuality(C& c, const Args& a) {
     }
 }
 
+// The saturated pipe derivative records leave the status alone; the batch reports for them the status of
+// the saturated derivative record at the same inputs, which depends on the inputs alone.
+template <class Op> constexpr bool kSaturatedPipeDerivative =
+    sameName(Op::kName, "computeDpSatValuesPipe_px") || sameName(Op::kName, "computeDxSatValuesPipe_px");
+
+// An implementation served through its dispatch table is judged against this library's pressure range
+// (both data sets share it), so that it still sees one call per state.
+template <class C> int saturatedDerivativeStatus(double p, double x) {
+    if constexpr (std::is_same_v<C, RefrigerantInterface>)
+        return saturatedRecordStatus<R1233zd>(p, x);
+    else
+        return saturatedRecordStatus<C>(p, x);
+}
+
 template <class Op, class C> void runRecords(C& c, const Args& a) {
     constexpr FieldList fields = Op::kFields;
     for (std::size_t i = 0; i < a.n; ++i) {
         typename Op::Result record{};
         int status = 0;
         Op::call(c, a.in0(i), a.in1(i), &record, status);
+        if constexpr (kSaturatedPipeDerivative<Op>)
+            status = saturatedDerivativeStatus<C>(a.in0(i), a.in1(i));
         const char* bytes = reinterpret_cast<const char*>(&record);
         for (int k = 0; k < fields.count; ++k) {
             double v;
@@ -462,6 +480,53 @@ const char* pairInput(const char* name, int k) {
     return nullptr;
 }
 
+// Whether an element of the progression base + i * stride (0 <= i < n) shares a byte with the double at `at`.
+bool meets(std::intptr_t base, std::intptr_t stride, std::size_t n, std::intptr_t at) {
+    constexpr std::intptr_t size = sizeof(double);
+    const std::intptr_t d = at - base;
+    if (stride == 0)
+        return d > -size && d < size;
+    const std::intptr_t last = static_cast<std::intptr_t>(n - 1);
+    std::intptr_t k = d / stride;
+    for (std::intptr_t i = k - 1; i <= k + 1; ++i)
+        if (i >= 0 && i <= last && d - i * stride > -size && d - i * stride < size)
+            return true;
+    return false;
+}
+
+// An output that shares bytes with an input without being that very array (same base, same stride): the
+// block loops read inputs a chunk ahead of their writes, so the results would depend on the overlap.
+// Interleaved columns of one array of structures share no bytes and pass.
+bool overlapsPartly(const char* out, std::ptrdiff_t outStride, const char* in, std::ptrdiff_t inStride,
+                    std::size_t n) {
+    if (out == in && outStride == inStride)
+        return false;
+    const std::intptr_t o = reinterpret_cast<std::intptr_t>(out), b = reinterpret_cast<std::intptr_t>(in);
+    if (inStride == 0)
+        return meets(o, outStride, n, b);
+    if (outStride == 0)
+        return meets(b, inStride, n, o);
+    if (outStride == inStride) {
+        // out_i meets in_j where out - in = (j - i) * stride within a double: j - i is one of three values
+        const std::intptr_t d = o - b, s = inStride, last = static_cast<std::intptr_t>(n - 1);
+        const std::intptr_t k = d / s;
+        for (std::intptr_t j = k - 1; j <= k + 1; ++j)
+            if (j >= -last && j <= last && d - j * s > -8 && d - j * s < 8)
+                return true;
+        return false;
+    }
+    // Different strides: the byte ranges the two arrays span.
+    auto span = [n](std::intptr_t base, std::intptr_t stride, std::intptr_t& first, std::intptr_t& end) {
+        const std::intptr_t reach = (stride < 0 ? -stride : stride) * static_cast<std::intptr_t>(n - 1);
+        first = stride < 0 ? base - reach : base;
+        end = (stride < 0 ? base : base + reach) + 8;
+    };
+    std::intptr_t oFirst = 0, oEnd = 0, iFirst = 0, iEnd = 0;
+    span(o, outStride, oFirst, oEnd);
+    span(b, inStride, iFirst, iEnd);
+    return oFirst < iEnd && iFirst < oEnd;
+}
+
 } // namespace
 
 extern "C" {
@@ -543,6 +608,10 @@ VUV_EXPORT int vuvBatchEval(RefrigerantInterface* instance, int op, std::size_t 
     }
     a.statusBase = reinterpret_cast<char*>(status);
     a.statusStride = status_stride_bytes;
+    for (int k = 0; k < count; ++k)
+        if ((o->inputs > 0 && overlapsPartly(a.outBase[k], a.outStride[k], a.in0Base, a.in0Stride, n)) ||
+            (o->inputs > 1 && overlapsPartly(a.outBase[k], a.outStride[k], a.in1Base, a.in1Stride, n)))
+            return VUV_BATCH_EOVERLAP;
     return o->eval(*target, a);
 }
 

@@ -18,7 +18,10 @@
  * Status codes (last argument of the record exports):
  * | code | meaning |
  * |---|---|
- * | 0 | valid single-phase state |
+ * | 0 | valid state (the records give it to single-phase states and 501 inside the dome; the solvers, px_...
+ *       and x_pv, x_pdTsh, x_ps, give 0 to two-phase states too) |
+ * | 1 | derivatives delivered: the derivative pipe records computeDpGenValuesPipev2_px and
+ *       computeDxGenValuesPipev2_px always give it, with no verdict on the state |
  * | 302 | pressure outside the tables |
  * | 303 | x outside the valid range of its pressure row |
  * | 304 | saturation temperature out of range |
@@ -41,7 +44,13 @@
  *
  * Marker values returned in place of a pressure or quality: 777777777.0 (no state found), 999999999.0
  * (several pressures or every saturation pressure fit), 88888888.0 (superheat and quality contradict
- * each other), -10.0 / 10.0 (quality from (p, T) outside the table).
+ * each other), -10.0 / 10.0 (quality from (p, T) outside the table). Where the quality from (p, T) is a
+ * marker, h_pT gives NaN: there is no state.
+ *
+ * The saturated derivative pipe records (computeDpSatValuesPipe_px, computeDxSatValuesPipe_px) leave the
+ * caller's status as it was through the object interface; the batch interface, and the bindings and tool
+ * built on it, report for them the status of computeSatDpValues_px / computeSatDxValues_px at the same
+ * inputs.
  *
  * Thread safety: once InitialDll() has returned, any number of threads may call the property exports
  * at once. InitialDll, ReleaseDll and writes to Use_bilinear or Use_accurate must not overlap any call.
@@ -211,7 +220,7 @@ double cliq_px(double* p, double* x);
 double p_Tx(double* T, double* x);
 /** Pressure [Pa] at saturation temperature Ts [K] and quality x [-]. */
 double p_Tsx(double* Ts, double* x);
-/** Specific enthalpy [J/kg] at pressure p [Pa] and temperature T [K]. */
+/** Specific enthalpy [J/kg] at pressure p [Pa] and temperature T [K]; NaN where no quality reaches T. */
 double h_pT(double* p, double* T);
 /** Specific enthalpy [J/kg] at pressure p [Pa] and entropy s [J/(kg K)]. */
 double h_ps(double* p, double* s);
@@ -509,6 +518,8 @@ const char* vuvLibraryVersion(void);
 #define VUV_BATCH_EEMPTY (-3)    /**< n is 0 */
 #define VUV_BATCH_ENULL (-4)     /**< a null array that the operation needs (input, outputs, an output, its
                                       strides, or the status array of an operation with a status) */
+#define VUV_BATCH_EOVERLAP (-5)  /**< an output shares memory with an input without being that very array
+                                      (same base and stride): exact in-place use is fine, partial overlap is not */
 
 /** Number of batch operations; their indices run from 0 to vuvBatchCount() - 1. Needs no instance. */
 int vuvBatchCount(void);
@@ -538,7 +549,9 @@ int vuvBatchHasStatus(int op);
     @param output_strides_bytes  vuvBatchOutputs(op) strides in bytes, one per output
     @param status    n statuses (may be NULL for an operation without status, and is then not written)
     @param status_stride_bytes  bytes from one state's status to the next
-    @return 0, or a negative VUV_BATCH_E... code, checked in that order; on an error nothing is written. */
+    @return 0, or a negative VUV_BATCH_E... code, checked in that order; on an error nothing is written.
+    An output may be exactly an input (same base, same stride); one that overlaps an input otherwise is
+    refused with VUV_BATCH_EOVERLAP, since the loops read inputs ahead of their writes. */
 int vuvBatchEval(vuv_refrigerant_handle instance, int op, size_t n, const double* in0, ptrdiff_t in0_stride_bytes,
                  const double* in1, ptrdiff_t in1_stride_bytes, double* const* outputs,
                  const ptrdiff_t* output_strides_bytes, int* status, ptrdiff_t status_stride_bytes);

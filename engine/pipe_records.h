@@ -4,6 +4,7 @@
 #include "Refrig.h"
 #include "bicubic_patch.h"
 #include "lookup.h"
+#include "sat_status.h"
 
 namespace RefrigerantProperties {
 
@@ -127,13 +128,12 @@ void Refrigerant<Fluid>::computeGenValuesPipev2_px(double p, double x, GenRefPro
 template <class Fluid>
 void Refrigerant<Fluid>::computeSatValuesPipe_px(double p, double x, SatRefPropertiesPipe* record, int& status) {
     using namespace pipe_detail;
-    // Above PUSAT the saturated values are extrapolated: out of range, as in the saturated records.
-    const bool aboveTable = p > Fluid::PUSAT;
+    // The status of the saturated records at the same inputs.
+    status = saturatedRecordStatus<Fluid>(p, x);
     if (p > Fluid::PSEUDO)
         p = Fluid::PSEUDO;
     int row, col;
     computeSatIndex(p, x, row, col);
-    status = aboveTable ? ErrorFlagNum::outRange::outUpper::pout : computeSatErrorFlag(p, x);
     double value[11];
     if (Use_bilinear) {
         double buf[7], corner[4], fx, fp;
@@ -219,7 +219,9 @@ void Refrigerant<Fluid>::computeDxGenValuesPipev2_px(double p, double x, GenRefP
     fillGenPipeDerivatives(p, x, false, record, status);
 }
 
-// The saturated derivative records leave the caller's status as it was.
+// The saturated derivative records leave the caller's status as it was (the object interface has always
+// done so); the batch interface reports saturatedRecordStatus for them, the status of computeSatDpValues_px
+// and computeSatDxValues_px at the same inputs.
 template <class Fluid>
 void Refrigerant<Fluid>::computeDpSatValuesPipe_px(double p, double x, SatRefPropertiesPipe* record, int&) {
     fillSatPipeDerivatives(p, x, true, record);

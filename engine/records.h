@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "lookup.h"
+#include "sat_status.h"
 
 namespace RefrigerantProperties {
 
@@ -61,6 +62,13 @@ template <class R, class F> int genColumnSlopes(Slope along, double p, double x,
 
 enum class SatEval { value, slopeX, slopeP };
 
+template <int N> bool allFinite(const double (&v)[N]) {
+    for (double d : v)
+        if (!std::isfinite(d))
+            return false;
+    return true;
+}
+
 // SAT (or, with concentrations, CON) columns first..last at (p, x), indexed by column; p is already
 // limited to PSEUDO. Values hold x to [0, 1]; the derivatives are taken at x as it is.
 template <class R, class F, bool concentrations, int first, int last>
@@ -104,25 +112,26 @@ void satColumns(SatEval eval, double p, double x, double *value) {
         sat_patch::columns<F, Eval::slopeX>(F::SAT, F::NSATCOL, table, width, ks, row, col, p, x, out);
     else
         sat_patch::columns<F, Eval::slopeP>(F::SAT, F::NSATCOL, table, width, ks, row, col, p, x, out);
+    // Far enough out (or at an infinite x) the cubic in x overflows: there the slopes are taken on the
+    // grid, at the x the values and the single-column slopes use.
+    if (eval != SatEval::value && !std::isnan(x) && !allFinite(out)) {
+        if (eval == SatEval::slopeX)
+            sat_patch::columns<F, Eval::slopeX>(F::SAT, F::NSATCOL, table, width, ks, row, col, p, xOnGrid, out);
+        else
+            sat_patch::columns<F, Eval::slopeP>(F::SAT, F::NSATCOL, table, width, ks, row, col, p, xOnGrid, out);
+    }
     for (int i = 0; i < n; ++i)
         value[first + i] = out[i];
 }
 
-// Saturated record of values or derivatives: p limited to PSEUDO, status from the pressure alone.
+// Saturated record of values or derivatives: p limited to PSEUDO, status from the inputs alone.
 template <class R, class F, int first, int last>
 int satColumnsWithStatus(SatEval eval, double p, double x, double *value) {
-    // The saturation table ends at PUSAT: values above it, though evaluated at p limited to PSEUDO, are
-    // extrapolated (the surface tension turns negative on the way) and flagged as out of range.
-    const bool aboveTable = p > F::PUSAT;
+    const int status = saturatedRecordStatus<F>(p, x);
     if (p > F::PSEUDO)
         p = F::PSEUDO;
     satColumns<R, F, false, first, last>(eval, p, x, value);
-    const int pressureStatus = aboveTable ? ErrorFlagNum::outRange::outUpper::pout : satErrorFlag<F>(p);
-    // x that is not a number passes the limit of the x fraction and makes every value not a number;
-    // that is not a valid state, whatever the pressure test says.
-    if (pressureStatus == 0 && std::isnan(x))
-        return ErrorFlagNum::outRange::outUpper::xout;
-    return pressureStatus;
+    return status;
 }
 
 inline void copyGeneral(const double *value, GenRefProperties *record) {

@@ -349,7 +349,7 @@ template <class Fluid> void Refrigerant<Fluid>::px_Tsh(double Ts, double h, pxPr
 
 template <class Fluid> void Refrigerant<Fluid>::px_Tsv(double Ts, double v, pxProperties *result, int &status) {
     const state_detail::SolverVerdict<Refrigerant, Fluid> verdict(
-        *this, result, status, state_detail::saturationTemperature(Ts), state_detail::volume(v, 1e-6), Ts);
+        *this, result, status, state_detail::saturationTemperature(Ts), state_detail::volumeFromQualitySearch(v), Ts);
     auto vvAt = [](double p) { return FGenPro_PX(4, p, 1.0); };
     auto quality = [this, &status](double p, double vv) { return this->qualitySearch_pv(p, vv, status); };
     solveAlongSaturationTemperature(Ts, v, vvAt, quality, false, result, status);

@@ -1,10 +1,54 @@
 #pragma once
 // Temperature-quality problems: pressure from (T, x) and (Ts, x), quality from (p, T), enthalpy from (p, T).
 #include <cmath>
+#include <limits>
 
 #include "solve_common.h"
 
 namespace RefrigerantProperties {
+
+namespace solve_detail {
+
+// After the Newton steps of x_pT ran out: the steps can cycle where one of them lands beyond the table's x
+// range, whose bounded slope throws the next one far out (in bicubic mode the cubic continuation then
+// steers the walk back into the two-phase band, and the restart ladder repeats it). T_px rises with x
+// between the table's end and the saturated line on either side, so where T lies between the values at the
+// two ends of that side, halving that interval finds x to the step test's tolerance; otherwise the step
+// limit's marker stays.
+template <class Line>
+double bracketedQuality(Line &line, double T, double T0, double T1, bool subcritical, double xFirst, double xLast) {
+    double lo = 0.0, hi = 0.0;
+    if (T < T0) {
+        lo = xFirst;
+        hi = 0.0;
+    } else if (T > T1) {
+        lo = 1.0;
+        hi = xLast;
+    } else if (!subcritical) {
+        lo = 0.0;
+        hi = 1.0;
+    } else {
+        return kXpTStepLimit;
+    }
+    const double Tlo = line.value(lo), Thi = line.value(hi);
+    if (!(Tlo <= T && T <= Thi))
+        return kXpTStepLimit;
+    constexpr int kHalvings = 60;
+    for (int i = 0; i < kHalvings; ++i) {
+        const double mid = 0.5 * (lo + hi);
+        const double Tm = line.value(mid);
+        if (std::fabs(Tm - T) < std::fabs(1e-5 * T) * 0.01)
+            return mid;
+        if (Tm > T)
+            hi = mid;
+        else
+            lo = mid;
+    }
+    const double x = 0.5 * (lo + hi);
+    return std::fabs(line.value(x) - T) < std::fabs(1e-5 * T) ? x : kXpTStepLimit;
+}
+
+} // namespace solve_detail
 
 template <class Fluid> double Refrigerant<Fluid>::p_Tx(double T, double x) const {
     // Off the two-phase band T can be met twice along constant x, so search from both ends of the table.
@@ -84,7 +128,7 @@ template <class Fluid> template <class Line> double Refrigerant<Fluid>::x_pTOn(L
     }
 
     if (steps == kMaxSteps)
-        return solve_detail::kXpTStepLimit;
+        return solve_detail::bracketedQuality(line, T, T0, T1, p < Fluid::PSEUDO, Fluid::XLGEN, Fluid::XUGEN);
     if (std::fabs(line.value(xn) - T) < std::fabs(1e-5 * T))
         return xn;
     if (std::fabs(g) < 1e-7) {
@@ -108,9 +152,13 @@ template <class Fluid> template <class Line> double Refrigerant<Fluid>::x_pTOn(L
     return xn;
 }
 
+// Where the quality search gives one of its markers there is no state, and no enthalpy: not a number.
 template <class Fluid> double Refrigerant<Fluid>::h_pT(double p, double T) const {
     GenLine<Refrigerant, Fluid> line(2, p);
-    return line.valueOf(5, x_pTOn(line, p, T));
+    const double x = x_pTOn(line, p, T);
+    if (x == solve_detail::kXpTStepLimit || x == solve_detail::kXpTFlatOutside)
+        return std::numeric_limits<double>::quiet_NaN();
+    return line.valueOf(5, x);
 }
 
 } // namespace RefrigerantProperties

@@ -190,7 +190,7 @@ template <class Fluid> double Refrigerant<Fluid>::qualitySearch_ps(double p, dou
 // gives back the input (the searches extrapolate freely; x_ps has no bounds at all).
 template <class Fluid> double Refrigerant<Fluid>::x_pv(double p, double v, int &status) const {
     const double x = qualitySearch_pv(p, v, status);
-    status = state_detail::trustedStatus<Fluid>(*this, status, p, x, state_detail::volume(v, 1e-6));
+    status = state_detail::trustedStatus<Fluid>(*this, status, p, x, state_detail::volumeFromQualitySearch(v));
     return x;
 }
 

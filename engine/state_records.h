@@ -57,7 +57,8 @@ void Refrigerant<Fluid>::computeGenValues_ph(double p, double h, GenRefPropertie
     state_detail::flagUnsolved(pxProperties{p, x}, status);
     *record = {p,         x,         values.T,      values.Ts,   values.v,    values.h, values.s,
                values.Cp, values.mu, values.lambda, values.CpCv, values.n_is, values.c, values.dTglide};
-    status = state_detail::trustedStatus<Fluid>(*this, status, p, x, state_detail::enthalpy(h, 1e-6));
+    status = state_detail::trustedRecordStatus<Fluid>(*this, status, p, x,
+                                                      state_detail::reachedIn(state_detail::enthalpy(h, 1e-6), values.h));
     status = state_detail::physicalStatus(*record, status);
 }
 
@@ -79,7 +80,8 @@ void Refrigerant<Fluid>::computeGenValues_pT(double p, double T, GenRefPropertie
         status = ErrorFlagNum::NonConvergence::maximumIterations;
     }
     fillStateRecord(p, x, record, status);
-    status = state_detail::trustedStatus<Fluid>(*this, status, p, x, state_detail::temperatureRelative(T, 1e-5));
+    status = state_detail::trustedRecordStatus<Fluid>(
+        *this, status, p, x, state_detail::reachedIn(state_detail::temperatureRelative(T, 1e-5), record->T));
 }
 
 template <class Fluid> double Refrigerant<Fluid>::satQuality_pT(double p, double T, int &status) const {
@@ -126,8 +128,10 @@ template <class Fluid>
 void Refrigerant<Fluid>::computeGenValues_pv(double p, double v, GenRefPropertiesAll *record, int &status) {
     const double x = this->qualitySearch_pv(p, v, status);
     fillStateRecord(p, x, record, status);
+    const double reached = record->v;
     record->v = v;
-    status = state_detail::trustedStatus<Fluid>(*this, status, p, x, state_detail::volume(v, 1e-6));
+    status = state_detail::trustedRecordStatus<Fluid>(
+        *this, status, p, x, state_detail::reachedIn(state_detail::volumeFromQualitySearch(v), reached));
 }
 
 template <class Fluid>
@@ -136,14 +140,15 @@ void Refrigerant<Fluid>::computeSatValues_pv(double p, double v, SatRefPropertie
     const double pSat = std::min(p, Fluid::PSEUDO);
     const double x = this->qualitySearch_pv(pSat, v, status);
     fillSatStateRecord(pSat, x, record, status);
-    status = state_detail::trustedStatus<Fluid>(*this, status, p, x, state_detail::volume(v, 1e-6));
+    status = state_detail::trustedStatus<Fluid>(*this, status, p, x, state_detail::volumeFromQualitySearch(v));
 }
 
 template <class Fluid>
 void Refrigerant<Fluid>::computeGenValues_pdTsh(double p, double dTsh, GenRefPropertiesAll *record, int &status) {
     const double x = this->qualitySearch_pdTsh(p, dTsh, status);
     fillStateRecord(p, x, record, status);
-    status = state_detail::trustedStatus<Fluid>(*this, status, p, x, state_detail::superheat(dTsh, 1e-6, 1e-6));
+    status = state_detail::trustedRecordStatus<Fluid>(
+        *this, status, p, x, state_detail::reachedIn(state_detail::superheat(dTsh, 1e-6, 1e-6), record->T - record->Ts));
 }
 
 template <class Fluid>
@@ -157,8 +162,10 @@ template <class Fluid>
 void Refrigerant<Fluid>::computeGenValues_ps(double p, double s, GenRefPropertiesAll *record, int &status) {
     const double x = this->qualitySearch_ps(p, s, status);
     fillStateRecord(p, x, record, status);
+    const double reached = record->s;
     record->s = s;
-    status = state_detail::trustedStatus<Fluid>(*this, status, p, x, state_detail::entropy(s, 1e-6));
+    status = state_detail::trustedRecordStatus<Fluid>(*this, status, p, x,
+                                                      state_detail::reachedIn(state_detail::entropy(s, 1e-6), reached));
 }
 
 template <class Fluid>
@@ -440,8 +447,9 @@ void Refrigerant<Fluid>::computeGenValues_Tx(double T, double x, GenRefPropertie
     fillStateRecord(p, x, record, status);
     // On the dome line the temperature is a saturation temperature.
     const double givenTs = 0.0 <= x && x <= 1.0 ? T : state_detail::kNoSaturationTemperature;
-    status = state_detail::trustedStatus<Fluid>(*this, status, p, x, state_detail::temperatureWithin(T, 0.001),
-                                                state_detail::kNoTarget, givenTs);
+    status = state_detail::trustedRecordStatus<Fluid>(
+        *this, status, p, x, state_detail::reachedIn(state_detail::temperatureWithin(T, 0.001), record->T),
+        state_detail::kNoTarget, givenTs);
 }
 
 template <class Fluid>
@@ -461,8 +469,9 @@ void Refrigerant<Fluid>::computeGenValues_Tsx(double Ts, double x, GenRefPropert
     GenRefPropertiesAll saturated;
     this->computeGenValues_Tx(Ts, xSat, &saturated, status);
     fillStateRecord(saturated.p, x, record, status);
-    status = state_detail::trustedStatus<Fluid>(*this, status, saturated.p, x, state_detail::saturationTemperature(Ts),
-                                                state_detail::kNoTarget, Ts);
+    status = state_detail::trustedRecordStatus<Fluid>(
+        *this, status, saturated.p, x, state_detail::reachedIn(state_detail::saturationTemperature(Ts), record->Ts),
+        state_detail::kNoTarget, Ts);
 }
 
 template <class Fluid>
@@ -479,7 +488,8 @@ template <class Fluid>
 void Refrigerant<Fluid>::computeGenValues_hx(double h, double x, GenRefPropertiesAll *record, int &status) {
     const double p = pressureOnQualityLine_h(h, x, status);
     fillStateRecord(p, x, record, status);
-    status = state_detail::trustedStatus<Fluid>(*this, status, p, x, state_detail::enthalpy(h, 1e-6));
+    status = state_detail::trustedRecordStatus<Fluid>(*this, status, p, x,
+                                                      state_detail::reachedIn(state_detail::enthalpy(h, 1e-6), record->h));
 }
 
 template <class Fluid>
@@ -493,7 +503,8 @@ template <class Fluid>
 void Refrigerant<Fluid>::computeGenValues_vx(double v, double x, GenRefPropertiesAll *record, int &status) {
     const double p = pressureOnQualityLine_v(v, x, 50, status);
     fillStateRecord(p, x, record, status);
-    status = state_detail::trustedStatus<Fluid>(*this, status, p, x, state_detail::volume(v, 1e-6));
+    status = state_detail::trustedRecordStatus<Fluid>(*this, status, p, x,
+                                                      state_detail::reachedIn(state_detail::volume(v, 1e-6), record->v));
 }
 
 template <class Fluid>
@@ -507,7 +518,8 @@ template <class Fluid>
 void Refrigerant<Fluid>::computeGenValues_dTshx(double dTsh, double x, GenRefPropertiesAll *record, int &status) {
     const double p = pressureOnQualityLine_dTsh(dTsh, x, status);
     fillStateRecord(p, x, record, status);
-    status = state_detail::trustedStatus<Fluid>(*this, status, p, x, state_detail::superheat(dTsh, 1e-6, 0.0));
+    status = state_detail::trustedRecordStatus<Fluid>(
+        *this, status, p, x, state_detail::reachedIn(state_detail::superheat(dTsh, 1e-6, 0.0), record->T - record->Ts));
 }
 
 template <class Fluid>
@@ -523,7 +535,8 @@ void Refrigerant<Fluid>::computeGenValues_sx(double s, double x, GenRefPropertie
     const double pStartC = Fluid::PSEUDO > Fluid::PUGEN ? Fluid::PUGEN - 1000.0 : Fluid::PSEUDO + 1000.0;
     const double p = pressureOnQualityLine_s(s, x, pStartC, status);
     fillStateRecord(p, x, record, status);
-    status = state_detail::trustedStatus<Fluid>(*this, status, p, x, state_detail::entropy(s, 1e-3));
+    status = state_detail::trustedRecordStatus<Fluid>(*this, status, p, x,
+                                                      state_detail::reachedIn(state_detail::entropy(s, 1e-3), record->s));
 }
 
 template <class Fluid>

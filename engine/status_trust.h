@@ -21,11 +21,17 @@ namespace state_detail {
 enum class Quantity { none, T, Ts, h, s, v, dTsh };
 
 // An input of the search and how closely the state must give it back: within max(abs, rel * |value|).
+// A search that converged in x (xTolerance > 0) is judged in x: a state within xTolerance of the x that
+// gives the input back exactly is accepted however steep the input is in x there. A record that holds the
+// quantity already (reached) is judged on that field, the same number a lookup would give.
 struct Target {
     Quantity quantity;
     double value;
     double rel;
     double abs;
+    double xTolerance = 0.0;
+    bool hasReached = false;
+    double reached = 0.0;
 };
 
 constexpr Target kNoTarget{Quantity::none, 0.0, 0.0, 0.0};
@@ -42,6 +48,22 @@ inline Target enthalpy(double h, double rel) { return {Quantity::h, h, rel, 0.1}
 inline Target entropy(double s, double rel) { return {Quantity::s, s, rel, 1e-5}; }
 inline Target volume(double v, double rel) { return {Quantity::v, v, rel, 0.0}; }
 inline Target superheat(double dTsh, double rel, double kelvin) { return {Quantity::dTsh, dTsh, rel, kelvin}; }
+
+// The quality searches stop on a step below iterationTol::tolX, or take the saturated line within it; next
+// to the bubble line v changes by vv - vl per unit of x, so such a state can miss v by far more than 1e-6.
+constexpr double kQualitySearchTolerance = 10.0 * iterationTol::tolX;
+inline Target volumeFromQualitySearch(double v) {
+    Target t = volume(v, 1e-6);
+    t.xTolerance = kQualitySearchTolerance;
+    return t;
+}
+
+// The target judged on a value the record already holds.
+inline Target reachedIn(Target t, double reached) {
+    t.hasReached = true;
+    t.reached = reached;
+    return t;
+}
 
 template <class R> double quantityAt(const R &r, Quantity q, double p, double x) {
     switch (q) {
@@ -68,9 +90,16 @@ template <class R> bool givesBack(const R &r, double p, double x, const Target &
         return true;
     if (!std::isfinite(t.value)) // no state has it, and a tolerance relative to it would accept anything
         return false;
-    const double error = std::fabs(quantityAt(r, t.quantity, p, x) - t.value);
+    const double reached = t.hasReached ? t.reached : quantityAt(r, t.quantity, p, x);
+    const double error = std::fabs(reached - t.value);
     // Written so that a value or input that is not a number fails.
-    return error <= std::fmax(t.abs, t.rel * std::fabs(t.value));
+    if (error <= std::fmax(t.abs, t.rel * std::fabs(t.value)))
+        return true;
+    if (!(t.xTolerance > 0.0))
+        return false;
+    // The x step that would close the gap, by the forward difference the searches take.
+    const double slope = (quantityAt(r, t.quantity, p, x + iteration::xstep) - reached) * iteration::xstep_re;
+    return error <= t.xTolerance * std::fabs(slope);
 }
 
 // x against the valid range of p, the bounds interpolated between the rows around p. The bounds are
@@ -87,15 +116,37 @@ template <class R, class F> bool insideValidRange(double p, double x) {
     return x >= xlowAtP - kFloatRounding && x >= F::XLGEN && x <= F::XUGEN;
 }
 
-// The status to report for the state (p, x) that a search returned with `status`.
+// Ts on the first and last rows is interpolated from one float per row: it can round a few ulps outside
+// Ts_px(PLGEN, 0) and Ts_px(PUGEN, 0), and such a value is the library's own.
+constexpr double kEndRowRounding = 16.0 * std::numeric_limits<double>::epsilon();
+
+template <class F, class R> bool saturationTemperatureInside(const R &r, double Ts) {
+    const double lo = r.Ts_px(F::PLGEN, 0.0), hi = r.Ts_px(F::PUGEN, 0.0);
+    return Ts >= lo * (1.0 - kEndRowRounding) && Ts <= hi * (1.0 + kEndRowRounding);
+}
+
+// A search stops within a relative 1e-6 of its pressure, so one that ends that close outside the tables
+// ended on their edge.
+constexpr double kPressureSearchTolerance = 1e-6;
+
+template <class F> double pressureOnEdge(double p) {
+    if (p < F::PLGEN && p >= F::PLGEN * (1.0 - kPressureSearchTolerance))
+        return F::PLGEN;
+    if (p > F::PUGEN && p <= F::PUGEN * (1.0 + kPressureSearchTolerance))
+        return F::PUGEN;
+    return p;
+}
+
+// The status to report for the state (p, x) that a search returned with `status`. A given saturation
+// temperature outside the tables is reported as such whatever the search made of it.
 template <class F, class R>
 int trustedStatus(const R &r, int status, double p, double x, const Target &a, const Target &b = kNoTarget,
                   double givenTs = kNoSaturationTemperature) {
     using namespace ErrorFlagNum;
+    if (!std::isnan(givenTs) && !saturationTemperatureInside<F>(r, givenTs))
+        return outRange::outUpper::Tsout;
     if (status != 0 && status != NoDefinition::twoPhaseNoDefinition)
         return status;
-    if (!std::isnan(givenTs) && !(givenTs >= r.Ts_px(F::PLGEN, 0.0) && givenTs <= r.Ts_px(F::PUGEN, 0.0)))
-        return outRange::outUpper::Tsout;
     if (!(p >= F::PLGEN && p <= F::PUGEN))
         return outRange::outUpper::pout;
     if (!givesBack(r, p, x, a) || !givesBack(r, p, x, b))
@@ -105,19 +156,49 @@ int trustedStatus(const R &r, int status, double p, double x, const Target &a, c
     return status;
 }
 
-// Applies trustedStatus to a solver's answer on every way out of the solver.
+// The same for a record whose status is the lookup's at (p, x) unless a search step outranked it: a 0 or
+// 501 there means the lookup found (p, x) inside the tables and the valid range, so only the inputs are
+// judged, on the fields the record holds (reachedIn) instead of a second lookup.
+template <class F, class R>
+int trustedRecordStatus(const R &r, int status, double p, double x, const Target &a, const Target &b = kNoTarget,
+                        double givenTs = kNoSaturationTemperature) {
+    using namespace ErrorFlagNum;
+    if (!std::isnan(givenTs) && !saturationTemperatureInside<F>(r, givenTs))
+        return outRange::outUpper::Tsout;
+    if (status != 0 && status != NoDefinition::twoPhaseNoDefinition)
+        return status;
+    if (!(p >= F::PLGEN && p <= F::PUGEN))
+        return outRange::outUpper::pout;
+    if (!givesBack(r, p, x, a) || !givesBack(r, p, x, b))
+        return NonConvergence::noSolution;
+    return status;
+}
+
+// Applies trustedStatus to a solver's answer on every way out of the solver. A pressure that ended within
+// the search's tolerance outside the tables is taken on their edge when the inputs check out there.
 template <class R, class F> class SolverVerdict {
   public:
-    SolverVerdict(const R &r, const pxProperties *result, int &status, Target a, Target b,
+    SolverVerdict(const R &r, pxProperties *result, int &status, Target a, Target b,
                   double givenTs = kNoSaturationTemperature)
         : r_(r), result_(result), status_(status), a_(a), b_(b), givenTs_(givenTs) {}
-    ~SolverVerdict() { status_ = trustedStatus<F>(r_, status_, result_->p, result_->x, a_, b_, givenTs_); }
+    ~SolverVerdict() {
+        const int found = status_;
+        status_ = trustedStatus<F>(r_, found, result_->p, result_->x, a_, b_, givenTs_);
+        const double edge = pressureOnEdge<F>(result_->p);
+        if (status_ == ErrorFlagNum::outRange::outUpper::pout && edge != result_->p) {
+            const int onEdge = trustedStatus<F>(r_, found, edge, result_->x, a_, b_, givenTs_);
+            if (onEdge == 0 || onEdge == ErrorFlagNum::NoDefinition::twoPhaseNoDefinition) {
+                result_->p = edge;
+                status_ = onEdge;
+            }
+        }
+    }
     SolverVerdict(const SolverVerdict &) = delete;
     SolverVerdict &operator=(const SolverVerdict &) = delete;
 
   private:
     const R &r_;
-    const pxProperties *result_;
+    pxProperties *result_;
     int &status_;
     Target a_, b_;
     double givenTs_;

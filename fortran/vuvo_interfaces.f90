@@ -11,6 +11,7 @@ module vuvo_interfaces
     integer(c_int), parameter :: VUV_BATCH_ENOINSTANCE = -2
     integer(c_int), parameter :: VUV_BATCH_EEMPTY = -3
     integer(c_int), parameter :: VUV_BATCH_ENULL = -4
+    integer(c_int), parameter :: VUV_BATCH_EOVERLAP = -5
     interface
         type(c_ptr) function createRefrigerant() bind(C, name="createRefrigerant")
             import

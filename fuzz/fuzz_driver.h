@@ -185,7 +185,7 @@ inline std::string checkBatch(Target& t, void* object, int slot, double a, doubl
         callSlot(object, slot, x, y, r, 0.0, 0);
         for (std::size_t k = 0; k < fields.size(); ++k)
             out[k] = r.values[fields[k]];
-        status = r.status;
+        status = batchStatusOf(object, slot, x, y, r);
     };
     return batchcheck::compareLayouts(operation, in0, in1, batchcheck::shortLayouts(), batch, one).first;
 }

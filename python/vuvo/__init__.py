@@ -97,7 +97,7 @@ _eval_prepared.restype = ctypes.c_int
 _eval_prepared.argtypes = None
 
 _ERRORS = {-1: "unknown operation", -2: "no instance (the library's global instance is not installed)",
-           -3: "no states", -4: "a null array"}
+           -3: "no states", -4: "a null array", -5: "an output overlaps an input partly"}
 
 
 class Error(RuntimeError):
@@ -116,6 +116,7 @@ class Status(enum.IntEnum):
     """Status codes of the records and solvers."""
 
     VALID = 0
+    DERIVATIVES_DELIVERED = 1
     PRESSURE_OUT_OF_RANGE = 302
     X_OUT_OF_RANGE = 303
     SATURATION_TEMPERATURE_OUT_OF_RANGE = 304
@@ -142,7 +143,8 @@ class Status(enum.IntEnum):
 
 
 _MEANINGS = {
-    Status.VALID: "valid single-phase state",
+    Status.VALID: "valid state (single-phase from a record; the solvers give it to two-phase states too)",
+    Status.DERIVATIVES_DELIVERED: "derivatives delivered (the derivative pipe records give no verdict on the state)",
     Status.PRESSURE_OUT_OF_RANGE: "pressure outside the tables",
     Status.X_OUT_OF_RANGE: "x outside the valid range of its pressure",
     Status.SATURATION_TEMPERATURE_OUT_OF_RANGE: "saturation temperature out of range",

@@ -229,4 +229,16 @@ inline void callSlot(void* object, int n, double a, double b, SlotResult& out, d
     }
 }
 
+// The status the batch interface reports for a call: the call's own, except for the saturated pipe
+// derivative records, which leave the status alone and for which the batch reports the status of the
+// saturated derivative record at the same inputs.
+inline int batchStatusOf(void* object, int n, double a, double b, const SlotResult& call) {
+    const bool alongP = std::strcmp(kSlots[n].name, "computeDpSatValuesPipe_px") == 0;
+    if (!alongP && std::strcmp(kSlots[n].name, "computeDxSatValuesPipe_px") != 0)
+        return call.status;
+    SlotResult saturated;
+    callSlot(object, slotOf(alongP ? "computeSatDpValues_px" : "computeSatDxValues_px"), a, b, saturated);
+    return saturated.status;
+}
+
 } // namespace hosttest

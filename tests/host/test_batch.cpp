@@ -231,7 +231,7 @@ Checked checked(const Batch& b, void* object, bool global, int slot, double a, d
         callSlot(object, slot, x, y, expected);
         for (std::size_t k = 0; k < fields.size(); ++k)
             out[k] = expected.values[fields[k]];
-        status = expected.status;
+        status = batchStatusOf(object, slot, x, y, expected);
     };
     return c;
 }

@@ -1,4 +1,6 @@
 // Pressure from (T, x) and (Ts, x), quality and enthalpy from (p, T): the selection rules and degenerate inputs.
+#include <cmath>
+
 #include "solver_fixture.h"
 #include "tolerance.h"
 
@@ -98,11 +100,11 @@ TEST_F(TxSolvers, LowerPressureWinsWhereTheTemperatureIsMetTwice) {
     }
 }
 
-TEST_F(TxSolvers, StepLimitMarkerOfTheQualityReachesTheEnthalpy) {
-    // Above the table the extrapolated temperature line defeats the search for 40 steps.
+TEST_F(TxSolvers, StepLimitMarkerOfTheQualityGivesNoEnthalpy) {
+    // Above the table the extrapolated temperature line defeats the search for 40 steps: no state, no h.
     const double p = 5e6, T = 487.0;
     ASSERT_EQ(-10.0, r.x_pT(p, T));
-    EXPECT_EQ(r.h_px(p, -10.0), r.h_pT(p, T));
+    EXPECT_TRUE(std::isnan(r.h_pT(p, T)));
 }
 
 } // namespace

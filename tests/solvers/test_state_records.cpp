@@ -268,9 +268,9 @@ const LineCase kLineCases[] = {
          r.computeGenValues_Tx(r.T_px(3e5, 0.5), 0.5, o, st);
      },
      3e5, 1e-4, 501},
-    {"Tx at a temperature neither branch reaches",
+    {"Tx on the dome at a temperature above every saturation temperature",
      [](RefrigerantInterface &r, GenRefPropertiesAll *o, int &st) { r.computeGenValues_Tx(1000.0, 0.5, o, st); },
-     kNoState, 0.0, 406},
+     kNoState, 0.0, 304},
     {"Tx on the pseudo-critical line",
      [](RefrigerantInterface &r, GenRefPropertiesAll *o, int &st) {
          r.computeGenValues_Tx(460.0, r.x_pT(Fluid::PSEUDO, 460.0), o, st);
@@ -355,7 +355,7 @@ TEST_F(StateRecordTest, SaturatedQualityLineRecordsUseTheSameSelection) {
 
     status = 0;
     r.computeSatValues_Tx(1000.0, 0.5, &sat, status);
-    EXPECT_EQ(406, status);
+    EXPECT_EQ(304, status); // a dome temperature above every saturation temperature
     EXPECT_TRUE(sameBits(satTableAt(kNoState, 0.5, lookupStatus), sat));
 
     status = 0;

@@ -52,7 +52,7 @@ const DegenerateCase kCases[] = {
          return solveWith([&](pxProperties *o, int &st) { r.px_TTs(Ts + 10.0, Ts, o, st); });
      },
      [](RefrigerantInterface &) {
-         return Outcome{kPseudo, 1.0, 407};
+         return Outcome{kPseudo, 1.0, 304}; // the given saturation temperature lies outside the tables
      },
      0.0},
     {"px_TTs subcooled by less than the saturation band of x_pT is saturated liquid, not a contradiction",

@@ -142,7 +142,16 @@ class Judge {
             return false;
         double rel = 0.0, abs = 0.0;
         tolerance(pair, saturated, in.stem, rel, abs);
-        return std::fabs(quantity(in.stem, p, x) - in.value) <= std::max(abs, rel * std::fabs(in.value));
+        const double error = std::fabs(quantity(in.stem, p, x) - in.value);
+        if (error <= std::max(abs, rel * std::fabs(in.value)))
+            return true;
+        // The quality searches from (p, v) and (Ts, v) converge in x (steps below 1e-8): there a state
+        // within 1e-7 of the exact x is an answer, however steep v is in x next to the bubble line.
+        if (in.stem == "v" && (pair == "pv" || pair == "Tsv")) {
+            const double slope = (quantity("v", p, x + 1e-3) - quantity("v", p, x)) * 1e3;
+            return error <= 1e-7 * std::fabs(slope);
+        }
+        return false;
     }
 
     // A state (p, x) answers the pair's question: inside the tables and giving back both inputs.

@@ -74,11 +74,14 @@ TEST_P(StatusExamples, SolverStatesOutsideTheTablesOrMissingTheInputs) {
         EXPECT_LT(state.p, 0.0); // the value is kept
         EXPECT_EQ(302, status);
     }
-    // Just below saturation at 5 kPa the temperature search gives up with its -10 marker.
+    // Just below saturation at 5 kPa the Newton steps of the temperature search cycle; the bracket on the
+    // liquid side finds the compressed liquid.
     status = 0;
     r.px_TTs(231.55753926934815, 231.56031799316406, &state, status);
-    EXPECT_EQ(407, status);
-    EXPECT_LT(state.x, -9.0);
+    EXPECT_EQ(0, status);
+    EXPECT_EQ(5000.0, state.p);
+    EXPECT_NEAR(231.55753926934815, r.T_px(state.p, state.x), 1e-5 * 231.56);
+    EXPECT_LT(state.x, 0.0);
     // Infinite inputs: an infinite tolerance must not accept the state.
     status = 0;
     r.px_hv(-kInf, kInf, &state, status);
@@ -135,7 +138,8 @@ TEST_P(StatusExamples, RecordsInheritTheVerdict) {
     EXPECT_EQ(407, status);
     status = 0;
     r.computeGenValues_TTs(231.55753926934815, 231.56031799316406, &g, status);
-    EXPECT_EQ(407, status);
+    EXPECT_EQ(0, status);
+    EXPECT_LT(g.x, 0.0);
 }
 
 TEST_P(StatusExamples, ValidStatesKeepTheirCodes) {

@@ -116,7 +116,9 @@ std::string meaningOf(const std::string& quantity) {
 const char* statusMeaning(int status) {
     switch (status) {
     case 0:
-        return "valid single-phase state";
+        return "valid state";
+    case 1:
+        return "derivatives delivered (the derivative pipe records give no validity verdict)";
     case 302:
         return "pressure outside the tables";
     case 303:

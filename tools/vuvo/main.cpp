@@ -272,7 +272,8 @@ std::string scalarWarning(RefrigerantInterface& r, const vuvo::Operation& op, co
            "); the value is extrapolated";
 }
 
-bool statusFails(const Result& r) { return r.hasStatus && r.status != 0 && r.status != 501; }
+// 1 is the status of the derivative pipe records: delivered, with no verdict on the state.
+bool statusFails(const Result& r) { return r.hasStatus && r.status != 0 && r.status != 501 && r.status != 1; }
 
 void printResult(const vuvo::Operation& op, const std::vector<std::string>& quantities, const std::vector<double>& args,
                  const Result& r, const std::string& warning, const Options& o, const vuvo::Units& units) {
@@ -364,7 +365,8 @@ int printHelp(RefrigerantInterface& r, const std::string& name, const Options& o
     for (const vuvo::Quantity& q : d.outputs)
         std::printf("  %-9s %-14s %s\n", q.name.c_str(), ("[" + q.unit + "]").c_str(), q.meaning.c_str());
     if (d.hasStatus)
-        std::printf("  %-9s %-14s 0 valid, 501 two-phase mixture values; any other status exits with code 3\n",
+        std::printf("  %-9s %-14s 0 valid, 501 two-phase mixture values, 1 derivatives delivered; any other status exits "
+                    "with code 3\n",
                     "status", "");
     else if (op->shape == vuvo::Shape::Value && op->arity > 0)
         std::printf("A state outside the tables prints the value and a warning on stderr naming the range it left.\n");
@@ -779,10 +781,17 @@ int main(int argc, char** argv) {
     RefrigerantInterface* r = nullptr;
     try {
         Options o = parseOptions(argc, argv);
+        // The library falls back to the original set for an unknown VUVO_DATASET (a host cannot be stopped
+        // at load); the tool refuses instead of answering from a set the user did not ask for.
+        const char* fromEnvironment = std::getenv("VUVO_DATASET");
+        const bool fromVariable = o.dataset.empty() && fromEnvironment != nullptr && *fromEnvironment != '\0';
+        if (fromVariable)
+            o.dataset = fromEnvironment;
         if (o.dataset.empty())
             r = createRefrigerant();
         else if ((r = createRefrigerantDataset(o.dataset.c_str())) == nullptr)
-            usageError("unknown data set " + quoted(o.dataset) + " (original or current)");
+            usageError("unknown data set " + quoted(o.dataset) + (fromVariable ? " in VUVO_DATASET" : "") +
+                       " (original or current)");
         const std::string mode = o.interpolation.empty() ? (o.bicubic ? "bicubic" : "bilinear") : o.interpolation;
         if (mode != "bilinear" && mode != "bicubic" && mode != "accurate")
             usageError("unknown interpolation " + quoted(mode) + " (bilinear, bicubic or accurate)");

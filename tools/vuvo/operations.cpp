@@ -110,6 +110,29 @@ std::vector<Operation> buildTable() {
 #define VUV_SLOT_PN(name) VUV_SLOT_PC(name)
 #include "slots.def"
 
+    // The saturated pipe derivative records leave the status alone: report that of the saturated
+    // derivative record at the same inputs, as the batch interface does.
+    for (Operation& op : table) {
+        if (std::strcmp(op.name, "computeDpSatValuesPipe_px") == 0)
+            op.call = [](RefrigerantInterface& r, const double* a, Result& o) {
+                SatRefPropertiesPipe rec{};
+                SatRefProperties sat{};
+                o.hasStatus = true;
+                r.computeDpSatValuesPipe_px(a[0], a[1], &rec, o.status);
+                r.computeSatDpValues_px(a[0], a[1], &sat, o.status);
+                o.fields = fieldsOf(rec);
+            };
+        else if (std::strcmp(op.name, "computeDxSatValuesPipe_px") == 0)
+            op.call = [](RefrigerantInterface& r, const double* a, Result& o) {
+                SatRefPropertiesPipe rec{};
+                SatRefProperties sat{};
+                o.hasStatus = true;
+                r.computeDxSatValuesPipe_px(a[0], a[1], &rec, o.status);
+                r.computeSatDxValues_px(a[0], a[1], &sat, o.status);
+                o.fields = fieldsOf(rec);
+            };
+    }
+
     // Texts and the component count; the remaining operations of the interface fill host buffers.
     table.push_back(
         {"getName", 0, Shape::Text, [](RefrigerantInterface& r, const double*, Result& o) { o.text = r.getName(); }});
