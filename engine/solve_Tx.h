@@ -9,7 +9,7 @@ namespace RefrigerantProperties {
 
 namespace solve_detail {
 
-// After the Newton steps of x_pT ran out: the steps can cycle where one of them lands beyond the table's x
+// After the Newton steps of x_pT ran out or ended unconverged: the steps can cycle where one of them lands beyond the table's x
 // range, whose bounded slope throws the next one far out (in bicubic mode the cubic continuation then
 // steers the walk back into the two-phase band, and the restart ladder repeats it). T_px rises with x
 // between the table's end and the saturated line on either side, so where T lies between the values at the
@@ -149,7 +149,11 @@ template <class Fluid> template <class Line> double Refrigerant<Fluid>::x_pTOn(L
         }
         return solve_detail::kXpTFlatOutside;
     }
-    return xn;
+    // Not converged (an iterate so far out that T is not a number ends the loop early): the bracket, where
+    // it holds T.
+    const double bracketed = solve_detail::bracketedQuality(line, T, T0, T1, p < Fluid::PSEUDO, Fluid::XLGEN,
+                                                            Fluid::XUGEN);
+    return bracketed == solve_detail::kXpTStepLimit ? xn : bracketed;
 }
 
 // Where the quality search gives one of its markers there is no state, and no enthalpy: not a number.

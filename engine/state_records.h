@@ -147,8 +147,8 @@ template <class Fluid>
 void Refrigerant<Fluid>::computeGenValues_pdTsh(double p, double dTsh, GenRefPropertiesAll *record, int &status) {
     const double x = this->qualitySearch_pdTsh(p, dTsh, status);
     fillStateRecord(p, x, record, status);
-    status = state_detail::trustedRecordStatus<Fluid>(
-        *this, status, p, x, state_detail::reachedIn(state_detail::superheat(dTsh, 1e-6, 1e-6), record->T - record->Ts));
+    // T_px - Ts_px need not be the difference of the record's fields to the last bit: judged by lookups.
+    status = state_detail::trustedStatus<Fluid>(*this, status, p, x, state_detail::superheat(dTsh, 1e-6, 1e-6));
 }
 
 template <class Fluid>
@@ -518,8 +518,7 @@ template <class Fluid>
 void Refrigerant<Fluid>::computeGenValues_dTshx(double dTsh, double x, GenRefPropertiesAll *record, int &status) {
     const double p = pressureOnQualityLine_dTsh(dTsh, x, status);
     fillStateRecord(p, x, record, status);
-    status = state_detail::trustedRecordStatus<Fluid>(
-        *this, status, p, x, state_detail::reachedIn(state_detail::superheat(dTsh, 1e-6, 0.0), record->T - record->Ts));
+    status = state_detail::trustedStatus<Fluid>(*this, status, p, x, state_detail::superheat(dTsh, 1e-6, 0.0));
 }
 
 template <class Fluid>
