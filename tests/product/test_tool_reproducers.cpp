@@ -44,8 +44,11 @@ const Case kVuvo[] = {
      "^  dTdp +2\\.54[0-9]*  R/psi\n[\\s\\S]*\n  dhdp +[0-9.]+  \\(Btu/lbm\\)/psi\n", "", "-459\\.67"},
     {"SatDpRecordSI", "computeSatDpValues_px 100000 0.5", 0, "\n  dhsldp +0\\.325[0-9]*  \\(J/kg\\)/Pa\n", ""},
     {"SatDpRecordJson", "computeSatDpValues_px 100000 0.5 --json", 0, "\"dhsldp\": \"\\(J/kg\\)/Pa\"", ""},
-    {"PipeDerivativeRecord", "computeDxSatValuesPipe_px 100000 0.5 --units ip", 0,
-     "^  drhosldx +[-0-9.e]+  lbm/ft3\n", ""},
+    {"PipeDerivativeRecord", "computeDxSatValuesPipe_px 14.5 0.5 --units ip", 0, "^  drhosldx +[-0-9.e]+  lbm/ft3\n",
+     ""},
+    // 100000 psia is far above the tables: the saturated derivative record's status, not an invented 0.
+    {"PipeDerivativeRecordAboveTheTables", "computeDxSatValuesPipe_px 100000 0.5 --units ip", 3,
+     "^  drhosldx +[-0-9.e]+  lbm/ft3\n", "status 302"},
     // A marker is no quantity: said as what it means, null in JSON.
     {"MarkerText", "px_hs 260000 950 --units ip", 3, "^  p +no state found\n  x +no state found\n", "status 406",
      "112807"},
@@ -59,10 +62,10 @@ const Case kVuvo[] = {
     {"SatTooManyRows", "sat --T 1:1e9:1", 2, "^$", "more than 100000 rows"},
     {"SatStepTooSmall", "sat --T 300:300.0000000001:1e-20", 2, "^$", "(too small|more than 100000 rows)"},
     // A row outside the tables shows its input and status, no values.
-    {"SatFlaggedRow", "sat --T 200:480:40", 3, "\n +- +200\\.000 +- +- +- +- +- +- +- +406\n",
+    {"SatFlaggedRow", "sat --T 200:480:40", 3, "\n +- +200\\.000 +- +- +- +- +- +- +- +304\n",
      "3 row\\(s\\) from T = 200 K lie beyond", "772\\.80|-0\\.000736"},
     {"SatFlaggedRowJson", "sat --T 200:480:140 --json", 3,
-     "^\\[\\{\"p\": null, \"Ts\": 200, \"rhosl\": null, [^}]*\"status\": 406\\}", "row\\(s\\)"},
+     "^\\[\\{\"p\": null, \"Ts\": 200, \"rhosl\": null, [^}]*\"status\": 304\\}", "row\\(s\\)"},
     {"SatFlaggedPressureRow", "sat --p 1000:6000:1000 --columns p,hsl", 3, "\n *1000\\.00 +- +302\n",
      "4 row\\(s\\) from p = 1000 Pa lie beyond the tables' pressures"},
     // The library's verdict on a state stands.

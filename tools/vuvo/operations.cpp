@@ -6,6 +6,10 @@
 namespace vuvo {
 namespace {
 
+// The generated callers of the saturated pipe derivative records, wrapped below.
+Caller pipeDpRecord = nullptr;
+Caller pipeDxRecord = nullptr;
+
 using namespace RefrigerantProperties;
 
 std::vector<Field> fieldsOf(const GenRefProperties& r) {
@@ -113,24 +117,21 @@ std::vector<Operation> buildTable() {
     // The saturated pipe derivative records leave the status alone: report that of the saturated
     // derivative record at the same inputs, as the batch interface does.
     for (Operation& op : table) {
-        if (std::strcmp(op.name, "computeDpSatValuesPipe_px") == 0)
+        if (std::strcmp(op.name, "computeDpSatValuesPipe_px") == 0) {
+            pipeDpRecord = op.call;
             op.call = [](RefrigerantInterface& r, const double* a, Result& o) {
-                SatRefPropertiesPipe rec{};
+                pipeDpRecord(r, a, o);
                 SatRefProperties sat{};
-                o.hasStatus = true;
-                r.computeDpSatValuesPipe_px(a[0], a[1], &rec, o.status);
                 r.computeSatDpValues_px(a[0], a[1], &sat, o.status);
-                o.fields = fieldsOf(rec);
             };
-        else if (std::strcmp(op.name, "computeDxSatValuesPipe_px") == 0)
+        } else if (std::strcmp(op.name, "computeDxSatValuesPipe_px") == 0) {
+            pipeDxRecord = op.call;
             op.call = [](RefrigerantInterface& r, const double* a, Result& o) {
-                SatRefPropertiesPipe rec{};
+                pipeDxRecord(r, a, o);
                 SatRefProperties sat{};
-                o.hasStatus = true;
-                r.computeDxSatValuesPipe_px(a[0], a[1], &rec, o.status);
                 r.computeSatDxValues_px(a[0], a[1], &sat, o.status);
-                o.fields = fieldsOf(rec);
             };
+        }
     }
 
     // Texts and the component count; the remaining operations of the interface fill host buffers.
