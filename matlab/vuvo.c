@@ -132,6 +132,37 @@ static double *expand(const mxArray *arg, mwSize ndims, const mwSize *dims, size
     return out;
 }
 
+/* Every host's records carry both of these pairs: a record holding one gets the other, its reciprocal.
+ * Not the derivative records (Dx, Dp), whose fields are slopes. Appends to names and outputs (room for
+ * twice the library's outputs) and returns the new count. */
+static int add_counterparts(const char *op_name, const char **names, mxArray **outputs, int count, mwSize ndims,
+                            const mwSize *dims, size_t n) {
+    static const char *const pairs[][2] = {{"v", "rho"}, {"vsl", "rhosl"}, {"vsv", "rhosv"}};
+    if (strstr(op_name, "Dx") != NULL || strstr(op_name, "Dp") != NULL)
+        return count;
+    const int given = count;
+    for (size_t p = 0; p < sizeof pairs / sizeof pairs[0]; ++p)
+        for (int side = 0; side < 2; ++side) {
+            int have = -1, other = -1;
+            for (int k = 0; k < given; ++k) {
+                if (strcmp(names[k], pairs[p][side]) == 0)
+                    have = k;
+                if (strcmp(names[k], pairs[p][1 - side]) == 0)
+                    other = k;
+            }
+            if (have < 0 || other >= 0)
+                continue;
+            mxArray *added = mxCreateNumericArray(ndims, dims, mxDOUBLE_CLASS, mxREAL);
+            const double *from = mxGetPr(outputs[have]);
+            double *to = mxGetPr(added);
+            for (size_t i = 0; i < n; ++i)
+                to[i] = 1.0 / from[i];
+            names[count] = pairs[p][1 - side];
+            outputs[count++] = added;
+        }
+    return count;
+}
+
 /* Evaluates op over the broadcast shape of its inputs (implicit expansion: in each dimension the
  * extents agree or one of them is 1). */
 static void evaluate(int op, int nlhs, mxArray *plhs[], int nargs, const mxArray *args[]) {
@@ -172,7 +203,7 @@ static void evaluate(int op, int nlhs, mxArray *plhs[], int nargs, const mxArray
     for (mwSize j = 0; j < ndims; ++j)
         n *= dims[j];
 
-    mxArray *outputs[VUVO_MAX_OUTPUTS];
+    mxArray *outputs[2 * VUVO_MAX_OUTPUTS];
     double *columns[VUVO_MAX_OUTPUTS];
     ptrdiff_t strides[VUVO_MAX_OUTPUTS];
     for (int k = 0; k < noutputs; ++k) {
@@ -205,16 +236,17 @@ static void evaluate(int op, int nlhs, mxArray *plhs[], int nargs, const mxArray
         plhs[0] = outputs[0];
         return;
     }
-    const char *names[VUVO_MAX_OUTPUTS + 1];
+    const char *names[2 * VUVO_MAX_OUTPUTS + 1];
     for (int k = 0; k < noutputs; ++k)
         names[k] = vuvBatchOutputName(op, k);
+    int nfields = add_counterparts(op_name, names, outputs, noutputs, ndims, dims, n);
     if (has_status)
-        names[noutputs] = "status";
-    mxArray *record = mxCreateStructMatrix(1, 1, noutputs + has_status, names);
-    for (int k = 0; k < noutputs; ++k)
+        names[nfields] = "status";
+    mxArray *record = mxCreateStructMatrix(1, 1, nfields + has_status, names);
+    for (int k = 0; k < nfields; ++k)
         mxSetFieldByNumber(record, 0, k, outputs[k]);
     if (has_status)
-        mxSetFieldByNumber(record, 0, noutputs, status);
+        mxSetFieldByNumber(record, 0, nfields, status);
     plhs[0] = record;
 }
 

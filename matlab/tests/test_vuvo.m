@@ -100,6 +100,13 @@ assert(isequal(size(st.T), [2 2]));
 assert(isequal(st.status, int32([501 501; 501 302])));   % two-phase, and 4 kPa below the tables
 one = vuvo('computeGenValues_ph', 3e5, 250e3);
 assert(one.T == st.T(1, 2) && one.v == st.v(1, 2) && one.status == st.status(1, 2));
+% both v and rho in every record that has one of them, as in every host; none for the slopes of Dx/Dp
+assert(isequal(st.rho, 1 ./ st.v));
+pipe = vuvo('computeGenValuesPipev2_px', 1e5, 1.5);
+assert(isfield(pipe, 'v') && pipe.v == 1 / pipe.rho);
+sat = vuvo('computeSatValues_px', 1e5, 0);
+assert(sat.rhosl == 1 / sat.vsl && sat.rhosv == 1 / sat.vsv);
+assert(~isfield(vuvo('computeGenDxValues_px', 1e5, 1.5), 'rho'));
 Tv = vuvo('T_px', [3e5 6e5], 1.3);
 hv = vuvo('h_px', [3e5 6e5], 1.3);
 px = vuvo('px_Th', Tv, hv);

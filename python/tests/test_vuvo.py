@@ -53,7 +53,9 @@ class CoverageTest(unittest.TestCase):
             if op.has_status:
                 self.assertIsInstance(values[-1], int, name)
                 values = values[:-1]
-            self.assertEqual(len(values), len(op.outputs), name)
+            # The library's outputs, then the reciprocal counterparts (rho beside v) the module adds.
+            self.assertEqual(tuple(result.fields[:len(op.outputs)]) if op.is_record else op.outputs, op.outputs, name)
+            self.assertGreaterEqual(len(values), len(op.outputs), name)
             for v in values:
                 self.assertIsInstance(v, float, name)
 
@@ -166,6 +168,20 @@ class RecordTest(unittest.TestCase):
         self.assertEqual(rec.rho, 1.0 / rec.v)
         sat = vuvo.computeSatValues_px(100000.0, 0.5)
         self.assertEqual(sat.rhosl, 1.0 / sat.vsl)
+
+    def test_every_record_with_a_volume_or_a_density_has_both(self):
+        # The same fields as the tool's and the Octave records: v and rho (vsl, rhosl; vsv, rhosv) together.
+        for name in ("computeGenValues_px", "computeGenValues_pT", "computeGenThermalValues_px",
+                     "computeGenValuesPipev2_px", "computeSatValues_px", "computeSatThermalValues_px"):
+            rec = getattr(vuvo, name)(100000.0, 1.5) if name != "computeGenValues_pT" else vuvo.computeGenValues_pT(1e5, 300.0)
+            for volume, density in (("v", "rho"), ("vsl", "rhosl"), ("vsv", "rhosv")):
+                if volume in rec.fields or density in rec.fields:
+                    self.assertIn(volume, rec.fields, name)
+                    self.assertIn(density, rec.fields, name)
+                    self.assertEqual(rec[density], 1.0 / rec[volume], name)
+            self.assertEqual(rec.fields[-1], "status", name)
+        # The slopes of a derivative record have no reciprocal counterpart.
+        self.assertNotIn("rho", vuvo.computeGenDxValues_px(100000.0, 1.5).fields)
 
     def test_fields_by_name_index_and_keyword_alias(self):
         rec = vuvo.computeGenValues_px(100000.0, 1.5)

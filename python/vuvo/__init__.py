@@ -166,10 +166,30 @@ CONTRADICTORY = 88888888.0
 UNITS = {name: unit for name, (_, unit) in _doc.QUANTITIES.items()}
 UNITS.update({name: unit for name, (_, unit) in _doc.CONSTANTS.items()})
 
-# Fields a record offers besides its own: a density from the volume it holds, and lambda_ for the
-# keyword lambda.
-_DERIVED = {"rho": ("v", lambda v: 1.0 / v), "rhosl": ("vsl", lambda v: 1.0 / v),
-            "rhosv": ("vsv", lambda v: 1.0 / v)}
+# Every host's records carry both of these pairs: a record holding one gets the other, its reciprocal,
+# before the status. Not the derivative records (Dx, Dp), whose fields are slopes.
+_COUNTERPARTS = (("v", "rho"), ("vsl", "rhosl"), ("vsv", "rhosv"))
+
+
+def _reciprocal(value):
+    if _np is not None and isinstance(value, _np.ndarray):
+        with _np.errstate(divide="ignore", invalid="ignore"):
+            return 1.0 / value
+    return 1.0 / value if value != 0.0 else float("inf")
+
+
+def _with_counterparts(name, fields, values):
+    if "Dx" in name or "Dp" in name:
+        return tuple(fields), tuple(values)
+    fields, values = list(fields), list(values)
+    at = fields.index("status") if "status" in fields else len(fields)
+    for pair in _COUNTERPARTS:
+        for have, add in (pair, pair[::-1]):
+            if have in fields and add not in fields:
+                values.insert(at, _reciprocal(values[fields.index(have)]))
+                fields.insert(at, add)
+                at += 1
+    return tuple(fields), tuple(values)
 
 
 class Record(object):
@@ -177,15 +197,15 @@ class Record(object):
 
     Fields are attributes (rec.T; rec.lambda_ for lambda), items (rec["lambda"], rec[0]) and the
     sequence order (T, Ts, v = vuvo.computeGenValues_px(p, x)[:3]). A record holding a specific volume
-    also answers rho (and rhosl / rhosv for vsl / vsv). rec.to_array() gives a numpy structured array.
+    also has rho (and rhosl / rhosv beside vsl / vsv), and one holding a density has v, as in every
+    host. rec.to_array() gives a numpy structured array.
     """
 
     __slots__ = ("_name", "_fields", "_values")
 
     def __init__(self, name, fields, values):
         self._name = name
-        self._fields = tuple(fields)
-        self._values = tuple(values)
+        self._fields, self._values = _with_counterparts(name, fields, values)
 
     def __getattr__(self, key):
         fields = object.__getattribute__(self, "_fields")
@@ -194,9 +214,6 @@ class Record(object):
             key = key[:-1]
         if key in fields:
             return values[fields.index(key)]
-        if key in _DERIVED and _DERIVED[key][0] in fields:
-            source, fn = _DERIVED[key]
-            return fn(values[fields.index(source)])
         raise AttributeError("%s has no field %r (fields: %s)" % (self._name, key, ", ".join(fields)))
 
     def __getitem__(self, key):

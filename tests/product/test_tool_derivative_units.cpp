@@ -120,16 +120,21 @@ void expectFiniteDifference(const DerivativeRecord& rec, const State& s, const S
     Fields lo = numbers(json1), hi = numbers(json2);
     Labels valueUnits = labels(json1);
     ASSERT_FALSE(lo.empty()) << json1;
-    ASSERT_EQ(got.size(), lo.size()) << json;
-    for (const auto& [field, low] : lo) {
-        const std::string name = "d" + field + "d" + rec.by;
+    // Each field of the derivative record is d<field>d<x|p> of a field of the value record (which also
+    // has the reciprocal counterparts, rho beside v, that a slope has not).
+    ASSERT_GE(got.size(), 6u) << json;
+    ASSERT_GE(lo.size(), got.size()) << json1;
+    for (const auto& [name, slope] : got) {
+        const std::string field = name.substr(1, name.size() - 3);
         SCOPED_TRACE(std::string(rec.derivative) + " " + name + " at p = " + number(p) + ", x = " + number(s.x) +
                      " " + options);
-        ASSERT_EQ(got.count(name), 1u) << json;
+        ASSERT_EQ(name, "d" + field + "d" + rec.by);
+        ASSERT_EQ(lo.count(field), 1u) << json1;
+        const double low = lo[field];
         const double fd = (hi[field] - low) / step, scale = std::max(std::fabs(hi[field]), std::fabs(low)) / step;
         // Bilinear slopes along p are secants of rows spaced in ln p: a few tenths of a per cent from the
         // local difference.
-        EXPECT_NEAR(got[name], fd, 1e-2 * std::fabs(fd) + 1e-9 * scale) << "finite difference " << fd;
+        EXPECT_NEAR(slope, fd, 1e-2 * std::fabs(fd) + 1e-9 * scale) << "finite difference " << fd;
         const std::string num = numerator(valueUnits[field]);
         const std::string expected =
             rec.by == 'x' ? num : (num == "1" ? "1/" + std::string(sys.pressureUnit) : quotient(num, sys.pressureUnit));

@@ -84,6 +84,12 @@ const Case kVuvo[] = {
     {"SatColumnsKeepInput", "sat --p 100000:200000:100000 --columns Ts,hsl,hsv", 0, "^ +p +Ts +hsl +hsv status\n", ""},
     {"NotANumberPrintsNan", "T_px 1e5 inf", 0, "^T_px = nan K\n$", "x = inf", "-nan"},
     {"DimensionlessIsOne", "help T_px", 0, "\n  x +\\[1\\] +normalised", "", "\\[-\\]"},
+    // v and rho together in every record that has one of them, as in the other hosts.
+    {"RecordHasVolumeAndDensity", "computeGenValues_pT 1e5 300 --json", 0,
+     "\"v\": [0-9.e-]+, .*\"rho\": [0-9.e-]+[,}]", ""},
+    {"PipeRecordHasVolume", "computeGenValuesPipev2_px 1e5 1.5 --json", 0, "\"rho\": [0-9.e-]+, .*\"v\": [0-9.e-]+[,}]", ""},
+    {"SatRecordHasDensities", "computeSatValues_px 1e5 0 --json", 0, "\"rhosl\": [0-9.e-]+, \"rhosv\": ", ""},
+    {"DerivativeRecordHasNoCounterpart", "computeGenDxValues_px 1e5 1.5 --json", 0, "\"dvdx\"", "", "\"rho\""},
     {"DimensionlessIsOneJson", "computeGenValues_px 1e5 1.5 --json", 0, "\"CpCv\": \"1\"", ""},
 };
 

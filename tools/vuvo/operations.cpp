@@ -74,6 +74,27 @@ void nameDerivatives(const char* operation, std::vector<Field>& fields) {
         f.first = names.insert("d" + std::string(f.first) + "d" + by).first->c_str();
 }
 
+// Every host's records carry both of these pairs: a record holding one gets the other, its reciprocal.
+// Not the derivative records, whose fields are slopes (they are renamed before this runs).
+void addCounterparts(std::vector<Field>& fields) {
+    static const char* const pairs[][2] = {{"v", "rho"}, {"vsl", "rhosl"}, {"vsv", "rhosv"}};
+    const std::size_t given = fields.size();
+    for (const auto& pair : pairs)
+        for (int side = 0; side < 2; ++side) {
+            bool have = false, other = false;
+            double value = 0.0;
+            for (std::size_t k = 0; k < given; ++k) {
+                if (std::strcmp(fields[k].first, pair[side]) == 0) {
+                    have = true;
+                    value = fields[k].second;
+                }
+                other = other || std::strcmp(fields[k].first, pair[1 - side]) == 0;
+            }
+            if (have && !other)
+                fields.push_back({pair[1 - side], 1.0 / value});
+        }
+}
+
 std::vector<Operation> buildTable() {
     std::vector<Operation> table;
 #define VUV_SLOT_A(name)                                                                                               \
@@ -103,6 +124,7 @@ std::vector<Operation> buildTable() {
                          r.name(a[0], a[1], &rec, o.status);                                                           \
                          o.fields = fieldsOf(rec);                                                                     \
                          nameDerivatives(#name, o.fields);                                                             \
+                         addCounterparts(o.fields);                                                                    \
                      }});
 #define VUV_SLOT_PC(name)                                                                                              \
     table.push_back({#name, 2, Shape::StatePair, [](RefrigerantInterface& r, const double* a, Result& o) {             \
