@@ -123,6 +123,8 @@ std::vector<Operation> buildTable() {
                          o.hasStatus = true;                                                                           \
                          r.name(a[0], a[1], &rec, o.status);                                                           \
                          o.fields = fieldsOf(rec);                                                                     \
+                         if (std::strcmp(#name, "computeGenValues2_px") == 0)                                          \
+                             o.fields.resize(5); /* it fills T, Ts, v, h and s only */                                 \
                          nameDerivatives(#name, o.fields);                                                             \
                          addCounterparts(o.fields);                                                                    \
                      }});
