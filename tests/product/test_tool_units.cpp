@@ -1,4 +1,4 @@
-// The vuvo tool in both unit systems, every numeric operation at one state inside the tables. In SI it
+// The vuvo tool in both unit systems, every numeric operation it offers at one state inside the tables. In SI it
 // prints the library's own bits. Given the SI inputs converted to inch-pound units with the published
 // factors, `--units ip` prints every field as the published conversion of the library's SI result, under
 // that unit's name; derivatives take the quotient of their quantities' units and never the offset of an
@@ -226,10 +226,21 @@ struct Operation {
     std::vector<std::string> inputs, outputs;
 };
 
-std::vector<Operation> batchOperations() {
+// The tool's numeric operations (`vuvo list --json`, metadata left out), described by the batch catalogue.
+std::vector<Operation> toolOperations() {
     std::vector<Operation> ops;
-    for (int op = 0; op < vuvBatchCount(); ++op) {
-        Operation o{vuvBatchName(op), {}, {}};
+    const std::string list = run(std::string(VUVO_PATH) + " list --json");
+    const std::string entry = "\n {\"name\": \""; // one operation a line; its inputs and outputs are nested
+    for (std::size_t at = list.find(entry); at != std::string::npos; at = list.find(entry, at + 1)) {
+        const std::size_t begin = at + entry.size();
+        const std::string name = list.substr(begin, list.find('"', begin) - begin);
+        const int op = vuvBatchFind(name.c_str());
+        if (list.compare(list.find("\"group\": \"", at) + 10, 8, "Metadata") == 0)
+            continue;
+        EXPECT_GE(op, 0) << "the tool's " << name << " is no operation of the library";
+        if (op < 0)
+            continue;
+        Operation o{name, {}, {}};
         for (int k = 0; k < vuvBatchInputs(op); ++k)
             o.inputs.push_back(vuvBatchInputName(op, k));
         for (int k = 0; k < vuvBatchOutputs(op); ++k)
@@ -310,7 +321,7 @@ TEST_P(ToolUnits, InchPoundIsThePublishedConversionOfTheSIResult) {
     const std::map<std::string, double> state = stateInputs(*r);
     const std::string tool = std::string(VUVO_PATH) + " ";
     int operations = 0, fields = 0;
-    for (const Operation& o : batchOperations()) {
+    for (const Operation& o : toolOperations()) {
         if (groupOf(o) != GetParam())
             continue;
         SCOPED_TRACE(o.name);
