@@ -270,7 +270,7 @@ std::map<std::string, double> libraryResult(RefrigerantInterface* r, const Opera
 
 // The library's SI value of a printed field: the output of that name, its derivative form (the derivative
 // records name their fields d<q>dp / d<q>dx, the library's outputs name the quantity), the concentration of
-// the first component, or rho beside v.
+// the first component, or a density beside its specific volume (and the other way round).
 bool referenceOf(const std::string& field, const std::string& op, const std::map<std::string, double>& result,
                  double& value) {
     if (auto it = result.find(field); it != result.end()) {
@@ -289,8 +289,11 @@ bool referenceOf(const std::string& field, const std::string& op, const std::map
         value = result.at(field.substr(0, 4));
         return true;
     }
-    if (field == "rho" && result.count("v")) {
-        value = 1.0 / result.at("v");
+    // a density beside its specific volume, or a specific volume beside its density
+    const std::map<std::string, std::string> reciprocal = {{"rho", "v"}, {"rhosl", "vsl"}, {"rhosv", "vsv"},
+                                                           {"v", "rho"}, {"vsl", "rhosl"}, {"vsv", "rhosv"}};
+    if (auto it = reciprocal.find(field); it != reciprocal.end() && result.count(it->second)) {
+        value = 1.0 / result.at(it->second);
         return true;
     }
     return false;
