@@ -158,4 +158,46 @@ original = vuvo('mu_px', 1e5, -0.5);
 assert(abs(current - original) / original > 0.2);   % the liquid viscosity models differ by tens of percent
 expect_error('vuvo:unknownDataset', 'dataset', 'no such set');
 assert(strcmp(vuvo('dataset'), 'original'));
+% every operation with a status: a NaN, an infinity or a value far outside the tables in either input, the
+% other one sane, never comes back 0 (valid) or 501 (two-phase), in any mode, on either data set
+ref = vuvo('computeGenValues_px', 2e5, 1.3);
+sane = struct('p', 2e5, 'x', 1.3, 'T', ref.T, 'Ts', ref.Ts, 'h', ref.h, 's', ref.s, 'v', ref.v, 'dTsh', ref.T - ref.Ts);
+outside = struct('p', [100 1e8], 'x', [-50 50], 'T', [50 2000], 'Ts', [50 2000], 'h', [-1e8 1e9], ...
+                 's', [-1e6 1e7], 'v', [1e-9 1e6], 'dTsh', [-1000 5000]);
+lies = {};
+checked = 0;
+all_ops = vuvo('list');
+for dataset = {'original', 'current'}
+  vuvo('dataset', dataset{1});
+  for mode = {'bilinear', 'bicubic', 'accurate'}
+    vuvo('interpolation', mode{1});
+    for k = 1:numel(all_ops)
+      info = vuvo('info', all_ops{k});
+      if ~info.status || numel(info.inputs) ~= 2
+        continue
+      end
+      for j = 1:2
+        hostile = [NaN Inf -Inf outside.(info.inputs{j})];
+        if j == 2 && ~isempty(strfind(all_ops{k}, 'Sat')) && strcmp(all_ops{k}(end-2:end), '_px')
+          hostile = NaN;   % a saturated record is the two phases at p: x is only clamped
+        end
+        args = {sane.(info.inputs{1}), sane.(info.inputs{2})};
+        args{j} = hostile;
+        st = vuvo(all_ops{k}, args{:});
+        checked = checked + numel(hostile);
+        bad = find(st.status == 0 | st.status == 501);
+        for b = bad(:)'
+          lies{end + 1} = sprintf('%s %s %s input %d = %g: %d', dataset{1}, mode{1}, all_ops{k}, j, hostile(b), ...
+                                  st.status(b));
+        end
+      end
+    end
+  end
+end
+vuvo('interpolation', 'bilinear');
+vuvo('dataset', 'original');
+assert(checked > 2000);
+assert(isempty(lies), '%d of %d hostile states called valid, first: %s', numel(lies), checked, ...
+       strjoin(lies(1:min(10, end)), '; '));
+
 disp('vuvo MEX gateway: all checks passed');

@@ -392,6 +392,43 @@ class ArrayTest(unittest.TestCase):
         np.testing.assert_array_equal(np.stack(got), expected)
 
 
+# Values of each input quantity far outside the tables (5 kPa to 2 MPa, x within +-2.12, 195 to 550 K).
+OUTSIDE = {"p": (100.0, 1e8), "x": (-50.0, 50.0), "T": (50.0, 2000.0), "Ts": (50.0, 2000.0), "h": (-1e8, 1e9),
+           "s": (-1e6, 1e7), "v": (1e-9, 1e6), "dTsh": (-1000.0, 5000.0)}
+
+
+class StatusTest(unittest.TestCase):
+    def test_no_status_calls_a_hostile_state_valid(self):
+        """Every operation with a status: a NaN, an infinity or a value far outside the tables in either input,
+        the other sane, never comes back VALID (0) or TWO_PHASE (501), in any mode, on either data set."""
+        ref = _reference_inputs()
+        lies, checked = [], 0
+        try:
+            for dataset in ("original", "current"):
+                instance = vuvo.Refrigerant(dataset)
+                for mode in ("bilinear", "bicubic", "accurate"):
+                    vuvo.set_interpolation(mode)
+                    for name in vuvo.operations():
+                        op = vuvo._BY_NAME[name]
+                        if not op.has_status or len(op.inputs) != 2:
+                            continue
+                        for k, quantity in enumerate(op.inputs):
+                            hostile = [math.nan, math.inf, -math.inf] + list(OUTSIDE[quantity])
+                            if k == 1 and name.endswith("_px") and "Sat" in name:
+                                hostile = [math.nan]  # a saturated record is the phases at p: x only clamped
+                            for value in hostile:
+                                args = [ref[q] for q in op.inputs]
+                                args[k] = value
+                                status = getattr(instance, name)(*args).status
+                                checked += 1
+                                if status in (vuvo.Status.VALID, vuvo.Status.TWO_PHASE):
+                                    lies.append("%s %s %s%r: %d" % (dataset, mode, name, tuple(args), status))
+        finally:
+            vuvo.set_interpolation("bilinear")
+        self.assertEqual(lies[:20], [], "%d of %d hostile states called valid" % (len(lies), checked))
+        self.assertGreater(checked, 2000)
+
+
 # The operations the batch interface evaluates in block loops of their own (bilinear), 32 states a chunk.
 BLOCK_LOOP_OPERATIONS = (
     "T_px", "Ts_px", "v_px", "rho_px", "h_px", "s_px", "Cp_px", "mu_px", "lambda_px", "CpCv_px", "n_is_px", "c_px",

@@ -90,6 +90,18 @@ std::vector<int> writtenFields(void* object, int slot, double a, double b) {
     return out;
 }
 
+// Whether a slot writes its status argument (at a sane state and at a NaN one).
+bool setsStatus(void* object, int slot) {
+    const Arguments args = saneArguments(referenceState(object, 300000.0, 1.2), slot);
+    for (double a : {args.a, std::numeric_limits<double>::quiet_NaN()}) {
+        SlotResult r;
+        callSlot(object, slot, a, args.b, r, 0.0, -777);
+        if (r.status != -777)
+            return true;
+    }
+    return false;
+}
+
 // Inputs of every operation: its pair at states across the table and the dome, then hostile values.
 struct Inputs {
     std::vector<double> a, b;
@@ -130,8 +142,14 @@ TEST(Batch, CatalogueFollowsTheDispatchTable) {
         EXPECT_STREQ(s.name, batch.name(op));
         EXPECT_EQ(op, batch.find(s.name));
         EXPECT_EQ(inputCount(s.shape), batch.inputs(op)) << s.name;
+        // A status wherever the operation sets one; a record that leaves its status as it was may have none in
+        // the batch (Batch.NoStatusCallsAHostileStateValid judges what it reports where it has one).
         const bool status = s.shape == Shape::X || s.shape == Shape::R || s.shape == Shape::P;
-        EXPECT_EQ(status ? 1 : 0, batch.hasStatus(op)) << s.name;
+        if (!status) {
+            EXPECT_EQ(0, batch.hasStatus(op)) << s.name;
+        } else if (setsStatus(object, slot)) {
+            EXPECT_EQ(1, batch.hasStatus(op)) << s.name;
+        }
         // the outputs are exactly the fields the operation writes
         const Arguments args = saneArguments(referenceState(object, 300000.0, 1.2), slot);
         EXPECT_EQ(static_cast<int>(writtenFields(object, slot, args.a, args.b).size()), batch.outputs(op)) << s.name;
@@ -448,6 +466,89 @@ TEST(Batch, ColumnsOfTheCallersPackedStructures) {
         EXPECT_EQ(hs[i], cells[i].h) << "an input is not written";
     }
     lib.need<FreeFn>("destroyRefrigerant")(instance);
+}
+
+// Values of each input quantity far outside the tables (5 kPa to 2 MPa, x within +-2.12, 195 to 550 K).
+struct Outside {
+    const char* quantity;
+    double low, high;
+};
+constexpr Outside kOutside[] = {{"p", 100.0, 1e8},     {"x", -50.0, 50.0},  {"T", 50.0, 2000.0},  {"Ts", 50.0, 2000.0},
+                                {"h", -1e8, 1e9},      {"s", -1e6, 1e7},    {"v", 1e-9, 1e6},     {"dTsh", -1000.0, 5000.0}};
+
+bool saturatedAtPx(const std::string& name) {
+    return name.size() > 3 && name.compare(name.size() - 3, 3, "_px") == 0 && name.find("Sat") != std::string::npos;
+}
+
+// Every operation with a status, through the batch: a NaN, an infinity or a value far outside the tables in
+// either input, the other one sane, never comes back 0 (valid) or 501 (two-phase), in any mode, on either
+// data set. The status is the only sign a host gets that the numbers are extrapolated or meaningless.
+TEST(Batch, NoStatusCallsAHostileStateValid) {
+    Library lib;
+    Batch batch(lib);
+    auto createDataset = lib.need<void* (*)(const char*)>("createRefrigerantDataset");
+    bool& bilinear = *lib.data<bool>("Use_bilinear");
+    bool& accurate = *lib.data<bool>("Use_accurate");
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    long checked = 0;
+    std::vector<std::string> lies;
+    for (const char* dataset : kDatasets) {
+        void* object = createDataset(dataset);
+        ASSERT_NE(nullptr, object);
+        for (const char* mode : {"bilinear", "bicubic", "accurate"}) {
+            bilinear = std::strcmp(mode, "bilinear") == 0;
+            accurate = std::strcmp(mode, "accurate") == 0;
+            for (int slot = 0; slot < kSlotCount; ++slot) {
+                const int op = batch.find(kSlots[slot].name);
+                if (op < 0 || batch.hasStatus(op) != 1 || batch.inputs(op) != 2)
+                    continue;
+                const Arguments sane = saneArguments(referenceState(object, 300000.0, 1.2), slot);
+                const char* q[2] = {batch.inputName(op, 0), batch.inputName(op, 1)};
+                std::vector<double> a, b;
+                for (int k = 0; k < 2; ++k) {
+                    // A saturated record at (p, x) is the two phases at p: x chooses nothing in a pure fluid and is
+                    // only clamped, so only a NaN x makes its state unknown.
+                    if (k == 1 && saturatedAtPx(kSlots[slot].name)) {
+                        a.push_back(sane.a);
+                        b.push_back(nan);
+                        continue;
+                    }
+                    std::vector<double> hostile = {nan, inf, -inf};
+                    for (const Outside& o : kOutside)
+                        if (std::strcmp(o.quantity, q[k]) == 0) {
+                            hostile.push_back(o.low);
+                            hostile.push_back(o.high);
+                        }
+                    for (double v : hostile) {
+                        a.push_back(k == 0 ? v : sane.a);
+                        b.push_back(k == 1 ? v : sane.b);
+                    }
+                }
+                const std::size_t n = a.size();
+                std::vector<std::vector<double>> out(batch.outputs(op), std::vector<double>(n));
+                std::vector<double*> pointers;
+                for (auto& column : out)
+                    pointers.push_back(column.data());
+                const std::vector<std::ptrdiff_t> strides(pointers.size(), sizeof(double));
+                std::vector<int> status(n, -99);
+                ASSERT_EQ(0, batch.eval(object, op, n, a.data(), 8, b.data(), 8, pointers.data(), strides.data(),
+                                        status.data(), sizeof(int)));
+                for (std::size_t i = 0; i < n; ++i, ++checked)
+                    if (status[i] == 0 || status[i] == 501)
+                        lies.push_back(std::string(dataset) + " " + mode + " " + kSlots[slot].name + "(" +
+                                       batchcheck::number(a[i]) + ", " + batchcheck::number(b[i]) + "): status " +
+                                       std::to_string(status[i]));
+            }
+        }
+        lib.need<FreeFn>("destroyRefrigerant")(object);
+    }
+    bilinear = true;
+    accurate = false;
+    std::string shown;
+    for (std::size_t i = 0; i < lies.size() && i < 25; ++i)
+        shown += "\n  " + lies[i];
+    EXPECT_TRUE(lies.empty()) << lies.size() << " of " << checked << " hostile states called valid:" << shown;
+    EXPECT_GT(checked, 2000);
 }
 
 TEST(Batch, ErrorsAreReportedAndNothingIsWritten) {
