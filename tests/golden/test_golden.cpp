@@ -9,9 +9,12 @@
 // then the digest differs, the test says so, and the results must agree to a tight relative tolerance
 // (kTolerance) and in every status code instead of bit for bit.
 //
+// The original data set is recorded in golden_sample.txt, the current one in golden_sample_current.txt.
+//
 // Regenerate (only after a deliberate change of results, and say why in the commit message):
 //   cmake --build <build> --target vuv_test_golden
 //   <build>/tests/golden/vuv_test_golden --regenerate <source>/tests/golden/golden_sample.txt
+//   <build>/tests/golden/vuv_test_golden --regenerate <source>/tests/golden/golden_sample_current.txt current
 #include <cinttypes>
 #include <cmath>
 #include <cstdint>
@@ -51,9 +54,15 @@ const Operation* findOperation(const std::string& name) {
     return it == byName.end() ? nullptr : it->second;
 }
 
+// The data set being recorded or compared: the original (golden_sample.txt) or the current one
+// (golden_sample_current.txt), each with an instance of its own.
+enum class Dataset { Original, Current };
+Dataset gDataset = Dataset::Original;
+
 RefrigerantInterface& instance() {
-    static RefrigerantInterface* r = createRefrigerant();
-    return *r;
+    static RefrigerantInterface* original = createRefrigerantDataset("original");
+    static RefrigerantInterface* current = createRefrigerantDataset("current");
+    return gDataset == Dataset::Original ? *original : *current;
 }
 
 std::uint64_t bitsOf(double v) {
@@ -68,8 +77,8 @@ double fromBits(std::uint64_t u) {
     return v;
 }
 
-// FNV-1a over the bytes of the four tables: results are comparable only with the same tables.
-std::string tablesDigest() {
+// FNV-1a over the bytes of the four tables of fluid class F: results are comparable only with the same tables.
+template <class F> std::string digestOf() {
     auto fnv = [](const float* data, std::size_t count) {
         std::uint64_t h = 0xcbf29ce484222325ULL;
         const auto* bytes = reinterpret_cast<const unsigned char*>(data);
@@ -77,7 +86,6 @@ std::string tablesDigest() {
             h = (h ^ bytes[i]) * 0x100000001b3ULL;
         return h;
     };
-    using F = R1233zd;
     char text[128];
     std::snprintf(text, sizeof text, "%016" PRIx64 "-%016" PRIx64 "-%016" PRIx64 "-%016" PRIx64,
                   fnv(F::GEN, sizeof F::GEN / sizeof(float)), fnv(F::SAT, sizeof F::SAT / sizeof(float)),
@@ -85,13 +93,18 @@ std::string tablesDigest() {
     return text;
 }
 
+std::string tablesDigest() {
+    return gDataset == Dataset::Original ? digestOf<R1233zd>() : digestOf<R1233zdCurrent>();
+}
+
 // A build configured with placeholder tables (all zero) cannot reproduce any recorded result.
-bool placeholderTables() {
-    for (float v : R1233zd::GEN)
+template <class F> bool placeholder() {
+    for (float v : F::GEN)
         if (v != 0.0f)
             return false;
     return true;
 }
+bool placeholderTables() { return gDataset == Dataset::Original ? placeholder<R1233zd>() : placeholder<R1233zdCurrent>(); }
 
 struct Entry {
     std::string op;
@@ -101,12 +114,30 @@ struct Entry {
     std::vector<double> out;
 };
 
+// The saturated pipe derivative records leave the caller's status as it was; every other surface (batch,
+// Python, Octave, Fortran, the tool) reports for them the status of the batch, which the sample records.
+int surfaceStatus(const Operation& op, double a, double b, int status) {
+    if (op.name != "computeDpSatValuesPipe_px" && op.name != "computeDxSatValuesPipe_px")
+        return status;
+    const int index = vuvBatchFind(op.name.c_str());
+    double fields[kMaxOutputs];
+    double* outputs[kMaxOutputs];
+    std::ptrdiff_t strides[kMaxOutputs] = {};
+    for (int k = 0; k < kMaxOutputs; ++k)
+        outputs[k] = &fields[k];
+    int batchStatus = -1;
+    if (vuvBatchEval(&instance(), index, 1, &a, 0, &b, 0, outputs, strides, &batchStatus, 0) != 0)
+        return -1;
+    return batchStatus;
+}
+
 Entry evaluate(const Operation& op, bool bilinear, double a, double b) {
     const bool saved = Use_bilinear;
     Use_bilinear = bilinear;
     double out[kMaxOutputs] = {};
     int status = 0;
     op.run(instance(), a, b, out, status);
+    status = surfaceStatus(op, a, b, status);
     Use_bilinear = saved;
     return Entry{op.name, bilinear, a, b, status, std::vector<double>(out, out + op.outputs)};
 }
@@ -217,7 +248,7 @@ std::vector<Entry> sample() {
     return entries;
 }
 
-std::string goldenPath() { return VUV_GOLDEN_FILE; }
+std::string goldenPath() { return gDataset == Dataset::Original ? VUV_GOLDEN_FILE : VUV_GOLDEN_CURRENT_FILE; }
 
 struct Golden {
     std::string digest;
@@ -438,25 +469,33 @@ class TablesWithOtherLastBits {
     bool writable_ = false;
 };
 
-class GoldenSample : public ::testing::Test {
+template <Dataset D> class GoldenSampleOf : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() { golden_ = new Golden(readGolden(goldenPath())); }
+    static void SetUpTestSuite() {
+        gDataset = D;
+        golden_ = new Golden(readGolden(goldenPath()));
+        gDataset = Dataset::Original;
+    }
     static void TearDownTestSuite() {
         delete golden_;
         golden_ = nullptr;
     }
     void SetUp() override {
+        gDataset = D;
         ASSERT_FALSE(placeholderTables()) << "built with placeholder tables: no recorded result can be reproduced";
         ASSERT_TRUE(golden_->readable) << goldenPath() << " is missing";
         ASSERT_GT(golden_->entries.size(), 1000u) << "the golden sample is too small to prove anything";
     }
+    void TearDown() override { gDataset = Dataset::Original; }
     static Golden* golden_;
 };
-Golden* GoldenSample::golden_ = nullptr;
+template <Dataset D> Golden* GoldenSampleOf<D>::golden_ = nullptr;
+using GoldenSample = GoldenSampleOf<Dataset::Original>;
+using GoldenSampleCurrent = GoldenSampleOf<Dataset::Current>;
 
-TEST_F(GoldenSample, EveryOperationIsRecordedInBothModes) {
+void expectEveryOperationRecorded(const Golden& golden) {
     std::set<std::pair<std::string, bool>> recorded;
-    for (const Entry& e : golden_->entries)
+    for (const Entry& e : golden.entries)
         recorded.insert({e.op, e.bilinear});
     for (const Operation& op : operations())
         for (bool bilinear : {true, false})
@@ -465,12 +504,20 @@ TEST_F(GoldenSample, EveryOperationIsRecordedInBothModes) {
 }
 
 // Bit for bit with the recorded tables; to kTolerance when this build's tables differ in their last bits.
-TEST_F(GoldenSample, ResultsMatchTheRecording) {
+void expectResultsMatch(const Golden& golden);
+
+TEST_F(GoldenSample, EveryOperationIsRecordedInBothModes) { expectEveryOperationRecorded(*golden_); }
+TEST_F(GoldenSample, ResultsMatchTheRecording) { expectResultsMatch(*golden_); }
+TEST_F(GoldenSampleCurrent, EveryOperationIsRecordedInBothModes) { expectEveryOperationRecorded(*golden_); }
+TEST_F(GoldenSampleCurrent, ResultsMatchTheRecording) { expectResultsMatch(*golden_); }
+
+void expectResultsMatch(const Golden& golden) {
+    const Golden* golden_ = &golden;
     const std::string buildDigest = tablesDigest();
     const bool sameTables = golden_->digest == buildDigest;
     const std::string note = comparisonNote(golden_->digest, buildDigest);
     std::printf("%s\n", note.c_str());
-    RecordProperty("comparison", note);
+    ::testing::Test::RecordProperty("comparison", note);
     const Comparison c = compareWithRecording(golden_->entries, sameTables);
     std::printf("%zu calls evaluated, %zu compared\n", c.compared, sameTables ? c.compared : c.comparedInside);
     EXPECT_EQ(golden_->entries.size(), c.compared);
@@ -527,14 +574,20 @@ TEST_F(GoldenSample, TheToleranceStillCatchesAChangedResult) {
         << summary(status);
 }
 
-int regenerate(const std::string& path) {
+int regenerate(const std::string& path, const std::string& dataset) {
+    if (dataset != "original" && dataset != "current") {
+        std::fprintf(stderr, "unknown data set '%s' (original or current)\n", dataset.c_str());
+        return 2;
+    }
+    gDataset = dataset == "original" ? Dataset::Original : Dataset::Current;
     if (placeholderTables()) {
         std::fprintf(stderr, "refusing to record results of placeholder tables\n");
         return 1;
     }
     const std::vector<Entry> entries = sample();
     std::ofstream out(path);
-    out << "# Golden results of vuvO1233di: operation, mode, the two inputs, status and outputs as IEEE-754 bits.\n"
+    out << "# Golden results of vuvO1233di" << (gDataset == Dataset::Current ? ", current data set" : "")
+        << ": operation, mode, the two inputs, status and outputs as IEEE-754 bits.\n"
         << "# Written by vuv_test_golden --regenerate; do not edit.\n"
         << "# tables " << tablesDigest() << "\n";
     for (const Entry& e : entries)
@@ -546,8 +599,8 @@ int regenerate(const std::string& path) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 3 && std::string(argv[1]) == "--regenerate")
-        return regenerate(argv[2]);
+    if ((argc == 3 || argc == 4) && std::string(argv[1]) == "--regenerate")
+        return regenerate(argv[2], argc == 4 ? argv[3] : "original");
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
