@@ -144,20 +144,25 @@ template <class F> class Search {
         }
     }
 
-    // The record status of (p, x) in the current mode is 0 or 501.
-    static bool valid(double p, double x) {
-        int row = 0, col = 0;
+    // The record status of (p, x) in the current mode is 0 or 501 (row: the row of p).
+    static bool validOnRow(double p, int row, double x) {
+        int col = 0;
         double xre = 0.0;
-        locateGenCell<F>(p, x, F::XUGEN - F::XINCGEN, row, col, xre);
+        locateGenColumn<F>(x, F::XUGEN - F::XINCGEN, col, xre);
         const int st = Use_bilinear ? genErrorFlag<F>(p, x, row, col) : R::computeGenErrorFlagBicubic(p, x, row, col);
         return st == 0 || st == ErrorFlagNum::NoDefinition::twoPhaseNoDefinition;
     }
+    static bool valid(double p, double x) { return validOnRow(p, locateGenRow<F>(p), x); }
     static double columnEdge(int c) { return (100.0 * F::XLGEN + c * (100.0 * F::XINCGEN)) / 100.0; }
     // The valid x range of the row at p: [lo, hi]; false where p is outside the tables.
-    static bool validRange(double p, double& lo, double& hi);
+    static bool validRange(double p, double& lo, double& hi, int& c0);
 
     // x at p with value(q, p, x) = y inside [lo, hi].
     int solveX(int q, double p, double y, double tol, double lo, double hi, double& x, double& excess) const;
+    // The same in bilinear mode from the table rows directly: the row located once, the cell found by
+    // bisection over the columns' values at p, x from the cell's line, one correction through the lookup.
+    // From column c0 (its west edge x0 >= lo) to the east end of the row.
+    int solveXBilinear(int q, double p, double y, double tol, int c0, double x0, double& x, double& excess) const;
     RowEval at(double p) const;
     // p from the saturation temperature Ts; false when Ts lies outside the tables' saturation line.
     bool pressureOfTs(double Ts, double& p) const;
@@ -174,34 +179,37 @@ template <class F> class Search {
     double y1_ = 0.0, y2_ = 0.0;
 };
 
-template <class F> bool Search<F>::validRange(double p, double& lo, double& hi) {
+template <class F> bool Search<F>::validRange(double p, double& lo, double& hi, int& c0) {
     if (!(p >= F::PLGEN && p <= F::PUGEN))
         return false;
-    // The valid cells of a row are the eastern ones: the first valid column by bisection.
-    int a = -1, b = F::NXGEN - 2; // invalid at a (or none), valid at b
-    if (!valid(p, 0.5 * (columnEdge(b) + columnEdge(b + 1))))
+    // The valid cells of a row are the eastern ones. The first begins next to the row's lower bound
+    // (one or two cells later in bicubic mode, whose stencil is wider): step from there.
+    const int row = locateGenRow<F>(p);
+    auto cellValid = [&](int c) { return validOnRow(p, row, 0.5 * (columnEdge(c) + columnEdge(c + 1))); };
+    const double xlow = F::ERR[row * F::NERRCOL + 1];
+    int c = static_cast<int>(std::ceil((xlow - F::XLGEN) * F::XINCGEN_RE - 1e-6));
+    c = c < 0 ? 0 : (c > F::NXGEN - 2 ? F::NXGEN - 2 : c);
+    while (c > 0 && cellValid(c - 1))
+        --c;
+    while (c < F::NXGEN - 2 && !cellValid(c))
+        ++c;
+    if (!cellValid(c))
         return false;
-    while (b - a > 1) {
-        const int m = (a + b) / 2;
-        if (valid(p, 0.5 * (columnEdge(m) + columnEdge(m + 1))))
-            b = m;
-        else
-            a = m;
-    }
-    lo = b == 0 ? F::XLGEN : columnEdge(b);
+    c0 = c;
+    lo = c == 0 ? F::XLGEN : columnEdge(c);
     // The decimal edge may locate in the cell west of it: step east until it is valid.
     double step = 1e-15;
-    for (int i = 0; i < 60 && !valid(p, lo); ++i) {
+    for (int i = 0; i < 60 && !validOnRow(p, row, lo); ++i) {
         lo += step;
         step *= 2.0;
     }
     hi = F::XUGEN;
     step = 1e-15;
-    for (int i = 0; i < 60 && !valid(p, hi); ++i) {
+    for (int i = 0; i < 60 && !validOnRow(p, row, hi); ++i) {
         hi -= step;
         step *= 2.0;
     }
-    return valid(p, lo) && valid(p, hi);
+    return validOnRow(p, row, lo) && validOnRow(p, row, hi);
 }
 
 template <class F>
@@ -272,6 +280,72 @@ int Search<F>::solveX(int q, double p, double y, double tol, double lo, double h
     return std::fabs(fx) <= ftol ? found : unsolved;
 }
 
+template <class F>
+int Search<F>::solveXBilinear(int q, double p, double y, double tol, int c0, double x0, double& x,
+                              double& excess) const {
+    const double ftol = kAim * tol, xtol = kInner * tol;
+    const int row = locateGenRow<F>(p);
+    const float* south = &F::GEN[row * F::NXGEN * F::NGENCOL];
+    const float* north = south + F::NXGEN * F::NGENCOL;
+    const double p0 = south[0], p1 = north[0];
+    const double fp = (p - p0) / (p1 - p0), gp = 1.0 - fp;
+    const int k = q == qH ? 5 : q == qS ? 6 : q == qV ? 4 : 2;
+    auto column = [&](int c) {
+        const float *a = south + c * F::NGENCOL, *b = north + c * F::NGENCOL;
+        double va = a[k], vb = b[k];
+        if (q == qDTsh) {
+            va -= a[3];
+            vb -= b[3];
+        }
+        return va * gp + vb * fp;
+    };
+    int lo = c0, hi = F::NXGEN - 1;
+    // the range from the columns (to rounding the lookup's values at the row's ends)
+    const double vlo = x0 == F::XLGEN ? column(lo) : value(q, p, x0), vhi = column(hi);
+    excess = vlo - y > ftol ? vlo - y : y - vhi;
+    if (!(vlo - y <= ftol))
+        return vlo - y > ftol ? below : unsolved;
+    if (!(y - vhi <= ftol))
+        return y - vhi > ftol ? above : unsolved;
+    constexpr int c0Line = static_cast<int>(-F::XLGEN * F::XINCGEN_RE + 0.5);
+    if ((q == qT || q == qDTsh) && c0 < c0Line && std::fabs(value(q, p, 0.0) - y) <= tol &&
+        std::fabs(value(q, p, 1.0) - y) <= tol) {
+        x = 0.0;
+        return flat;
+    }
+    if (vlo - y >= -xtol) {
+        x = x0;
+        return found;
+    }
+    if (y - vhi >= -xtol) {
+        x = F::XUGEN;
+        return found;
+    }
+    while (hi - lo > 1) {
+        const int m = (lo + hi) / 2;
+        if (column(m) <= y)
+            lo = m;
+        else
+            hi = m;
+    }
+    const double va = column(lo), vb = column(lo + 1);
+    double fx = vb != va ? (y - va) / (vb - va) : 0.0;
+    fx = limit(fx, 0.0, 1.0);
+    x = std::fmax(x0, (100.0 * F::XLGEN + (lo + fx) * (100.0 * F::XINCGEN)) / 100.0);
+    if (x > F::XUGEN)
+        x = F::XUGEN;
+    // The line through the cell's columns at p is the lookup's to rounding: correct by its slope.
+    const double slope = (vb - va) * F::XINCGEN_RE;
+    double f = value(q, p, x) - y;
+    for (int it = 0; it < 3 && std::fabs(f) > xtol && slope > 0.0; ++it) {
+        x = std::fmin(F::XUGEN, std::fmax(x0, x - f / slope));
+        f = value(q, p, x) - y;
+    }
+    if (std::fabs(f) <= ftol)
+        return found;
+    return solveX(q, p, y, tol, x0, F::XUGEN, x, excess);
+}
+
 template <class F> typename Search<F>::RowEval Search<F>::at(double p) const {
     RowEval e{p, unsolved, 0.0, 0.0, 0.0};
     if (!(p >= F::PLGEN && p <= F::PUGEN))
@@ -279,7 +353,11 @@ template <class F> typename Search<F>::RowEval Search<F>::at(double p) const {
     // The whole row, extrapolated cells below the liquid bound included: the bound is a staircase along
     // an isotherm, and lines of constant h, s, v or T run along it in and out of the valid cells. On the
     // whole row g is continuous in p; roots outside the valid region are dropped afterwards.
-    e.kind = solveX(qa_, p, ya_, tola_, F::XLGEN, F::XUGEN, e.x, e.d);
+    constexpr bool regularColumns = F::NX_SUB_EXTEND == 0 && F::XUGEN_EXTEND == F::XUGEN;
+    if (regularColumns && Use_bilinear && qa_ != qX)
+        e.kind = solveXBilinear(qa_, p, ya_, tola_, 0, F::XLGEN, e.x, e.d);
+    else
+        e.kind = solveX(qa_, p, ya_, tola_, F::XLGEN, F::XUGEN, e.x, e.d);
     if (e.kind == found)
         e.g = value(qb_, p, e.x) - yb_;
     return e;
@@ -335,13 +413,17 @@ template <class F>
 void Search<F>::fixedPressure(double p, int q, double y, GenRefPropertiesAll& record, int& status) {
     using namespace ErrorFlagNum;
     double lo = 0.0, hi = 0.0, x = 0.0;
-    if (!validRange(p, lo, hi)) {
+    int c0 = 0;
+    if (!validRange(p, lo, hi, c0)) {
         fillUnsolved(record);
         status = outRange::outUpper::pout;
         return;
     }
     double excess = 0.0;
-    const int kind = solveX(q, p, y, toleranceOf(q, y), lo, hi, x, excess);
+    constexpr bool regularColumns = F::NX_SUB_EXTEND == 0 && F::XUGEN_EXTEND == F::XUGEN;
+    const int kind = regularColumns && Use_bilinear && q != qX && hi == F::XUGEN
+                         ? solveXBilinear(q, p, y, toleranceOf(q, y), c0, lo, x, excess)
+                         : solveX(q, p, y, toleranceOf(q, y), lo, hi, x, excess);
     if (kind == below || kind == above || kind == unsolved) {
         fillUnsolved(record);
         status = kind == unsolved ? NonConvergence::maximumIterations : outRange::outUpper::xout;
@@ -354,7 +436,7 @@ template <class F> void Search<F>::alongRows(GenRefPropertiesAll& record, int& s
     using namespace ErrorFlagNum;
     constexpr int kStep = 16;
     constexpr int kMaxRoots = 8;
-    constexpr int kStack = 1024;
+    constexpr int kStack = 256;
     struct Interval {
         RowEval a, b;
     };
@@ -373,7 +455,7 @@ template <class F> void Search<F>::alongRows(GenRefPropertiesAll& record, int& s
     int top = 0;
     auto rowPressure = [](int row) { return static_cast<double>(F::GEN[row * F::NXGEN * F::NGENCOL]); };
     constexpr int kScan = (F::NPGEN - 1 + kStep - 1) / kStep + 1;
-    constexpr int kKinks = 8, kRefined = 512;
+    constexpr int kKinks = 8, kRefined = 256;
     RowEval scan[kScan + kKinks + kRefined];
     int n = 0;
     for (int row = 0;; row += kStep) {
@@ -412,93 +494,10 @@ template <class F> void Search<F>::alongRows(GenRefPropertiesAll& record, int& s
             for (int j = i; j > 0 && scan[j].p < scan[j - 1].p; --j)
                 std::swap(scan[j], scan[j - 1]);
     }
-    // Where g comes within kBand tolerances of zero without changing sign, the interpolant's own wiggles
-    // (a cell wide; the weakly fixed liquid pairs and the states next to the lines) may hide a pair of
-    // roots: sample every row there, and the middle of every row.
-    constexpr double kBand = 1e4;
-    {
-        const int coarse = n;
-        RowEval fine[kScan + kKinks + kRefined];
-        int m = 0;
-        for (int i = 0; i < coarse; ++i) {
-            fine[m++] = scan[i];
-            if (i + 1 == coarse)
-                break;
-            const RowEval &a = scan[i], &b = scan[i + 1];
-            if (a.kind != found || b.kind != found || (a.g < 0.0) != (b.g < 0.0) ||
-                std::fmin(std::fabs(a.g), std::fabs(b.g)) > kBand * tolb_)
-                continue;
-            const int r0 = locateGenRow<F>(a.p), r1 = locateGenRow<F>(b.p);
-            for (int row = r0; row <= r1 && m + 2 < kScan + kKinks + kRefined - (coarse - i); ++row) {
-                const double pr = rowPressure(row), pn = rowPressure(row + 1), pm = std::sqrt(pr * pn);
-                if (pr > a.p && pr < b.p)
-                    fine[m++] = at(pr);
-                if (pm > a.p && pm < b.p)
-                    fine[m++] = at(pm);
-            }
-        }
-        n = m;
-        for (int i = 0; i < n; ++i)
-            scan[i] = fine[i];
-    }
     for (int i = 0; i + 1 < n && top < kStack; ++i)
         stack[top++] = Interval{scan[i], scan[i + 1]};
-    // A pair of roots inside one scan step shows as a sampled minimum of |g| without a change of sign, and
-    // a short stretch of rows where the first input is inside the row's range (next to the liquid bound,
-    // which runs along an isotherm, as the lines of constant h, s, v and T nearly do) as a sampled minimum
-    // of how far it lies outside. Search the minimum (golden section) and split there when it is crossed.
-    auto extremum = [&](const RowEval& a, const RowEval& mid, const RowEval& b) {
-        const bool residual = mid.kind == found;
-        const double sign = mid.g < 0.0 ? -1.0 : 1.0;
-        // height <= 0 marks a crossing
-        auto height = [&](const RowEval& e) {
-            if (residual)
-                return e.kind == found ? sign * e.g - kAim * tolb_ : std::numeric_limits<double>::infinity();
-            return e.kind == mid.kind ? e.d : (e.kind == unsolved ? std::numeric_limits<double>::infinity() : -1.0);
-        };
-        constexpr double kGolden = 0.6180339887498949;
-        double lo = a.p, hi = b.p;
-        RowEval c = at(hi - kGolden * (hi - lo)), d = at(lo + kGolden * (hi - lo));
-        for (int it = 0; it < 80 && hi - lo > 1e-13 * hi; ++it) {
-            const RowEval& low = height(c) < height(d) ? c : d;
-            if (height(low) <= 0.0) {
-                if (top + 2 <= kStack) {
-                    stack[top++] = Interval{a, low};
-                    stack[top++] = Interval{low, b};
-                }
-                return;
-            }
-            if (height(c) < height(d)) {
-                hi = d.p;
-                d = c;
-                c = at(hi - kGolden * (hi - lo));
-            } else {
-                lo = c.p;
-                c = d;
-                d = at(lo + kGolden * (hi - lo));
-            }
-        }
-    };
-    auto level = [](const RowEval& e) { return e.kind == found ? std::fabs(e.g) : e.d; };
-    auto sameSide = [](const RowEval& a, const RowEval& b) {
-        if (a.kind != b.kind || a.kind == unsolved || a.kind == flat)
-            return false;
-        return a.kind != found || (a.g < 0.0) == (b.g < 0.0);
-    };
-    for (int i = 0; i < n; ++i) {
-        const RowEval& e = scan[i];
-        // a neighbour across a change of sign or kind is handled by the bracket between them
-        const bool leftLower = i == 0 || !sameSide(scan[i - 1], e) || level(e) < level(scan[i - 1]);
-        const bool rightLower = i == n - 1 || !sameSide(e, scan[i + 1]) || level(e) <= level(scan[i + 1]);
-        if (e.kind == unsolved || e.kind == flat || !leftLower || !rightLower || (i == 0 && i == n - 1))
-            continue;
-        // the minimum lies on one side of the sample: search each side that keeps its sign
-        if (i > 0 && sameSide(scan[i - 1], e))
-            extremum(scan[i - 1], e, e);
-        if (i < n - 1 && sameSide(e, scan[i + 1]))
-            extremum(e, e, scan[i + 1]);
-    }
     // Stack order does not matter: every interval is refined on its own.
+    auto drain = [&]() {
     while (top > 0) {
         const Interval iv = stack[--top];
         const RowEval &a = iv.a, &b = iv.b;
@@ -547,6 +546,118 @@ template <class F> void Search<F>::alongRows(GenRefPropertiesAll& record, int& s
             stack[top++] = Interval{a, m};
             stack[top++] = Interval{m, b};
         }
+    }
+    };
+    drain();
+    // A pair of roots inside one scan step shows as a sampled minimum of |g| without a change of sign, and
+    // a short stretch of rows where the first input is inside the row's range (next to the liquid bound,
+    // which runs along an isotherm, as the lines of constant h, s, v and T nearly do) as a sampled minimum
+    // of how far it lies outside. Search the minimum (golden section) and split there when it is crossed.
+    auto extremum = [&](const RowEval& a, const RowEval& mid, const RowEval& b) {
+        const bool residual = mid.kind == found;
+        const double sign = mid.g < 0.0 ? -1.0 : 1.0;
+        // height <= 0 marks a crossing
+        auto height = [&](const RowEval& e) {
+            if (residual)
+                return e.kind == found ? sign * e.g - kAim * tolb_ : std::numeric_limits<double>::infinity();
+            return e.kind == mid.kind ? e.d : (e.kind == unsolved ? std::numeric_limits<double>::infinity() : -1.0);
+        };
+        constexpr double kGolden = 0.6180339887498949;
+        double lo = a.p, hi = b.p;
+        RowEval c = at(hi - kGolden * (hi - lo)), d = at(lo + kGolden * (hi - lo));
+        for (int it = 0; it < 80 && hi - lo > 1e-13 * hi; ++it) {
+            const RowEval& low = height(c) < height(d) ? c : d;
+            if (height(low) <= 0.0) {
+                if (top + 2 <= kStack) {
+                    stack[top++] = Interval{a, low};
+                    stack[top++] = Interval{low, b};
+                }
+                return;
+            }
+            if (height(c) < height(d)) {
+                hi = d.p;
+                d = c;
+                c = at(hi - kGolden * (hi - lo));
+            } else {
+                lo = c.p;
+                c = d;
+                d = at(lo + kGolden * (hi - lo));
+            }
+        }
+    };
+    auto level = [](const RowEval& e) { return e.kind == found ? std::fabs(e.g) : e.d; };
+    auto sameSide = [](const RowEval& a, const RowEval& b) {
+        if (a.kind != b.kind || a.kind == unsolved || a.kind == flat)
+            return false;
+        return a.kind != found || (a.g < 0.0) == (b.g < 0.0);
+    };
+    // First only where three samples predict a dip across zero (a parabola through them), the smooth
+    // extremum of a pair of roots close together.
+    auto predictedDip = [&](int i) {
+        const RowEval &l = scan[i - 1], &e = scan[i], &r = scan[i + 1];
+        const double u0 = std::log(l.p), u1 = std::log(e.p), u2 = std::log(r.p);
+        const double h0 = level(l), h1 = level(e), h2 = level(r);
+        const double d1 = (h1 - h0) / (u1 - u0), d2 = (h2 - h1) / (u2 - u1), a = (d2 - d1) / (u2 - u0);
+        if (!(a > 0.0))
+            return false;
+        const double slope = d1 + a * (u1 - u0);
+        return h1 - slope * slope / (4.0 * a) < 0.5 * h1;
+    };
+    for (int i = 1; i + 1 < n; ++i) {
+        const RowEval& e = scan[i];
+        if (e.kind == unsolved || e.kind == flat || !sameSide(scan[i - 1], e) || !sameSide(e, scan[i + 1]) ||
+            !(level(e) < level(scan[i - 1]) && level(e) <= level(scan[i + 1])) || !predictedDip(i))
+            continue;
+        extremum(scan[i - 1], e, scan[i + 1]);
+    }
+    drain();
+    // Nothing found: the interpolant's wiggles may hide the roots. Look again, closely.
+    if (nroots == 0) {
+    // Where g comes within kBand tolerances of zero without changing sign, the interpolant's own wiggles
+    // (a cell wide; the weakly fixed liquid pairs and the states next to the lines) may hide a pair of
+    // roots: sample every row there, and the middle of every row.
+    constexpr double kBand = 1e4;
+    {
+        const int coarse = n;
+        RowEval fine[kScan + kKinks + kRefined];
+        int m = 0;
+        for (int i = 0; i < coarse; ++i) {
+            fine[m++] = scan[i];
+            if (i + 1 == coarse)
+                break;
+            const RowEval &a = scan[i], &b = scan[i + 1];
+            if (a.kind != found || b.kind != found || (a.g < 0.0) != (b.g < 0.0) ||
+                std::fmin(std::fabs(a.g), std::fabs(b.g)) > kBand * tolb_)
+                continue;
+            const int r0 = locateGenRow<F>(a.p), r1 = locateGenRow<F>(b.p);
+            for (int row = r0; row <= r1 && m + 2 < kScan + kKinks + kRefined - (coarse - i); ++row) {
+                const double pr = rowPressure(row), pn = rowPressure(row + 1), pm = std::sqrt(pr * pn);
+                if (pr > a.p && pr < b.p)
+                    fine[m++] = at(pr);
+                if (pm > a.p && pm < b.p)
+                    fine[m++] = at(pm);
+            }
+        }
+        n = m;
+        for (int i = 0; i < n; ++i)
+            scan[i] = fine[i];
+    }
+    for (int i = 0; i + 1 < n && top < kStack; ++i)
+        stack[top++] = Interval{scan[i], scan[i + 1]};
+    for (int i = 0; i < n; ++i) {
+        const RowEval& e = scan[i];
+        // a neighbour across a change of sign or kind is handled by the bracket between them
+        const bool leftLower = i == 0 || !sameSide(scan[i - 1], e) || level(e) < level(scan[i - 1]);
+        const bool rightLower = i == n - 1 || !sameSide(e, scan[i + 1]) || level(e) <= level(scan[i + 1]);
+        if (e.kind == unsolved || e.kind == flat || !leftLower || !rightLower || (i == 0 && i == n - 1))
+            continue;
+        // the minimum lies on one side of the sample: search each side that keeps its sign
+        if (i > 0 && sameSide(scan[i - 1], e))
+            extremum(scan[i - 1], e, e);
+        if (i < n - 1 && sameSide(e, scan[i + 1]))
+            extremum(e, e, scan[i + 1]);
+    }
+        drain();
     }
     if (nroots == 0) {
         fillUnsolved(record);
