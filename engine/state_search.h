@@ -455,7 +455,7 @@ template <class F> void Search<F>::alongRows(GenRefPropertiesAll& record, int& s
     int top = 0;
     auto rowPressure = [](int row) { return static_cast<double>(F::GEN[row * F::NXGEN * F::NGENCOL]); };
     constexpr int kScan = (F::NPGEN - 1 + kStep - 1) / kStep + 1;
-    constexpr int kKinks = 8, kRefined = 256;
+    constexpr int kKinks = 8, kRefined = 40;
     RowEval scan[kScan + kKinks + kRefined];
     int n = 0;
     for (int row = 0;; row += kStep) {
@@ -611,53 +611,48 @@ template <class F> void Search<F>::alongRows(GenRefPropertiesAll& record, int& s
         extremum(scan[i - 1], e, scan[i + 1]);
     }
     drain();
-    // Nothing found: the interpolant's wiggles may hide the roots. Look again, closely.
-    if (nroots == 0) {
-    // Where g comes within kBand tolerances of zero without changing sign, the interpolant's own wiggles
-    // (a cell wide; the weakly fixed liquid pairs and the states next to the lines) may hide a pair of
-    // roots: sample every row there, and the middle of every row.
+    // Nothing found: the interpolant's wiggles (a cell wide; the weakly fixed liquid pairs and the states
+    // next to the lines) may hide the roots. Where g comes within kBand tolerances of zero without changing
+    // sign, look again at every row and the middle of every row, one scan step at a time.
     constexpr double kBand = 1e4;
-    {
+    if (nroots == 0) {
         const int coarse = n;
-        RowEval fine[kScan + kKinks + kRefined];
-        int m = 0;
-        for (int i = 0; i < coarse; ++i) {
-            fine[m++] = scan[i];
-            if (i + 1 == coarse)
-                break;
-            const RowEval &a = scan[i], &b = scan[i + 1];
+        RowEval coarseScan[kScan + kKinks];
+        for (int i = 0; i < coarse; ++i)
+            coarseScan[i] = scan[i];
+        for (int i = 0; i + 1 < coarse; ++i) {
+            const RowEval &a = coarseScan[i], &b = coarseScan[i + 1];
             if (a.kind != found || b.kind != found || (a.g < 0.0) != (b.g < 0.0) ||
                 std::fmin(std::fabs(a.g), std::fabs(b.g)) > kBand * tolb_)
                 continue;
+            n = 0;
+            scan[n++] = a;
             const int r0 = locateGenRow<F>(a.p), r1 = locateGenRow<F>(b.p);
-            for (int row = r0; row <= r1 && m + 2 < kScan + kKinks + kRefined - (coarse - i); ++row) {
-                const double pr = rowPressure(row), pn = rowPressure(row + 1), pm = std::sqrt(pr * pn);
+            for (int row = r0; row <= r1 && n + 3 < kScan + kKinks + kRefined; ++row) {
+                const double pr = rowPressure(row), pm = std::sqrt(pr * rowPressure(row + 1));
                 if (pr > a.p && pr < b.p)
-                    fine[m++] = at(pr);
+                    scan[n++] = at(pr);
                 if (pm > a.p && pm < b.p)
-                    fine[m++] = at(pm);
+                    scan[n++] = at(pm);
             }
+            scan[n++] = b;
+            for (int j = 0; j + 1 < n && top < kStack; ++j)
+                stack[top++] = Interval{scan[j], scan[j + 1]};
+            for (int j = 0; j < n; ++j) {
+                const RowEval& e = scan[j];
+                // a neighbour across a change of sign or kind is handled by the bracket between them
+                const bool leftLower = j == 0 || !sameSide(scan[j - 1], e) || level(e) < level(scan[j - 1]);
+                const bool rightLower = j == n - 1 || !sameSide(e, scan[j + 1]) || level(e) <= level(scan[j + 1]);
+                if (e.kind == unsolved || e.kind == flat || !leftLower || !rightLower)
+                    continue;
+                // the minimum lies on one side of the sample: search each side that keeps its sign
+                if (j > 0 && sameSide(scan[j - 1], e))
+                    extremum(scan[j - 1], e, e);
+                if (j < n - 1 && sameSide(e, scan[j + 1]))
+                    extremum(e, e, scan[j + 1]);
+            }
+            drain();
         }
-        n = m;
-        for (int i = 0; i < n; ++i)
-            scan[i] = fine[i];
-    }
-    for (int i = 0; i + 1 < n && top < kStack; ++i)
-        stack[top++] = Interval{scan[i], scan[i + 1]};
-    for (int i = 0; i < n; ++i) {
-        const RowEval& e = scan[i];
-        // a neighbour across a change of sign or kind is handled by the bracket between them
-        const bool leftLower = i == 0 || !sameSide(scan[i - 1], e) || level(e) < level(scan[i - 1]);
-        const bool rightLower = i == n - 1 || !sameSide(e, scan[i + 1]) || level(e) <= level(scan[i + 1]);
-        if (e.kind == unsolved || e.kind == flat || !leftLower || !rightLower || (i == 0 && i == n - 1))
-            continue;
-        // the minimum lies on one side of the sample: search each side that keeps its sign
-        if (i > 0 && sameSide(scan[i - 1], e))
-            extremum(scan[i - 1], e, e);
-        if (i < n - 1 && sameSide(e, scan[i + 1]))
-            extremum(e, e, scan[i + 1]);
-    }
-        drain();
     }
     if (nroots == 0) {
         fillUnsolved(record);
