@@ -24,6 +24,7 @@ FAMILIES = [
     ("ph", "Operations at (p, h) (x_ph based)"),
     ("solver", "State solvers"),
     ("state", "State records from other input pairs"),
+    ("state_entry", "State entry vuvState (any two properties)"),
 ]
 COMBOS = [("bilinear", "random"), ("bilinear", "march"), ("bicubic", "random"), ("bicubic", "march")]
 

@@ -364,20 +364,21 @@ template <class F> typename Search<F>::RowEval Search<F>::at(double p) const {
 }
 
 template <class F> bool Search<F>::pressureOfTs(double Ts, double& p) const {
-    const double tol = kAim * toleranceOf(qTs, Ts);
+    // The ends at the answer's aim, the pressure to nearly full precision: T and dTsh inherit its error.
+    const double tol = kAim * toleranceOf(qTs, Ts), ptol = kInner * toleranceOf(qTs, Ts);
     const double flo = value(qTs, F::PLGEN, 0.5) - Ts, fhi = value(qTs, F::PUGEN, 0.5) - Ts;
     if (!(flo <= tol && fhi >= -tol))
         return false;
-    if (std::fabs(flo) <= tol) {
+    if (flo >= -ptol) {
         p = F::PLGEN;
         return true;
     }
-    if (std::fabs(fhi) <= tol) {
+    if (fhi <= ptol) {
         p = F::PUGEN;
         return true;
     }
     double fbest = 0.0;
-    p = brent([&](double pi) { return value(qTs, pi, 0.5) - Ts; }, F::PLGEN, flo, F::PUGEN, fhi, tol, fbest);
+    p = brent([&](double pi) { return value(qTs, pi, 0.5) - Ts; }, F::PLGEN, flo, F::PUGEN, fhi, ptol, fbest);
     return std::fabs(fbest) <= tol;
 }
 
@@ -732,10 +733,8 @@ void Search<F>::solve(int q1, double y1, int q2, double y2, GenRefPropertiesAll&
                 y = y1;
             } else if (q1 == qTs) {
                 Ts = y1;
-            } else { // (T, dTsh)
+            } else { // (T, dTsh): the row of Ts = T - dTsh, x from the superheat (flat only when it is 0)
                 Ts = y1 - y2;
-                q = qT;
-                y = y1;
             }
             if (!pressureOfTs(Ts, p)) {
                 fillUnsolved(record);

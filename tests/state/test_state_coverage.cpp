@@ -176,8 +176,11 @@ TEST_P(StateCoverage, EveryPairAnswersEveryValidState) {
                     const bool ok = a.status == 0 || a.status == 501;
                     const bool back = givesBack(*r, a, q1, y1, q2, y2);
                     if (ambiguous(q1, q2, smp.x, *r, smp.p)) {
+                        // at the edge of the band either verdict is right if the state gives back the inputs
                         if (a.status == 402 && (std::isnan(a.out[0]) || back))
                             ++c.ambiguousOk;
+                        else if (ok && back)
+                            ++c.answered;
                         else if (ok)
                             ++c.falsely;
                         else
