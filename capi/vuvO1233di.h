@@ -443,7 +443,9 @@ double Tinc(void);       /**< temperature increment [K] */
  * pressure, in the interpolation mode in force). An answer gives back both inputs as the scalar exports
  * evaluate them at the returned (p, x) (T_px, Ts_px, dTsh_px, h_px, s_px, v_px), each within
  * max(abs, 1e-9 |value|): abs 1e-6 K for T, Ts and dTsh, 1e-3 J/kg for h, 1e-6 J/(kg K) for s, 1e-9 for
- * x; v within 1e-8 of its value; p is returned as given.
+ * x; v within 1e-8 of its value; p is returned as given. The record's fields are those of
+ * computeGenValues_px at (p, x), whose lookup rounds the x fraction differently from the scalar exports:
+ * its T, h, s and v may differ from them (and so from the inputs) by a few parts in 1e8.
  *
  * Status:
  * | code | meaning | state written |

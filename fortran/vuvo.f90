@@ -7,6 +7,12 @@
 !   vuvo_batch(op, in0, in1, out, status [, instance])
 !                               operation op at n = size(out, 1) states of contiguous arrays; out(:, k)
 !                               receives output k; the return value is vuvBatchEval's
+!   vuvo_state(name1, value1, name2, value2, rec, status [, instance])
+!                               the state from any two of p [Pa], T [K], Ts [K], h [J/kg], s [J/(kg K)],
+!                               v [m3/kg], x [-], dTsh [K] (vuvState): rec = p, x, T, Ts, v, h, s, Cp,
+!                               mu, lambda, CpCv, n_is, c, dTglide; status 0/501 the state, 401-405
+!                               several fit, 402 at the saturation value of T or dTsh, 302/303/304/407
+!                               none inside the tables (rec NaN); -1 with no instance (rec untouched)
 module vuvo
     use, intrinsic :: iso_c_binding
     use vuvo_interfaces
@@ -109,5 +115,23 @@ contains
         rc = vuvBatchEval(handle, op, int(n, c_size_t), c_loc(in0), c_sizeof(in0(1)), c_loc(in1), &
                           c_sizeof(in1(1)), columns, strides, statusPtr, c_sizeof(0_c_int))
     end function
+
+    subroutine vuvo_state(name1, value1, name2, value2, rec, status, instance)
+        character(len=*), intent(in) :: name1, name2
+        real(c_double), intent(in), target :: value1, value2
+        real(c_double), intent(inout) :: rec(14)
+        integer(c_int), intent(out) :: status
+        type(c_ptr), intent(in), optional :: instance
+        type(c_ptr) :: handle
+        character(kind=c_char, len=len_trim(name1) + 1) :: n1
+        character(kind=c_char, len=len_trim(name2) + 1) :: n2
+        n1 = trim(name1) // c_null_char
+        n2 = trim(name2) // c_null_char
+        handle = c_null_ptr
+        if (present(instance)) handle = instance
+        status = -1
+        call vuvStateWith(handle, n1, c_loc(value1), n2, c_loc(value2), rec(1), rec(2), rec(3), rec(4), rec(5), &
+                          rec(6), rec(7), rec(8), rec(9), rec(10), rec(11), rec(12), rec(13), rec(14), status)
+    end subroutine
 
 end module vuvo

@@ -8,6 +8,11 @@
  *   vuvo('bicubic', true)                % bicubic interpolation (false: bilinear); vuvo('bicubic') queries
  *   vuvo('interpolation', 'accurate')    % 'bilinear', 'bicubic' or 'accurate'; vuvo('interpolation') names it
  *   v = vuvo('version')                  % the library version
+ *   st = vuvo('state', 'h', h, 's', s)   % the state from any two of p [Pa], T [K], Ts [K], h [J/kg],
+ *                                        % s [J/(kg K)], v [m3/kg], x [-], dTsh [K]: a struct of p, x, T, Ts,
+ *                                        % v, h, s, Cp, mu, lambda, CpCv, n_is, c, dTglide and status
+ *                                        % (0/501 the state; 401-405 several fit; 402 at the saturation value
+ *                                        % of T or dTsh; 302/303/304/407 none inside the tables: NaN)
  *
  * Uses only the MEX API that Octave and MATLAB share. Every state goes through one vuvBatchEval call.
  */
@@ -250,6 +255,33 @@ static void evaluate(int op, int nlhs, mxArray *plhs[], int nargs, const mxArray
     plhs[0] = record;
 }
 
+/* vuvo('state', name1, value1, name2, value2): the batch operation state_<names in quantity order>. */
+static void state_of(int nlhs, mxArray *plhs[], const mxArray *prhs[]) {
+    static const char *const quantities[] = {"p", "x", "T", "Ts", "h", "s", "v", "dTsh"};
+    char names[2][VUVO_NAME_LENGTH];
+    int order[2] = {-1, -1};
+    for (int k = 0; k < 2; ++k) {
+        name_argument(prhs[1 + 2 * k], names[k], "a property name");
+        for (int q = 0; q < 8; ++q)
+            if (strcmp(names[k], quantities[q]) == 0)
+                order[k] = q;
+        if (order[k] < 0)
+            mexErrMsgIdAndTxt("vuvo:state", "unknown property '%s': one of p, x, T, Ts, h, s, v, dTsh", names[k]);
+    }
+    if (order[0] == order[1])
+        mexErrMsgIdAndTxt("vuvo:state", "vuvo('state', ...) takes two different properties");
+    const int first = order[0] < order[1] ? 0 : 1;
+    char op_name[2 * VUVO_NAME_LENGTH];
+    strcpy(op_name, "state_");
+    strcat(op_name, quantities[order[first]]);
+    strcat(op_name, quantities[order[1 - first]]);
+    const int op = vuvBatchFind(op_name);
+    if (op < 0)
+        mexErrMsgIdAndTxt("vuvo:state", "p and Ts never fix a state (Ts is a function of p)");
+    const mxArray *args[2] = {prhs[2 + 2 * first], prhs[2 + 2 * (1 - first)]};
+    evaluate(op, nlhs, plhs, 2, args);
+}
+
 void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
     if (nrhs < 1)
         mexErrMsgIdAndTxt("vuvo:arguments", "usage vuvo('T_ph', p, h), vuvo('list'), vuvo('info', name)");
@@ -259,6 +291,8 @@ void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
         plhs[0] = operation_list();
     } else if (strcmp(command, "info") == 0 && nrhs == 2) {
         plhs[0] = operation_info(find_operation(prhs[1]));
+    } else if (strcmp(command, "state") == 0 && nrhs == 5) {
+        state_of(nlhs, plhs, prhs);
     } else if (strcmp(command, "version") == 0 && nrhs == 1) {
         plhs[0] = mxCreateString(vuvLibraryVersion());
     } else if (strcmp(command, "dataset") == 0 && nrhs <= 2) {

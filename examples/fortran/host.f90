@@ -71,6 +71,21 @@ program fortran_host
     call check(vuvo_batch(-1_c_int, pin, hin, Tbatch) == VUV_BATCH_EOP, 'an unknown operation')
     call check(vuvo_batch(op, pin, hin, record) == VUV_BATCH_ENULL, 'a record without its status array')
 
+    ! the state from two properties: (h, s) of the (p, h) state above gives it back
+    p = psat
+    h = h_px(p, 1.3d0)
+    s = s_px(p, 1.3d0)
+    call vuvo_state('h', h, 's', s, record(1, :), status)
+    write (*, '(a, f12.2, a, f8.5, a, i4)') 'state at (h, s): p = ', record(1, 1), ' Pa, x = ', record(1, 2), &
+        ', status ', status
+    ! (the record's fields come from the record lookup, a few parts in 1e8 off the scalar h_px that the
+    ! search matches to 1e-3 J/kg)
+    call check(status == 0 .and. abs(record(1, 1) / psat - 1.0d0) < 1.0d-6 .and. &
+               abs(h_px(record(1, 1), record(1, 2)) - h) <= 1.0d-3 .and. abs(record(1, 6) - h) <= 1.0d-7 * h, &
+               'vuvo_state (h, s)')
+    call vuvo_state('p', psat, 'Ts', Tsat, record(1, :), status)
+    call check(status == 407, 'vuvo_state (p, Ts) fixes no state')
+
     ! the interpolation switch
     call vuvo_set_bilinear(.false.)
     call check(.not. vuvo_bilinear(), 'bicubic selected')

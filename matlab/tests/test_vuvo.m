@@ -112,6 +112,19 @@ hv = vuvo('h_px', [3e5 6e5], 1.3);
 px = vuvo('px_Th', Tv, hv);
 assert(all(abs(px.p ./ [3e5 6e5] - 1) < 1e-5) && all(abs(px.x - 1.3) < 1e-4) && all(px.status == 0));
 
+% the state from any two properties: the batch operation of the pair, in either order of the names
+H = [2.4e5 2.6e5; 2.8e5 3.0e5];
+S = vuvo('state', 'p', 3e5, 'h', H);
+assert(isequal(size(S.T), [2 2]) && strcmp(class(S.status), 'int32'));
+R = vuvo('state', 'h', H, 'p', 3e5);
+assert(same_bits(R.T, S.T) && isequal(R.status, S.status));
+B = vuvo('state_ph', 3e5, H);
+assert(same_bits(B.x, S.x) && same_bits(B.s, S.s));
+back = vuvo('state', 'h', S.h, 's', S.s);
+assert(all(abs(back.p(:) ./ 3e5 - 1) < 1e-6) && all(back.status(:) == 0 | back.status(:) == 501));
+expect_error('vuvo:state', 'state', 'p', 1e5, 'Ts', 290);
+expect_error('vuvo:state', 'state', 'H', 1e5, 's', 900);
+
 % the operation list and descriptions
 ops = vuvo('list');
 assert(iscellstr(ops) && numel(ops) > 200);
