@@ -27,6 +27,8 @@ const char kUsage[] =
     "usage: vuvo OPERATION [ARG...] [--units si|ip] [--json] [--interpolation MODE] [--dataset NAME]\n"
     "       vuvo help OPERATION        (or vuvo OPERATION --help): arguments, units and outputs\n"
     "       vuvo list [--json]         every operation, grouped, with its signature\n"
+    "       vuvo state NAME=VALUE NAME=VALUE   the state from any two of p, T, Ts, h, s, v, x, dTsh\n"
+    "                                  (vuvState), e.g. vuvo state h=260000 s=950\n"
     "       vuvo sat --T from:to:step | --p from:to:step [--columns LIST|all] [--units si|ip] [--json]\n"
     "       vuvo diagram ph|Ts --out FILE.svg [--cycle] [--evaporating T] [--condensing T]\n"
     "                    [--superheat dT] [--subcooling dT] [--efficiency eta] [--units si|ip]\n"
@@ -735,6 +737,46 @@ int runSat(RefrigerantInterface& r, const Options& o, const vuvo::Units& units) 
     return runSaturationTable(r, o, units);
 }
 
+// vuvo state h=260000 s=950: vuvState on the tool's instance, printed as a record. Values in the unit
+// system of --units, like every other argument.
+int runState(RefrigerantInterface& r, const Options& o, const vuvo::Units& units) {
+    static const char* const kQuantities[] = {"p", "x", "T", "Ts", "h", "s", "v", "dTsh"};
+    if (o.positional.size() != 3)
+        usageError("state takes two NAME=VALUE arguments (NAME one of p, x, T, Ts, h, s, v, dTsh)");
+    std::vector<std::string> quantities;
+    std::vector<double> args, si;
+    for (int k = 1; k <= 2; ++k) {
+        const std::string& arg = o.positional[k];
+        const std::size_t eq = arg.find('=');
+        const std::string name = eq == std::string::npos ? arg : arg.substr(0, eq);
+        bool known = false;
+        for (const char* q : kQuantities)
+            known = known || name == q;
+        if (eq == std::string::npos || !known)
+            usageError("state: " + quoted(arg) + " is not NAME=VALUE with NAME one of p, x, T, Ts, h, s, v, dTsh");
+        quantities.push_back(name);
+        args.push_back(parseNumber(arg.substr(eq + 1)));
+        si.push_back(units.toSI(name, args.back()));
+    }
+    double out[14];
+    Result result;
+    result.hasStatus = true;
+    vuvStateWith(&r, quantities[0].c_str(), &si[0], quantities[1].c_str(), &si[1], &out[0], &out[1], &out[2], &out[3],
+                 &out[4], &out[5], &out[6], &out[7], &out[8], &out[9], &out[10], &out[11], &out[12], &out[13],
+                 &result.status);
+    static const char* const kFields[] = {"p",      "x",    "T",    "Ts", "v", "h",      "s",
+                                          "Cp",     "mu",   "lambda", "CpCv", "n_is", "c", "dTglide"};
+    for (int k = 0; k < 14; ++k)
+        result.fields.emplace_back(kFields[k], out[k]);
+    const vuvo::Operation op{"state", 2, vuvo::Shape::Record, nullptr};
+    printResult(op, quantities, args, result, "", o, units);
+    if (statusFails(result)) {
+        std::fprintf(stderr, "vuvo: status %d: %s\n", result.status, vuvo::statusMeaning(result.status));
+        return kExitState;
+    }
+    return kExitOk;
+}
+
 // The tool's commands besides the operations of the interface, which any other first word names.
 struct Command {
     const char* name;
@@ -745,6 +787,7 @@ const Command kCommands[] = {
     {"help", runHelp},
     {"list", runList},
     {"sat", runSat},
+    {"state", runState},
     {"diagram", runDiagram},
 };
 
