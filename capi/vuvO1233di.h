@@ -7,7 +7,7 @@
  * Units are SI throughout: pressure p [Pa], temperature T [K], specific volume v [m3/kg], density
  * rho [kg/m3], enthalpy h [J/kg], entropy s and heat capacity Cp [J/(kg K)], dynamic viscosity mu
  * [Pa s], thermal conductivity lambda [W/(m K)], speed of sound c [m/s], surface tension sigma [N/m],
- * molar mass [kg/mol]. x is the normalised enthalpy quality (h - hl(p)) / (hv(p) - hl(p)) [-]: below 0
+ * molar mass [kg/mol]. x is the normalised enthalpy quality (h - hl(p)) / (hv(p) - hl(p)) [1]: below 0
  * subcooled liquid, 0..1 two-phase, above 1 superheated vapour. The tables cover 5000..2000000 Pa and
  * x -2.12..2.12. The reference state is h = 0 and s = 0 for saturated liquid at 233.15 K.
  *
@@ -124,107 +124,207 @@ const char* getInstanceDatasetName(vuv_refrigerant_handle instance);
  * Each reads its two inputs, in the order of its name's suffix, through the pointers and returns
  * the property; no unit conversion. With no instance installed each returns 0.0 without reading.
  * @{ */
-/** Temperature [K] at pressure p [Pa] and quality x [-]. */
+/** Temperature [K] at pressure p [Pa] and quality x [1].
+ * Outside the tables (p beyond 5000..2000000 Pa, x beyond its row's range): extrapolated from the
+ * nearest cell. No status (computeGenValues_px gives 302, 303). */
 double T_px(double* p, double* x);
-/** Saturation temperature [K] at pressure p [Pa] and quality x [-]. */
+/** Saturation temperature [K] at pressure p [Pa] and quality x [1].
+ * Outside the tables (p beyond 5000..2000000 Pa, x beyond its row's range): extrapolated from the
+ * nearest cell. No status (computeGenValues_px gives 302, 303). */
 double Ts_px(double* p, double* x);
-/** Superheat T - Ts [K] at pressure p [Pa] and quality x [-]. */
+/** Superheat T - Ts [K] at pressure p [Pa] and quality x [1].
+ * Outside the tables (p beyond 5000..2000000 Pa, x beyond its row's range): extrapolated from the
+ * nearest cell. No status (computeGenValues_px gives 302, 303). */
 double dTsh_px(double* p, double* x);
-/** Specific enthalpy [J/kg] at pressure p [Pa] and quality x [-]. */
+/** Specific enthalpy [J/kg] at pressure p [Pa] and quality x [1].
+ * Outside the tables (p beyond 5000..2000000 Pa, x beyond its row's range): extrapolated from the
+ * nearest cell. No status (computeGenValues_px gives 302, 303). */
 double h_px(double* p, double* x);
-/** Density [kg/m3] at pressure p [Pa] and quality x [-]. */
+/** Density [kg/m3] at pressure p [Pa] and quality x [1].
+ * Outside the tables (p beyond 5000..2000000 Pa, x beyond its row's range): extrapolated from the
+ * nearest cell. No status (computeGenValues_px gives 302, 303). */
 double rho_px(double* p, double* x);
-/** Specific entropy [J/(kg K)] at pressure p [Pa] and quality x [-]. */
+/** Specific entropy [J/(kg K)] at pressure p [Pa] and quality x [1].
+ * Outside the tables (p beyond 5000..2000000 Pa, x beyond its row's range): extrapolated from the
+ * nearest cell. No status (computeGenValues_px gives 302, 303). */
 double s_px(double* p, double* x);
-/** Isobaric heat capacity [J/(kg K)] at pressure p [Pa] and quality x [-]. */
+/** Isobaric heat capacity [J/(kg K)] at pressure p [Pa] and quality x [1].
+ * Outside the tables (p beyond 5000..2000000 Pa, x beyond its row's range): extrapolated from the
+ * nearest cell. No status (computeGenValues_px gives 302, 303). */
 double Cp_px(double* p, double* x);
-/** Thermal conductivity [W/(m K)] at pressure p [Pa] and quality x [-]. */
+/** Thermal conductivity [W/(m K)] at pressure p [Pa] and quality x [1].
+ * Outside the tables (p beyond 5000..2000000 Pa, x beyond its row's range): extrapolated from the
+ * nearest cell. No status (computeGenValues_px gives 302, 303). */
 double lambda_px(double* p, double* x);
-/** Dynamic viscosity [Pa s] at pressure p [Pa] and quality x [-]. */
+/** Dynamic viscosity [Pa s] at pressure p [Pa] and quality x [1].
+ * Outside the tables (p beyond 5000..2000000 Pa, x beyond its row's range): extrapolated from the
+ * nearest cell. No status (computeGenValues_px gives 302, 303). */
 double mu_px(double* p, double* x);
-/** Kinematic viscosity [m2/s] at pressure p [Pa] and quality x [-]. */
+/** Kinematic viscosity [m2/s] at pressure p [Pa] and quality x [1].
+ * Outside the tables (p beyond 5000..2000000 Pa, x beyond its row's range): extrapolated from the
+ * nearest cell. No status (computeGenValues_px gives 302, 303). */
 double nu_px(double* p, double* x);
-/** Prandtl number [-] at pressure p [Pa] and quality x [-]. */
+/** Prandtl number [1] at pressure p [Pa] and quality x [1].
+ * Outside the tables (p beyond 5000..2000000 Pa, x beyond its row's range): extrapolated from the
+ * nearest cell. No status (computeGenValues_px gives 302, 303). */
 double Pr_px(double* p, double* x);
-/** Heat capacity ratio Cp/Cv [-] at pressure p [Pa] and quality x [-]. */
+/** Heat capacity ratio Cp/Cv [1] at pressure p [Pa] and quality x [1].
+ * Outside the tables (p beyond 5000..2000000 Pa, x beyond its row's range): extrapolated from the
+ * nearest cell. No status (computeGenValues_px gives 302, 303). */
 double CpCv_px(double* p, double* x);
-/** Isentropic exponent [-] at pressure p [Pa] and quality x [-]. */
+/** Isentropic exponent [1] at pressure p [Pa] and quality x [1].
+ * Outside the tables (p beyond 5000..2000000 Pa, x beyond its row's range): extrapolated from the
+ * nearest cell. No status (computeGenValues_px gives 302, 303). */
 double n_is_px(double* p, double* x);
-/** Speed of sound [m/s] at pressure p [Pa] and quality x [-]. */
+/** Speed of sound [m/s] at pressure p [Pa] and quality x [1].
+ * Outside the tables (p beyond 5000..2000000 Pa, x beyond its row's range): extrapolated from the
+ * nearest cell. No status (computeGenValues_px gives 302, 303). */
 double c_px(double* p, double* x);
-/** Quality x [-] at pressure p [Pa] and enthalpy h [J/kg]. */
+/** Quality x [1] at pressure p [Pa] and enthalpy h [J/kg].
+ * Outside the tables: x_ph(p, h) and the value there are extrapolations. No status
+ * (computeGenValues_ph gives 302, 303). */
 double x_ph(double* p, double* h);
-/** Temperature [K] at pressure p [Pa] and enthalpy h [J/kg]. */
+/** Temperature [K] at pressure p [Pa] and enthalpy h [J/kg].
+ * Outside the tables: x_ph(p, h) and the value there are extrapolations. No status
+ * (computeGenValues_ph gives 302, 303). */
 double T_ph(double* p, double* h);
-/** Saturation temperature [K] at pressure p [Pa] and enthalpy h [J/kg]. */
+/** Saturation temperature [K] at pressure p [Pa] and enthalpy h [J/kg].
+ * Outside the tables: x_ph(p, h) and the value there are extrapolations. No status
+ * (computeGenValues_ph gives 302, 303). */
 double Ts_ph(double* p, double* h);
-/** Superheat T - Ts [K] at pressure p [Pa] and enthalpy h [J/kg]. */
+/** Superheat T - Ts [K] at pressure p [Pa] and enthalpy h [J/kg].
+ * Outside the tables: x_ph(p, h) and the value there are extrapolations. No status
+ * (computeGenValues_ph gives 302, 303). */
 double dTsh_ph(double* p, double* h);
-/** Density [kg/m3] at pressure p [Pa] and enthalpy h [J/kg]. */
+/** Density [kg/m3] at pressure p [Pa] and enthalpy h [J/kg].
+ * Outside the tables: x_ph(p, h) and the value there are extrapolations. No status
+ * (computeGenValues_ph gives 302, 303). */
 double rho_ph(double* p, double* h);
-/** Specific entropy [J/(kg K)] at pressure p [Pa] and enthalpy h [J/kg]. */
+/** Specific entropy [J/(kg K)] at pressure p [Pa] and enthalpy h [J/kg].
+ * Outside the tables: x_ph(p, h) and the value there are extrapolations. No status
+ * (computeGenValues_ph gives 302, 303). */
 double s_ph(double* p, double* h);
-/** Isobaric heat capacity [J/(kg K)] at pressure p [Pa] and enthalpy h [J/kg]. */
+/** Isobaric heat capacity [J/(kg K)] at pressure p [Pa] and enthalpy h [J/kg].
+ * Outside the tables: x_ph(p, h) and the value there are extrapolations. No status
+ * (computeGenValues_ph gives 302, 303). */
 double Cp_ph(double* p, double* h);
-/** Thermal conductivity [W/(m K)] at pressure p [Pa] and enthalpy h [J/kg]. */
+/** Thermal conductivity [W/(m K)] at pressure p [Pa] and enthalpy h [J/kg].
+ * Outside the tables: x_ph(p, h) and the value there are extrapolations. No status
+ * (computeGenValues_ph gives 302, 303). */
 double lambda_ph(double* p, double* h);
-/** Dynamic viscosity [Pa s] at pressure p [Pa] and enthalpy h [J/kg]. */
+/** Dynamic viscosity [Pa s] at pressure p [Pa] and enthalpy h [J/kg].
+ * Outside the tables: x_ph(p, h) and the value there are extrapolations. No status
+ * (computeGenValues_ph gives 302, 303). */
 double mu_ph(double* p, double* h);
-/** Kinematic viscosity [m2/s] at pressure p [Pa] and enthalpy h [J/kg]. */
+/** Kinematic viscosity [m2/s] at pressure p [Pa] and enthalpy h [J/kg].
+ * Outside the tables: x_ph(p, h) and the value there are extrapolations. No status
+ * (computeGenValues_ph gives 302, 303). */
 double nu_ph(double* p, double* h);
-/** Prandtl number [-] at pressure p [Pa] and enthalpy h [J/kg]. */
+/** Prandtl number [1] at pressure p [Pa] and enthalpy h [J/kg].
+ * Outside the tables: x_ph(p, h) and the value there are extrapolations. No status
+ * (computeGenValues_ph gives 302, 303). */
 double Pr_ph(double* p, double* h);
-/** Heat capacity ratio Cp/Cv [-] at pressure p [Pa] and enthalpy h [J/kg]. */
+/** Heat capacity ratio Cp/Cv [1] at pressure p [Pa] and enthalpy h [J/kg].
+ * Outside the tables: x_ph(p, h) and the value there are extrapolations. No status
+ * (computeGenValues_ph gives 302, 303). */
 double CpCv_ph(double* p, double* h);
-/** Isentropic exponent [-] at pressure p [Pa] and enthalpy h [J/kg]. */
+/** Isentropic exponent [1] at pressure p [Pa] and enthalpy h [J/kg].
+ * Outside the tables: x_ph(p, h) and the value there are extrapolations. No status
+ * (computeGenValues_ph gives 302, 303). */
 double n_is_ph(double* p, double* h);
-/** Speed of sound [m/s] at pressure p [Pa] and enthalpy h [J/kg]. */
+/** Speed of sound [m/s] at pressure p [Pa] and enthalpy h [J/kg].
+ * Outside the tables: x_ph(p, h) and the value there are extrapolations. No status
+ * (computeGenValues_ph gives 302, 303). */
 double c_ph(double* p, double* h);
-/** Density derivative along p at constant h [(kg/m3)/Pa] at pressure p [Pa] and enthalpy h [J/kg]. */
+/** Density derivative along p at constant h [(kg/m3)/Pa] at pressure p [Pa] and enthalpy h [J/kg].
+ * Outside the tables: x_ph(p, h) and the value there are extrapolations. No status
+ * (computeGenValues_ph gives 302, 303). */
 double drhodp_ph(double* p, double* h);
-/** Density derivative along h at constant p [(kg/m3)/(J/kg)] at pressure p [Pa] and enthalpy h [J/kg]. */
+/** Density derivative along h at constant p [(kg/m3)/(J/kg)] at pressure p [Pa] and enthalpy h [J/kg].
+ * Outside the tables: x_ph(p, h) and the value there are extrapolations. No status
+ * (computeGenValues_ph gives 302, 303). */
 double drhodh_ph(double* p, double* h);
-/** Saturated-liquid enthalpy [J/kg] at pressure p [Pa] and quality x [-]. */
+/** Saturated-liquid enthalpy [J/kg] at pressure p [Pa] and quality x [1].
+ * Depends on p only. Outside the tables: above pcPseudo() evaluated there, below 5000 Pa
+ * extrapolated. No status (computeSatValues_px gives 302). */
 double hsl_px(double* p, double* x);
-/** Saturated-vapour enthalpy [J/kg] at pressure p [Pa] and quality x [-]. */
+/** Saturated-vapour enthalpy [J/kg] at pressure p [Pa] and quality x [1].
+ * Depends on p only. Outside the tables: above pcPseudo() evaluated there, below 5000 Pa
+ * extrapolated. No status (computeSatValues_px gives 302). */
 double hsv_px(double* p, double* x);
-/** Saturated-liquid density [kg/m3] at pressure p [Pa] and quality x [-]. */
+/** Saturated-liquid density [kg/m3] at pressure p [Pa] and quality x [1].
+ * Depends on p only. Outside the tables: above pcPseudo() evaluated there, below 5000 Pa
+ * extrapolated. No status (computeSatValues_px gives 302). */
 double rhosl_px(double* p, double* x);
-/** Saturated-vapour density [kg/m3] at pressure p [Pa] and quality x [-]. */
+/** Saturated-vapour density [kg/m3] at pressure p [Pa] and quality x [1].
+ * Depends on p only. Outside the tables: above pcPseudo() evaluated there, below 5000 Pa
+ * extrapolated. No status (computeSatValues_px gives 302). */
 double rhosv_px(double* p, double* x);
-/** Saturated-liquid entropy [J/(kg K)] at pressure p [Pa] and quality x [-]. */
+/** Saturated-liquid entropy [J/(kg K)] at pressure p [Pa] and quality x [1].
+ * Depends on p only. Outside the tables: above pcPseudo() evaluated there, below 5000 Pa
+ * extrapolated. No status (computeSatValues_px gives 302). */
 double ssl_px(double* p, double* x);
-/** Saturated-vapour entropy [J/(kg K)] at pressure p [Pa] and quality x [-]. */
+/** Saturated-vapour entropy [J/(kg K)] at pressure p [Pa] and quality x [1].
+ * Depends on p only. Outside the tables: above pcPseudo() evaluated there, below 5000 Pa
+ * extrapolated. No status (computeSatValues_px gives 302). */
 double ssv_px(double* p, double* x);
-/** Saturated-liquid Cp [J/(kg K)] at pressure p [Pa] and quality x [-]. */
+/** Saturated-liquid Cp [J/(kg K)] at pressure p [Pa] and quality x [1].
+ * Depends on p only. Outside the tables: above pcPseudo() evaluated there, below 5000 Pa
+ * extrapolated. No status (computeSatValues_px gives 302). */
 double Cpsl_px(double* p, double* x);
-/** Saturated-vapour Cp [J/(kg K)] at pressure p [Pa] and quality x [-]. */
+/** Saturated-vapour Cp [J/(kg K)] at pressure p [Pa] and quality x [1].
+ * Depends on p only. Outside the tables: above pcPseudo() evaluated there, below 5000 Pa
+ * extrapolated. No status (computeSatValues_px gives 302). */
 double Cpsv_px(double* p, double* x);
-/** Saturated-liquid viscosity [Pa s] at pressure p [Pa] and quality x [-]. */
+/** Saturated-liquid viscosity [Pa s] at pressure p [Pa] and quality x [1].
+ * Depends on p only. Outside the tables: above pcPseudo() evaluated there, below 5000 Pa
+ * extrapolated. No status (computeSatValues_px gives 302). */
 double musl_px(double* p, double* x);
-/** Saturated-vapour viscosity [Pa s] at pressure p [Pa] and quality x [-]. */
+/** Saturated-vapour viscosity [Pa s] at pressure p [Pa] and quality x [1].
+ * Depends on p only. Outside the tables: above pcPseudo() evaluated there, below 5000 Pa
+ * extrapolated. No status (computeSatValues_px gives 302). */
 double musv_px(double* p, double* x);
-/** Saturated-liquid speed of sound [m/s] at pressure p [Pa] and quality x [-]. */
+/** Saturated-liquid speed of sound [m/s] at pressure p [Pa] and quality x [1].
+ * Depends on p only. Outside the tables: above pcPseudo() evaluated there, below 5000 Pa
+ * extrapolated. No status (computeSatValues_px gives 302). */
 double csl_px(double* p, double* x);
-/** Saturated-vapour speed of sound [m/s] at pressure p [Pa] and quality x [-]. */
+/** Saturated-vapour speed of sound [m/s] at pressure p [Pa] and quality x [1].
+ * Depends on p only. Outside the tables: above pcPseudo() evaluated there, below 5000 Pa
+ * extrapolated. No status (computeSatValues_px gives 302). */
 double csv_px(double* p, double* x);
-/** Saturated-liquid thermal conductivity [W/(m K)] at pressure p [Pa] and quality x [-]. */
+/** Saturated-liquid thermal conductivity [W/(m K)] at pressure p [Pa] and quality x [1].
+ * Depends on p only. Outside the tables: above pcPseudo() evaluated there, below 5000 Pa
+ * extrapolated. No status (computeSatValues_px gives 302). */
 double lambdasl_px(double* p, double* x);
-/** Saturated-vapour thermal conductivity [W/(m K)] at pressure p [Pa] and quality x [-]. */
+/** Saturated-vapour thermal conductivity [W/(m K)] at pressure p [Pa] and quality x [1].
+ * Depends on p only. Outside the tables: above pcPseudo() evaluated there, below 5000 Pa
+ * extrapolated. No status (computeSatValues_px gives 302). */
 double lambdasv_px(double* p, double* x);
-/** Surface tension [N/m] at pressure p [Pa] and quality x [-]. */
+/** Surface tension [N/m] at pressure p [Pa] and quality x [1].
+ * Depends on p only. Outside the tables: above pcPseudo() evaluated there, below 5000 Pa
+ * extrapolated. No status (computeSatValues_px gives 302). */
 double sigma_px(double* p, double* x);
-/** Liquid-phase concentration of the fluid's main component [-] at pressure p [Pa] and quality x [-]. */
+/** Liquid-phase concentration of the fluid's main component [1] at pressure p [Pa] and quality x [1].
+ * Depends on p only. Outside the tables: above pcPseudo() evaluated there, below 5000 Pa
+ * extrapolated. No status (computeSatValues_px gives 302). */
 double cliq_px(double* p, double* x);
-/** Pressure [Pa] at temperature T [K] and quality x [-]. */
+/** Pressure [Pa] at temperature T [K] and quality x [1].
+ * Beyond the tables' saturation temperatures the pressure is held to an end of the tables, unmarked;
+ * no status (computeGenValues_Tx gives 304, or 406). */
 double p_Tx(double* T, double* x);
-/** Pressure [Pa] at saturation temperature Ts [K] and quality x [-]. */
+/** Pressure [Pa] at saturation temperature Ts [K] and quality x [1].
+ * Beyond the tables' saturation temperatures the pressure is held to an end of the tables, unmarked;
+ * no status (computeGenValues_Tsx gives 304, or 406). */
 double p_Tsx(double* Ts, double* x);
-/** Specific enthalpy [J/kg] at pressure p [Pa] and temperature T [K]; NaN where no quality reaches T. */
+/** Specific enthalpy [J/kg] at pressure p [Pa] and temperature T [K]; NaN where no quality reaches T.
+ * Outside the tables: extrapolated; NaN where no quality fits. No status (computeGenValues_pT gives
+ * it). */
 double h_pT(double* p, double* T);
-/** Specific enthalpy [J/kg] at pressure p [Pa] and entropy s [J/(kg K)]. */
+/** Specific enthalpy [J/kg] at pressure p [Pa] and entropy s [J/(kg K)].
+ * Outside the tables: extrapolated. No status (computeGenValues_ps gives it). */
 double h_ps(double* p, double* s);
-/** Temperature glide [K] at pressure p [Pa]; the second pointer is never read and may be null. */
+/** Temperature glide [K] at pressure p [Pa]; the second pointer is never read and may be null.
+ * Outside the tables: the edge row's value (0). No status. */
 double dTglide_p(double* p, double* unused);
 /** @} */
 
@@ -233,8 +333,8 @@ double dTglide_p(double* p, double* unused);
  * last pointer (a state record may keep a code passed in, so start it from 0). Outputs are written
  * even when the status is not 0.
  *
- * The general list, in order: p [Pa], x [-], T [K], Ts [K], h [J/kg], rho [kg/m3], s [J/(kg K)],
- * Cp [J/(kg K)], mu [Pa s], lambda [W/(m K)], CpCv [-], n_is [-], c [m/s], dTglide [K], then status.
+ * The general list, in order: p [Pa], x [1], T [K], Ts [K], h [J/kg], rho [kg/m3], s [J/(kg K)],
+ * Cp [J/(kg K)], mu [Pa s], lambda [W/(m K)], CpCv [1], n_is [1], c [m/s], dTglide [K], then status.
  * The exports at (p, x) read p and x and never write them. Where an input is v the sixth pointer is
  * v [m3/kg] itself (in and out), not the density. State records (other input pairs) read their two
  * inputs through the pointers of those names (superheat dTsh [K] through its own pointer, never
@@ -248,147 +348,322 @@ double dTglide_p(double* p, double* unused);
  * Derivative records hold the derivative of each field per unit x (Dx) or per Pa (Dp); the density
  * positions receive the reciprocal of the derivative of v, not the derivative of the density.
  * @{ */
-/** General properties at pressure p [Pa] and quality x [-] (read, not written). */
+/** General properties at pressure p [Pa] and quality x [1] (read, not written).
+ * Outside the tables the values are extrapolated. Status 0, 501 (two-phase: mixture values), 302
+ * (p beyond 5000..2000000 Pa), 303 (x beyond its row's range). */
 void computeGenValues_px(double* p, double* x, double* T, double* Ts, double* h, double* rho, double* s, double* Cp, double* mu, double* lambda, double* CpCv, double* n_is, double* c, double* dTglide, int* status);
-/** x-derivatives at constant p of the general properties at (p, x), per unit x; rho receives 1/(dv/dx). */
+/** x-derivatives at constant p of the general properties at (p, x), per unit x; rho receives 1/(dv/dx).
+ * Outside the valid region each slope keeps the sign of the one at the nearest valid state (at
+ * least 0.1 % of it; 1e-6 where that is 0). Status 0, 501 (two-phase), 302 (p beyond the
+ * tables), 303 (x beyond its row's range). */
 void computeGenDxValues_px(double* p, double* x, double* T, double* Ts, double* h, double* rho, double* s, double* Cp, double* mu, double* lambda, double* CpCv, double* n_is, double* c, double* dTglide, int* status);
-/** p-derivatives at constant x of the general properties at (p, x), per Pa; rho receives 1/(dv/dp). */
+/** p-derivatives at constant x of the general properties at (p, x), per Pa; rho receives 1/(dv/dp).
+ * Outside the valid region each slope keeps the sign of the one at the nearest valid state (at
+ * least 0.1 % of it; 1e-6 where that is 0). Status 0, 501 (two-phase), 302 (p beyond the
+ * tables), 303 (x beyond its row's range). */
 void computeGenDpValues_px(double* p, double* x, double* T, double* Ts, double* h, double* rho, double* s, double* Cp, double* mu, double* lambda, double* CpCv, double* n_is, double* c, double* dTglide, int* status);
-/** Saturated-phase properties at pressure p [Pa] (x is read but does not matter inside the dome). */
+/** Saturated-phase properties at pressure p [Pa] (x is read but does not matter inside the dome).
+ * Outside the tables: above pcPseudo() evaluated there, below 5000 Pa extrapolated. Status 0, or
+ * 302 for p beyond 5000..2000000 Pa. */
 void computeSatValues_px(double* p, double* x, double* rhosl, double* rhosv, double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl, double* Cpsv, double* musl, double* musv, double* lambdasl, double* lambdasv, double* sigma, double* csl, double* csv, int* status);
-/** x-derivatives at constant p of the saturated-phase properties at (p, x), per unit x. */
+/** x-derivatives at constant p of the saturated-phase properties at (p, x), per unit x.
+ * Outside the valid region each slope keeps the sign of the one at the nearest valid state (at
+ * least 0.1 % of it; 1e-6 where that is 0). Status 0, or 302 for p beyond 5000..2000000 Pa. */
 void computeSatDxValues_px(double* p, double* x, double* rhosl, double* rhosv, double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl, double* Cpsv, double* musl, double* musv, double* lambdasl, double* lambdasv, double* sigma, double* csl, double* csv, int* status);
-/** p-derivatives at constant x of the saturated-phase properties at (p, x), per Pa. */
+/** p-derivatives at constant x of the saturated-phase properties at (p, x), per Pa.
+ * Outside the valid region each slope keeps the sign of the one at the nearest valid state (at
+ * least 0.1 % of it; 1e-6 where that is 0). Status 0, or 302 for p beyond 5000..2000000 Pa. */
 void computeSatDpValues_px(double* p, double* x, double* rhosl, double* rhosv, double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl, double* Cpsv, double* musl, double* musv, double* lambdasl, double* lambdasv, double* sigma, double* csl, double* csv, int* status);
-/** Saturated-phase record at the state of pressure p [Pa] and temperature T [K]. */
+/** Saturated-phase record at the state of pressure p [Pa] and temperature T [K].
+ * The state is found as by computeGenValues_pT, the record taken at its pressure (or at a
+ * marker). Status as there. */
 void computeSatValues_pT(double* p, double* T, double* rhosl, double* rhosv, double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl, double* Cpsv, double* musl, double* musv, double* lambdasl, double* lambdasv, double* sigma, double* csl, double* csv, int* status);
-/** Saturated-phase record at the state of pressure p [Pa] and enthalpy h [J/kg]. */
+/** Saturated-phase record at the state of pressure p [Pa] and enthalpy h [J/kg].
+ * Outside the tables: x_ph(p, h) and the value there are extrapolations. No status
+ * (computeGenValues_ph gives 302, 303). */
 void computeSatValues_ph(double* p, double* h, double* rhosl, double* rhosv, double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl, double* Cpsv, double* musl, double* musv, double* lambdasl, double* lambdasv, double* sigma, double* csl, double* csv, int* status);
-/** Saturated-phase record at the state of pressure p [Pa] and specific volume v [m3/kg]. */
+/** Saturated-phase record at the state of pressure p [Pa] and specific volume v [m3/kg].
+ * The state is found as by computeGenValues_pv, the record taken at its pressure (or at a
+ * marker). Status as there. */
 void computeSatValues_pv(double* p, double* v, double* rhosl, double* rhosv, double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl, double* Cpsv, double* musl, double* musv, double* lambdasl, double* lambdasv, double* sigma, double* csl, double* csv, int* status);
-/** Saturated-phase record at the state of pressure p [Pa] and superheat dTsh [K]. */
+/** Saturated-phase record at the state of pressure p [Pa] and superheat dTsh [K].
+ * The state is found as by computeGenValues_pdTsh, the record taken at its pressure (or at a
+ * marker). Status as there. */
 void computeSatValues_pdTsh(double* p, double* dTsh, double* rhosl, double* rhosv, double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl, double* Cpsv, double* musl, double* musv, double* lambdasl, double* lambdasv, double* sigma, double* csl, double* csv, int* status);
-/** Saturated-phase record at the state of pressure p [Pa] and entropy s [J/(kg K)]. */
+/** Saturated-phase record at the state of pressure p [Pa] and entropy s [J/(kg K)].
+ * The state is found as by computeGenValues_ps, the record taken at its pressure (or at a
+ * marker). Status as there. */
 void computeSatValues_ps(double* p, double* s, double* rhosl, double* rhosv, double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl, double* Cpsv, double* musl, double* musv, double* lambdasl, double* lambdasv, double* sigma, double* csl, double* csv, int* status);
-/** Saturated-phase record at the state of temperature T [K] and quality x [-]. */
+/** Saturated-phase record at the state of temperature T [K] and quality x [1].
+ * The state is found as by computeGenValues_Tx, the record taken at its pressure (or at a
+ * marker). Status as there. */
 void computeSatValues_Tx(double* T, double* x, double* rhosl, double* rhosv, double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl, double* Cpsv, double* musl, double* musv, double* lambdasl, double* lambdasv, double* sigma, double* csl, double* csv, int* status);
-/** Saturated-phase record at the state of saturation temperature Ts [K] and quality x [-]. */
+/** Saturated-phase record at the state of saturation temperature Ts [K] and quality x [1].
+ * The state is found as by computeGenValues_Tsx, the record taken at its pressure (or at a
+ * marker). Status as there. */
 void computeSatValues_Tsx(double* Ts, double* x, double* rhosl, double* rhosv, double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl, double* Cpsv, double* musl, double* musv, double* lambdasl, double* lambdasv, double* sigma, double* csl, double* csv, int* status);
-/** Saturated-phase record at the state of enthalpy h [J/kg] and quality x [-]. */
+/** Saturated-phase record at the state of enthalpy h [J/kg] and quality x [1].
+ * The state is found as by computeGenValues_hx, the record taken at its pressure (or at a
+ * marker). Status as there. */
 void computeSatValues_hx(double* h, double* x, double* rhosl, double* rhosv, double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl, double* Cpsv, double* musl, double* musv, double* lambdasl, double* lambdasv, double* sigma, double* csl, double* csv, int* status);
-/** Saturated-phase record at the state of specific volume v [m3/kg] and quality x [-]. */
+/** Saturated-phase record at the state of specific volume v [m3/kg] and quality x [1].
+ * The state is found as by computeGenValues_vx, the record taken at its pressure (or at a
+ * marker). Status as there. */
 void computeSatValues_vx(double* v, double* x, double* rhosl, double* rhosv, double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl, double* Cpsv, double* musl, double* musv, double* lambdasl, double* lambdasv, double* sigma, double* csl, double* csv, int* status);
-/** Saturated-phase record at the state of superheat dTsh [K] and quality x [-]. */
+/** Saturated-phase record at the state of superheat dTsh [K] and quality x [1].
+ * The state is found as by computeGenValues_dTshx, the record taken at its pressure (or at a
+ * marker). Status as there. */
 void computeSatValues_dTshx(double* dTsh, double* x, double* rhosl, double* rhosv, double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl, double* Cpsv, double* musl, double* musv, double* lambdasl, double* lambdasv, double* sigma, double* csl, double* csv, int* status);
-/** Saturated-phase record at the state of entropy s [J/(kg K)] and quality x [-]. */
+/** Saturated-phase record at the state of entropy s [J/(kg K)] and quality x [1].
+ * The state is found as by computeGenValues_sx, the record taken at its pressure (or at a
+ * marker). Status as there. */
 void computeSatValues_sx(double* s, double* x, double* rhosl, double* rhosv, double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl, double* Cpsv, double* musl, double* musv, double* lambdasl, double* lambdasv, double* sigma, double* csl, double* csv, int* status);
-/** Saturated-phase record at the state of temperature T [K] and saturation temperature Ts [K]. */
+/** Saturated-phase record at the state of temperature T [K] and saturation temperature Ts [K].
+ * The state is found as by computeGenValues_TTs, the record taken at its pressure (or at a
+ * marker). Status as there. */
 void computeSatValues_TTs(double* T, double* Ts, double* rhosl, double* rhosv, double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl, double* Cpsv, double* musl, double* musv, double* lambdasl, double* lambdasv, double* sigma, double* csl, double* csv, int* status);
-/** Saturated-phase record at the state of temperature T [K] and enthalpy h [J/kg]. */
+/** Saturated-phase record at the state of temperature T [K] and enthalpy h [J/kg].
+ * The state is found as by computeGenValues_Th, the record taken at its pressure (or at a
+ * marker). Status as there. */
 void computeSatValues_Th(double* T, double* h, double* rhosl, double* rhosv, double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl, double* Cpsv, double* musl, double* musv, double* lambdasl, double* lambdasv, double* sigma, double* csl, double* csv, int* status);
-/** Saturated-phase record at the state of temperature T [K] and superheat dTsh [K]. */
+/** Saturated-phase record at the state of temperature T [K] and superheat dTsh [K].
+ * The state is found as by computeGenValues_TdTsh, the record taken at its pressure (or at a
+ * marker). Status as there. */
 void computeSatValues_TdTsh(double* T, double* dTsh, double* rhosl, double* rhosv, double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl, double* Cpsv, double* musl, double* musv, double* lambdasl, double* lambdasv, double* sigma, double* csl, double* csv, int* status);
-/** Saturated-phase record at the state of temperature T [K] and entropy s [J/(kg K)]. */
+/** Saturated-phase record at the state of temperature T [K] and entropy s [J/(kg K)].
+ * The state is found as by computeGenValues_Ts, the record taken at its pressure (or at a
+ * marker). Status as there. */
 void computeSatValues_Ts(double* T, double* s, double* rhosl, double* rhosv, double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl, double* Cpsv, double* musl, double* musv, double* lambdasl, double* lambdasv, double* sigma, double* csl, double* csv, int* status);
-/** Saturated-phase record at the state of saturation temperature Ts [K] and enthalpy h [J/kg]. */
+/** Saturated-phase record at the state of saturation temperature Ts [K] and enthalpy h [J/kg].
+ * The state is found as by computeGenValues_Tsh, the record taken at its pressure (or at a
+ * marker). Status as there. */
 void computeSatValues_Tsh(double* Ts, double* h, double* rhosl, double* rhosv, double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl, double* Cpsv, double* musl, double* musv, double* lambdasl, double* lambdasv, double* sigma, double* csl, double* csv, int* status);
-/** Saturated-phase record at the state of saturation temperature Ts [K] and specific volume v [m3/kg]. */
+/** Saturated-phase record at the state of saturation temperature Ts [K] and specific volume v [m3/kg].
+ * The state is found as by computeGenValues_Tsv, the record taken at its pressure (or at a
+ * marker). Status as there. */
 void computeSatValues_Tsv(double* Ts, double* v, double* rhosl, double* rhosv, double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl, double* Cpsv, double* musl, double* musv, double* lambdasl, double* lambdasv, double* sigma, double* csl, double* csv, int* status);
-/** Saturated-phase record at the state of temperature T [K] and specific volume v [m3/kg]. */
+/** Saturated-phase record at the state of temperature T [K] and specific volume v [m3/kg].
+ * The state is found as by computeGenValues_Tv, the record taken at its pressure (or at a
+ * marker). Status as there. */
 void computeSatValues_Tv(double* T, double* v, double* rhosl, double* rhosv, double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl, double* Cpsv, double* musl, double* musv, double* lambdasl, double* lambdasv, double* sigma, double* csl, double* csv, int* status);
-/** Saturated-phase record at the state of saturation temperature Ts [K] and superheat dTsh [K]. */
+/** Saturated-phase record at the state of saturation temperature Ts [K] and superheat dTsh [K].
+ * The state is found as by computeGenValues_TsdTsh, the record taken at its pressure (or at a
+ * marker). Status as there. */
 void computeSatValues_TsdTsh(double* Ts, double* dTsh, double* rhosl, double* rhosv, double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl, double* Cpsv, double* musl, double* musv, double* lambdasl, double* lambdasv, double* sigma, double* csl, double* csv, int* status);
-/** Saturated-phase record at the state of saturation temperature Ts [K] and entropy s [J/(kg K)]. */
+/** Saturated-phase record at the state of saturation temperature Ts [K] and entropy s [J/(kg K)].
+ * The state is found as by computeGenValues_Tss, the record taken at its pressure (or at a
+ * marker). Status as there. */
 void computeSatValues_Tss(double* Ts, double* s, double* rhosl, double* rhosv, double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl, double* Cpsv, double* musl, double* musv, double* lambdasl, double* lambdasv, double* sigma, double* csl, double* csv, int* status);
-/** Saturated-phase record at the state of enthalpy h [J/kg] and specific volume v [m3/kg]. */
+/** Saturated-phase record at the state of enthalpy h [J/kg] and specific volume v [m3/kg].
+ * The state is found as by computeGenValues_hv, the record taken at its pressure (or at a
+ * marker). Status as there. */
 void computeSatValues_hv(double* h, double* v, double* rhosl, double* rhosv, double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl, double* Cpsv, double* musl, double* musv, double* lambdasl, double* lambdasv, double* sigma, double* csl, double* csv, int* status);
-/** Saturated-phase record at the state of enthalpy h [J/kg] and superheat dTsh [K]. */
+/** Saturated-phase record at the state of enthalpy h [J/kg] and superheat dTsh [K].
+ * The state is found as by computeGenValues_hdTsh, the record taken at its pressure (or at a
+ * marker). Status as there. */
 void computeSatValues_hdTsh(double* h, double* dTsh, double* rhosl, double* rhosv, double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl, double* Cpsv, double* musl, double* musv, double* lambdasl, double* lambdasv, double* sigma, double* csl, double* csv, int* status);
-/** Saturated-phase record at the state of enthalpy h [J/kg] and entropy s [J/(kg K)]. */
+/** Saturated-phase record at the state of enthalpy h [J/kg] and entropy s [J/(kg K)].
+ * The state is found as by computeGenValues_hs, the record taken at its pressure (or at a
+ * marker). Status as there. */
 void computeSatValues_hs(double* h, double* s, double* rhosl, double* rhosv, double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl, double* Cpsv, double* musl, double* musv, double* lambdasl, double* lambdasv, double* sigma, double* csl, double* csv, int* status);
-/** Saturated-phase record at the state of specific volume v [m3/kg] and superheat dTsh [K]. */
+/** Saturated-phase record at the state of specific volume v [m3/kg] and superheat dTsh [K].
+ * The state is found as by computeGenValues_vdTsh, the record taken at its pressure (or at a
+ * marker). Status as there. */
 void computeSatValues_vdTsh(double* v, double* dTsh, double* rhosl, double* rhosv, double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl, double* Cpsv, double* musl, double* musv, double* lambdasl, double* lambdasv, double* sigma, double* csl, double* csv, int* status);
-/** Saturated-phase record at the state of specific volume v [m3/kg] and entropy s [J/(kg K)]. */
+/** Saturated-phase record at the state of specific volume v [m3/kg] and entropy s [J/(kg K)].
+ * The state is found as by computeGenValues_vs, the record taken at its pressure (or at a
+ * marker). Status as there. */
 void computeSatValues_vs(double* v, double* s, double* rhosl, double* rhosv, double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl, double* Cpsv, double* musl, double* musv, double* lambdasl, double* lambdasv, double* sigma, double* csl, double* csv, int* status);
-/** Saturated-phase record at the state of entropy s [J/(kg K)] and superheat dTsh [K]. */
+/** Saturated-phase record at the state of entropy s [J/(kg K)] and superheat dTsh [K].
+ * The state is found as by computeGenValues_sdTsh, the record taken at its pressure (or at a
+ * marker). Status as there. */
 void computeSatValues_sdTsh(double* s, double* dTsh, double* rhosl, double* rhosv, double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl, double* Cpsv, double* musl, double* musv, double* lambdasl, double* lambdasv, double* sigma, double* csl, double* csv, int* status);
-/** Thermal subset at (p, x): T [K], Ts [K], h [J/kg], rho [kg/m3], s [J/(kg K)], dTsh = T - Ts [K]. */
+/** Thermal subset at (p, x): T [K], Ts [K], h [J/kg], rho [kg/m3], s [J/(kg K)], dTsh = T - Ts [K].
+ * Outside the tables the values are extrapolated. Status 0, 501 (two-phase: mixture values), 302
+ * (p beyond 5000..2000000 Pa), 303 (x beyond its row's range). */
 void computeGenThermalValues_px(double* p, double* x, double* T, double* Ts, double* h, double* rho, double* s, double* dTsh, int* status);
-/** Transport subset at (p, x): Cp, mu, lambda, CpCv, n_is, c, dTglide (units as in the general list). */
+/** Transport subset at (p, x): Cp, mu, lambda, CpCv, n_is, c, dTglide (units as in the general list).
+ * Outside the tables the values are extrapolated. Status 0, 501 (two-phase: mixture values), 302
+ * (p beyond 5000..2000000 Pa), 303 (x beyond its row's range). */
 void computeGenTransportValues_px(double* p, double* x, double* Cp, double* mu, double* lambda, double* CpCv, double* n_is, double* c, double* dTglide, int* status);
-/** Saturated-phase thermal subset at (p, x): rhosl, rhosv [kg/m3], hsl, hsv [J/kg], ssl, ssv [J/(kg K)]. */
+/** Saturated-phase thermal subset at (p, x): rhosl, rhosv [kg/m3], hsl, hsv [J/kg], ssl, ssv [J/(kg K)].
+ * Outside the tables: above pcPseudo() evaluated there, below 5000 Pa extrapolated. Status 0, or
+ * 302 for p beyond 5000..2000000 Pa. */
 void computeSatThermalValues_px(double* p, double* x, double* rhosl, double* rhosv, double* hsl, double* hsv, double* ssl, double* ssv, int* status);
-/** Saturated-phase transport subset at (p, x): writes Cpsl to csv; rhosl to ssv are neither read nor written. */
+/** Saturated-phase transport subset at (p, x): writes Cpsl to csv; rhosl to ssv are neither read nor written.
+ * Outside the tables: above pcPseudo() evaluated there, below 5000 Pa extrapolated. Status 0, or
+ * 302 for p beyond 5000..2000000 Pa. */
 void computeSatTransportValues_px(double* p, double* x, double* rhosl, double* rhosv, double* hsl, double* hsv, double* ssl, double* ssv, double* Cpsl, double* Cpsv, double* musl, double* musv, double* lambdasl, double* lambdasv, double* sigma, double* csl, double* csv, int* status);
-/** Short record at (p, x), no status: T, Ts [K], h [J/kg], v [m3/kg] (not rho), dTsh = T - Ts [K], s [J/(kg K)]. */
+/** Short record at (p, x), no status: T, Ts [K], h [J/kg], v [m3/kg] (not rho), dTsh = T - Ts [K], s [J/(kg K)].
+ * Outside the tables the values are extrapolated. Status 0, 501 (two-phase: mixture values), 302
+ * (p beyond 5000..2000000 Pa), 303 (x beyond its row's range). */
 void computeGenValues2_px(double* p, double* x, double* T, double* Ts, double* h, double* v, double* dTsh, double* s);
-/** State record from pressure p [Pa] and temperature T [K]. */
+/** State record from pressure p [Pa] and temperature T [K].
+ * Without a state the record is filled at the pressure reached or a marker (777777777.0 and kin).
+ * Status 0 or 501 only for a state inside the tables that gives back both inputs; 302, 303 beyond
+ * them, 304 (Ts beyond the tables), 401..405 (several states), 406 (tolerance missed), 407 (none). */
 void computeGenValues_pT(double* p, double* x, double* T, double* Ts, double* h, double* rho, double* s, double* Cp, double* mu, double* lambda, double* CpCv, double* n_is, double* c, double* dTglide, int* status);
-/** State record from pressure p [Pa] and enthalpy h [J/kg]. */
+/** State record from pressure p [Pa] and enthalpy h [J/kg].
+ * Outside the tables: x_ph(p, h) and the value there are extrapolations. No status
+ * (computeGenValues_ph gives 302, 303). */
 void computeGenValues_ph(double* p, double* x, double* T, double* Ts, double* h, double* rho, double* s, double* Cp, double* mu, double* lambda, double* CpCv, double* n_is, double* c, double* dTglide, int* status);
-/** State record from pressure p [Pa] and specific volume v [m3/kg]. */
+/** State record from pressure p [Pa] and specific volume v [m3/kg].
+ * Without a state the record is filled at the pressure reached or a marker (777777777.0 and kin).
+ * Status 0 or 501 only for a state inside the tables that gives back both inputs; 302, 303 beyond
+ * them, 304 (Ts beyond the tables), 401..405 (several states), 406 (tolerance missed), 407 (none). */
 void computeGenValues_pv(double* p, double* x, double* T, double* Ts, double* h, double* v, double* s, double* Cp, double* mu, double* lambda, double* CpCv, double* n_is, double* c, double* dTglide, int* status);
-/** State record from pressure p [Pa] and entropy s [J/(kg K)]. */
+/** State record from pressure p [Pa] and entropy s [J/(kg K)].
+ * Without a state the record is filled at the pressure reached or a marker (777777777.0 and kin).
+ * Status 0 or 501 only for a state inside the tables that gives back both inputs; 302, 303 beyond
+ * them, 304 (Ts beyond the tables), 401..405 (several states), 406 (tolerance missed), 407 (none). */
 void computeGenValues_ps(double* p, double* x, double* T, double* Ts, double* h, double* rho, double* s, double* Cp, double* mu, double* lambda, double* CpCv, double* n_is, double* c, double* dTglide, int* status);
-/** State record from temperature T [K] and quality x [-]. */
+/** State record from temperature T [K] and quality x [1].
+ * Without a state the record is filled at the pressure reached or a marker (777777777.0 and kin).
+ * Status 0 or 501 only for a state inside the tables that gives back both inputs; 302, 303 beyond
+ * them, 304 (Ts beyond the tables), 401..405 (several states), 406 (tolerance missed), 407 (none). */
 void computeGenValues_Tx(double* p, double* x, double* T, double* Ts, double* h, double* rho, double* s, double* Cp, double* mu, double* lambda, double* CpCv, double* n_is, double* c, double* dTglide, int* status);
-/** State record from saturation temperature Ts [K] and quality x [-]. */
+/** State record from saturation temperature Ts [K] and quality x [1].
+ * Without a state the record is filled at the pressure reached or a marker (777777777.0 and kin).
+ * Status 0 or 501 only for a state inside the tables that gives back both inputs; 302, 303 beyond
+ * them, 304 (Ts beyond the tables), 401..405 (several states), 406 (tolerance missed), 407 (none). */
 void computeGenValues_Tsx(double* p, double* x, double* T, double* Ts, double* h, double* rho, double* s, double* Cp, double* mu, double* lambda, double* CpCv, double* n_is, double* c, double* dTglide, int* status);
-/** State record from enthalpy h [J/kg] and quality x [-]. */
+/** State record from enthalpy h [J/kg] and quality x [1].
+ * Without a state the record is filled at the pressure reached or a marker (777777777.0 and kin).
+ * Status 0 or 501 only for a state inside the tables that gives back both inputs; 302, 303 beyond
+ * them, 304 (Ts beyond the tables), 401..405 (several states), 406 (tolerance missed), 407 (none). */
 void computeGenValues_hx(double* p, double* x, double* T, double* Ts, double* h, double* rho, double* s, double* Cp, double* mu, double* lambda, double* CpCv, double* n_is, double* c, double* dTglide, int* status);
-/** State record from specific volume v [m3/kg] and quality x [-]. */
+/** State record from specific volume v [m3/kg] and quality x [1].
+ * Without a state the record is filled at the pressure reached or a marker (777777777.0 and kin).
+ * Status 0 or 501 only for a state inside the tables that gives back both inputs; 302, 303 beyond
+ * them, 304 (Ts beyond the tables), 401..405 (several states), 406 (tolerance missed), 407 (none). */
 void computeGenValues_vx(double* p, double* x, double* T, double* Ts, double* h, double* v, double* s, double* Cp, double* mu, double* lambda, double* CpCv, double* n_is, double* c, double* dTglide, int* status);
-/** State record from entropy s [J/(kg K)] and quality x [-]. */
+/** State record from entropy s [J/(kg K)] and quality x [1].
+ * Without a state the record is filled at the pressure reached or a marker (777777777.0 and kin).
+ * Status 0 or 501 only for a state inside the tables that gives back both inputs; 302, 303 beyond
+ * them, 304 (Ts beyond the tables), 401..405 (several states), 406 (tolerance missed), 407 (none). */
 void computeGenValues_sx(double* p, double* x, double* T, double* Ts, double* h, double* rho, double* s, double* Cp, double* mu, double* lambda, double* CpCv, double* n_is, double* c, double* dTglide, int* status);
-/** State record from temperature T [K] and saturation temperature Ts [K]. */
+/** State record from temperature T [K] and saturation temperature Ts [K].
+ * Without a state the record is filled at the pressure reached or a marker (777777777.0 and kin).
+ * Status 0 or 501 only for a state inside the tables that gives back both inputs; 302, 303 beyond
+ * them, 304 (Ts beyond the tables), 401..405 (several states), 406 (tolerance missed), 407 (none). */
 void computeGenValues_TTs(double* p, double* x, double* T, double* Ts, double* h, double* rho, double* s, double* Cp, double* mu, double* lambda, double* CpCv, double* n_is, double* c, double* dTglide, int* status);
-/** State record from temperature T [K] and enthalpy h [J/kg]. */
+/** State record from temperature T [K] and enthalpy h [J/kg].
+ * Without a state the record is filled at the pressure reached or a marker (777777777.0 and kin).
+ * Status 0 or 501 only for a state inside the tables that gives back both inputs; 302, 303 beyond
+ * them, 304 (Ts beyond the tables), 401..405 (several states), 406 (tolerance missed), 407 (none). */
 void computeGenValues_Th(double* p, double* x, double* T, double* Ts, double* h, double* rho, double* s, double* Cp, double* mu, double* lambda, double* CpCv, double* n_is, double* c, double* dTglide, int* status);
-/** State record from temperature T [K] and entropy s [J/(kg K)]. */
+/** State record from temperature T [K] and entropy s [J/(kg K)].
+ * Without a state the record is filled at the pressure reached or a marker (777777777.0 and kin).
+ * Status 0 or 501 only for a state inside the tables that gives back both inputs; 302, 303 beyond
+ * them, 304 (Ts beyond the tables), 401..405 (several states), 406 (tolerance missed), 407 (none). */
 void computeGenValues_Ts(double* p, double* x, double* T, double* Ts, double* h, double* rho, double* s, double* Cp, double* mu, double* lambda, double* CpCv, double* n_is, double* c, double* dTglide, int* status);
-/** State record from saturation temperature Ts [K] and enthalpy h [J/kg]. */
+/** State record from saturation temperature Ts [K] and enthalpy h [J/kg].
+ * Without a state the record is filled at the pressure reached or a marker (777777777.0 and kin).
+ * Status 0 or 501 only for a state inside the tables that gives back both inputs; 302, 303 beyond
+ * them, 304 (Ts beyond the tables), 401..405 (several states), 406 (tolerance missed), 407 (none). */
 void computeGenValues_Tsh(double* p, double* x, double* T, double* Ts, double* h, double* rho, double* s, double* Cp, double* mu, double* lambda, double* CpCv, double* n_is, double* c, double* dTglide, int* status);
-/** State record from saturation temperature Ts [K] and specific volume v [m3/kg]. */
+/** State record from saturation temperature Ts [K] and specific volume v [m3/kg].
+ * Without a state the record is filled at the pressure reached or a marker (777777777.0 and kin).
+ * Status 0 or 501 only for a state inside the tables that gives back both inputs; 302, 303 beyond
+ * them, 304 (Ts beyond the tables), 401..405 (several states), 406 (tolerance missed), 407 (none). */
 void computeGenValues_Tsv(double* p, double* x, double* T, double* Ts, double* h, double* v, double* s, double* Cp, double* mu, double* lambda, double* CpCv, double* n_is, double* c, double* dTglide, int* status);
-/** State record from temperature T [K] and specific volume v [m3/kg]. */
+/** State record from temperature T [K] and specific volume v [m3/kg].
+ * Without a state the record is filled at the pressure reached or a marker (777777777.0 and kin).
+ * Status 0 or 501 only for a state inside the tables that gives back both inputs; 302, 303 beyond
+ * them, 304 (Ts beyond the tables), 401..405 (several states), 406 (tolerance missed), 407 (none). */
 void computeGenValues_Tv(double* p, double* x, double* T, double* Ts, double* h, double* v, double* s, double* Cp, double* mu, double* lambda, double* CpCv, double* n_is, double* c, double* dTglide, int* status);
-/** State record from saturation temperature Ts [K] and entropy s [J/(kg K)]. */
+/** State record from saturation temperature Ts [K] and entropy s [J/(kg K)].
+ * Without a state the record is filled at the pressure reached or a marker (777777777.0 and kin).
+ * Status 0 or 501 only for a state inside the tables that gives back both inputs; 302, 303 beyond
+ * them, 304 (Ts beyond the tables), 401..405 (several states), 406 (tolerance missed), 407 (none). */
 void computeGenValues_Tss(double* p, double* x, double* T, double* Ts, double* h, double* rho, double* s, double* Cp, double* mu, double* lambda, double* CpCv, double* n_is, double* c, double* dTglide, int* status);
-/** State record from enthalpy h [J/kg] and specific volume v [m3/kg]. */
+/** State record from enthalpy h [J/kg] and specific volume v [m3/kg].
+ * Without a state the record is filled at the pressure reached or a marker (777777777.0 and kin).
+ * Status 0 or 501 only for a state inside the tables that gives back both inputs; 302, 303 beyond
+ * them, 304 (Ts beyond the tables), 401..405 (several states), 406 (tolerance missed), 407 (none). */
 void computeGenValues_hv(double* p, double* x, double* T, double* Ts, double* h, double* v, double* s, double* Cp, double* mu, double* lambda, double* CpCv, double* n_is, double* c, double* dTglide, int* status);
-/** State record from enthalpy h [J/kg] and entropy s [J/(kg K)]. */
+/** State record from enthalpy h [J/kg] and entropy s [J/(kg K)].
+ * Without a state the record is filled at the pressure reached or a marker (777777777.0 and kin).
+ * Status 0 or 501 only for a state inside the tables that gives back both inputs; 302, 303 beyond
+ * them, 304 (Ts beyond the tables), 401..405 (several states), 406 (tolerance missed), 407 (none). */
 void computeGenValues_hs(double* p, double* x, double* T, double* Ts, double* h, double* rho, double* s, double* Cp, double* mu, double* lambda, double* CpCv, double* n_is, double* c, double* dTglide, int* status);
-/** State record from specific volume v [m3/kg] and entropy s [J/(kg K)]. */
+/** State record from specific volume v [m3/kg] and entropy s [J/(kg K)].
+ * Without a state the record is filled at the pressure reached or a marker (777777777.0 and kin).
+ * Status 0 or 501 only for a state inside the tables that gives back both inputs; 302, 303 beyond
+ * them, 304 (Ts beyond the tables), 401..405 (several states), 406 (tolerance missed), 407 (none). */
 void computeGenValues_vs(double* p, double* x, double* T, double* Ts, double* h, double* v, double* s, double* Cp, double* mu, double* lambda, double* CpCv, double* n_is, double* c, double* dTglide, int* status);
-/** State record from pressure p [Pa] and superheat dTsh [K]. */
+/** State record from pressure p [Pa] and superheat dTsh [K].
+ * Without a state the record is filled at the pressure reached or a marker (777777777.0 and kin).
+ * Status 0 or 501 only for a state inside the tables that gives back both inputs; 302, 303 beyond
+ * them, 304 (Ts beyond the tables), 401..405 (several states), 406 (tolerance missed), 407 (none). */
 void computeGenValues_pdTsh(double* p, double* x, double* T, double* Ts, double* h, double* rho, double* s, double* Cp, double* mu, double* lambda, double* CpCv, double* n_is, double* c, double* dTglide, double* dTsh, int* status);
-/** State record from superheat dTsh [K] and quality x [-]. */
+/** State record from superheat dTsh [K] and quality x [1].
+ * Without a state the record is filled at the pressure reached or a marker (777777777.0 and kin).
+ * Status 0 or 501 only for a state inside the tables that gives back both inputs; 302, 303 beyond
+ * them, 304 (Ts beyond the tables), 401..405 (several states), 406 (tolerance missed), 407 (none). */
 void computeGenValues_dTshx(double* p, double* x, double* T, double* Ts, double* h, double* rho, double* s, double* Cp, double* mu, double* lambda, double* CpCv, double* n_is, double* c, double* dTglide, double* dTsh, int* status);
-/** State record from temperature T [K] and superheat dTsh [K]. */
+/** State record from temperature T [K] and superheat dTsh [K].
+ * Without a state the record is filled at the pressure reached or a marker (777777777.0 and kin).
+ * Status 0 or 501 only for a state inside the tables that gives back both inputs; 302, 303 beyond
+ * them, 304 (Ts beyond the tables), 401..405 (several states), 406 (tolerance missed), 407 (none). */
 void computeGenValues_TdTsh(double* p, double* x, double* T, double* Ts, double* h, double* rho, double* s, double* Cp, double* mu, double* lambda, double* CpCv, double* n_is, double* c, double* dTglide, double* dTsh, int* status);
-/** State record from saturation temperature Ts [K] and superheat dTsh [K]. */
+/** State record from saturation temperature Ts [K] and superheat dTsh [K].
+ * Without a state the record is filled at the pressure reached or a marker (777777777.0 and kin).
+ * Status 0 or 501 only for a state inside the tables that gives back both inputs; 302, 303 beyond
+ * them, 304 (Ts beyond the tables), 401..405 (several states), 406 (tolerance missed), 407 (none). */
 void computeGenValues_TsdTsh(double* p, double* x, double* T, double* Ts, double* h, double* rho, double* s, double* Cp, double* mu, double* lambda, double* CpCv, double* n_is, double* c, double* dTglide, double* dTsh, int* status);
-/** State record from enthalpy h [J/kg] and superheat dTsh [K]. */
+/** State record from enthalpy h [J/kg] and superheat dTsh [K].
+ * Without a state the record is filled at the pressure reached or a marker (777777777.0 and kin).
+ * Status 0 or 501 only for a state inside the tables that gives back both inputs; 302, 303 beyond
+ * them, 304 (Ts beyond the tables), 401..405 (several states), 406 (tolerance missed), 407 (none). */
 void computeGenValues_hdTsh(double* p, double* x, double* T, double* Ts, double* h, double* rho, double* s, double* Cp, double* mu, double* lambda, double* CpCv, double* n_is, double* c, double* dTglide, double* dTsh, int* status);
-/** State record from specific volume v [m3/kg] and superheat dTsh [K]. */
+/** State record from specific volume v [m3/kg] and superheat dTsh [K].
+ * Without a state the record is filled at the pressure reached or a marker (777777777.0 and kin).
+ * Status 0 or 501 only for a state inside the tables that gives back both inputs; 302, 303 beyond
+ * them, 304 (Ts beyond the tables), 401..405 (several states), 406 (tolerance missed), 407 (none). */
 void computeGenValues_vdTsh(double* p, double* x, double* T, double* Ts, double* h, double* v, double* s, double* Cp, double* mu, double* lambda, double* CpCv, double* n_is, double* c, double* dTglide, double* dTsh, int* status);
-/** State record from entropy s [J/(kg K)] and superheat dTsh [K]. */
+/** State record from entropy s [J/(kg K)] and superheat dTsh [K].
+ * Without a state the record is filled at the pressure reached or a marker (777777777.0 and kin).
+ * Status 0 or 501 only for a state inside the tables that gives back both inputs; 302, 303 beyond
+ * them, 304 (Ts beyond the tables), 401..405 (several states), 406 (tolerance missed), 407 (none). */
 void computeGenValues_sdTsh(double* p, double* x, double* T, double* Ts, double* h, double* rho, double* s, double* Cp, double* mu, double* lambda, double* CpCv, double* n_is, double* c, double* dTglide, double* dTsh, int* status);
-/** State record from pressure p [Pa] and superheat dTsh [K] (short list). */
+/** State record from pressure p [Pa] and superheat dTsh [K] (short list).
+ * Without a state the record is filled at the pressure reached or a marker (777777777.0 and kin).
+ * Status 0 or 501 only for a state inside the tables that gives back both inputs; 302, 303 beyond
+ * them, 304 (Ts beyond the tables), 401..405 (several states), 406 (tolerance missed), 407 (none). */
 void computeGenValues_pdTsh2(double* p, double* x, double* T, double* h, double* rho, double* s, double* Cp, double* mu, double* lambda, double* CpCv, double* n_is, double* c, double* dTglide, double* dTsh, int* status);
-/** State record from superheat dTsh [K] and quality x [-] (short list). */
+/** State record from superheat dTsh [K] and quality x [1] (short list).
+ * Without a state the record is filled at the pressure reached or a marker (777777777.0 and kin).
+ * Status 0 or 501 only for a state inside the tables that gives back both inputs; 302, 303 beyond
+ * them, 304 (Ts beyond the tables), 401..405 (several states), 406 (tolerance missed), 407 (none). */
 void computeGenValues_dTshx2(double* p, double* x, double* T, double* h, double* rho, double* s, double* Cp, double* mu, double* lambda, double* CpCv, double* n_is, double* c, double* dTglide, double* dTsh, int* status);
-/** State record from temperature T [K] and superheat dTsh [K] (short list). */
+/** State record from temperature T [K] and superheat dTsh [K] (short list).
+ * Without a state the record is filled at the pressure reached or a marker (777777777.0 and kin).
+ * Status 0 or 501 only for a state inside the tables that gives back both inputs; 302, 303 beyond
+ * them, 304 (Ts beyond the tables), 401..405 (several states), 406 (tolerance missed), 407 (none). */
 void computeGenValues_TdTsh2(double* p, double* x, double* T, double* h, double* rho, double* s, double* Cp, double* mu, double* lambda, double* CpCv, double* n_is, double* c, double* dTglide, double* dTsh, int* status);
-/** State record from saturation temperature Ts [K] and superheat dTsh [K] (short list). */
+/** State record from saturation temperature Ts [K] and superheat dTsh [K] (short list).
+ * Without a state the record is filled at the pressure reached or a marker (777777777.0 and kin).
+ * Status 0 or 501 only for a state inside the tables that gives back both inputs; 302, 303 beyond
+ * them, 304 (Ts beyond the tables), 401..405 (several states), 406 (tolerance missed), 407 (none). */
 void computeGenValues_TsdTsh2(double* p, double* x, double* Ts, double* h, double* rho, double* s, double* Cp, double* mu, double* lambda, double* CpCv, double* n_is, double* c, double* dTglide, double* dTsh, int* status);
-/** State record from enthalpy h [J/kg] and superheat dTsh [K] (short list). */
+/** State record from enthalpy h [J/kg] and superheat dTsh [K] (short list).
+ * Without a state the record is filled at the pressure reached or a marker (777777777.0 and kin).
+ * Status 0 or 501 only for a state inside the tables that gives back both inputs; 302, 303 beyond
+ * them, 304 (Ts beyond the tables), 401..405 (several states), 406 (tolerance missed), 407 (none). */
 void computeGenValues_hdTsh2(double* p, double* x, double* T, double* h, double* rho, double* s, double* Cp, double* mu, double* lambda, double* CpCv, double* n_is, double* c, double* dTglide, double* dTsh, int* status);
-/** State record from specific volume v [m3/kg] and superheat dTsh [K] (short list). */
+/** State record from specific volume v [m3/kg] and superheat dTsh [K] (short list).
+ * Without a state the record is filled at the pressure reached or a marker (777777777.0 and kin).
+ * Status 0 or 501 only for a state inside the tables that gives back both inputs; 302, 303 beyond
+ * them, 304 (Ts beyond the tables), 401..405 (several states), 406 (tolerance missed), 407 (none). */
 void computeGenValues_vdTsh2(double* p, double* x, double* T, double* h, double* v, double* s, double* Cp, double* mu, double* lambda, double* CpCv, double* n_is, double* c, double* dTglide, double* dTsh, int* status);
-/** State record from entropy s [J/(kg K)] and superheat dTsh [K] (short list). */
+/** State record from entropy s [J/(kg K)] and superheat dTsh [K] (short list).
+ * Without a state the record is filled at the pressure reached or a marker (777777777.0 and kin).
+ * Status 0 or 501 only for a state inside the tables that gives back both inputs; 302, 303 beyond
+ * them, 304 (Ts beyond the tables), 401..405 (several states), 406 (tolerance missed), 407 (none). */
 void computeGenValues_sdTsh2(double* p, double* x, double* T, double* h, double* rho, double* s, double* Cp, double* mu, double* lambda, double* CpCv, double* n_is, double* c, double* dTglide, double* dTsh, int* status);
-/** Liquid- and vapour-phase concentrations [-] of the fluid's single component at (p, x): one value each. */
+/** Liquid- and vapour-phase concentrations [1] of the fluid's single component at (p, x): one value each.
+ * Outside the tables: above pcPseudo() evaluated there, below 5000 Pa extrapolated. No status. */
 void computeConcentration_px(double* p, double* x, double* cliq, double* cvap);
 /** @} */
 
@@ -418,13 +693,13 @@ double pcPseudo(void);   /**< pseudo-critical pressure [Pa] */
 double pchlPseudo(void); /**< saturated-liquid enthalpy at the pseudo-critical pressure [J/kg] */
 double pchvPseudo(void); /**< saturated-vapour enthalpy at the pseudo-critical pressure [J/kg] */
 double Tc(void);         /**< critical temperature [K] */
-double xilMax(void);     /**< largest liquid-phase fraction [-] */
+double xilMax(void);     /**< largest liquid-phase fraction [1] */
 double MolarMass(void);  /**< molar mass [kg/mol] */
-double qbegin(void);     /**< first x of the table [-] */
-double qend(void);       /**< last x of the table [-] */
+double qbegin(void);     /**< first x of the table [1] */
+double qend(void);       /**< last x of the table [1] */
 double pbegin(void);     /**< first pressure of the tables [Pa] */
 double pend(void);       /**< last pressure of the tables [Pa] */
-double qinc(void);       /**< x step of the table [-] */
+double qinc(void);       /**< x step of the table [1] */
 double deltap(void);     /**< pressure step of finite differences [Pa] */
 double Tlow(void);       /**< lower temperature limit [K] */
 double Thigh(void);      /**< upper temperature limit [K] */
@@ -435,7 +710,7 @@ double Tinc(void);       /**< temperature increment [K] */
 
 /** @defgroup state State from any two properties
  * One entry for every pair of the quantities "p" [Pa], "T" [K], "Ts" [K], "h" [J/kg], "s" [J/(kg K)],
- * "v" [m3/kg], "x" [-] and "dTsh" [K] (names case-sensitive, in either order) that fixes a state: it
+ * "v" [m3/kg], "x" [1] and "dTsh" [K] (names case-sensitive, in either order) that fixes a state: it
  * finds the state (p, x) and writes it with the general properties there. It stands beside the record
  * exports above and shares none of their searches; their results are unchanged.
  *
@@ -467,8 +742,8 @@ double Tinc(void);       /**< temperature increment [K] */
  * above applies). While no global instance is installed vuvState reads and writes nothing.
  * @{ */
 /** The state with name1 = *value1 and name2 = *value2 and its general record, on the global instance.
- *  Outputs: p [Pa], x [-], T [K], Ts [K], v [m3/kg], h [J/kg], s [J/(kg K)], Cp [J/(kg K)], mu [Pa s],
- *  lambda [W/(m K)], CpCv [-], n_is [-], c [m/s], dTglide [K], status (see above; always written). */
+ *  Outputs: p [Pa], x [1], T [K], Ts [K], v [m3/kg], h [J/kg], s [J/(kg K)], Cp [J/(kg K)], mu [Pa s],
+ *  lambda [W/(m K)], CpCv [1], n_is [1], c [m/s], dTglide [K], status (see above; always written). */
 void vuvState(const char* name1, const double* value1, const char* name2, const double* value2,
               double* p, double* x, double* T, double* Ts, double* v, double* h, double* s, double* Cp,
               double* mu, double* lambda, double* CpCv, double* n_is, double* c, double* dTglide, int* status);

@@ -10,7 +10,7 @@ namespace RefrigerantProperties {
 /// A state found by a solver: pressure and quality, or a marker value in their place.
 struct pxProperties {
     double p; ///< pressure [Pa]
-    double x; ///< quality x [-]
+    double x; ///< quality x [1]
 };
 
 /// General properties at (p, x), or their x- or p-derivatives in the Dx and Dp records.
@@ -23,8 +23,8 @@ struct GenRefProperties {
     double Cp; ///< isobaric heat capacity [J/(kg K)]
     double mu; ///< dynamic viscosity [Pa s]
     double lambda; ///< thermal conductivity [W/(m K)]
-    double CpCv; ///< heat capacity ratio Cp/Cv [-]
-    double n_is; ///< isentropic exponent [-]
+    double CpCv; ///< heat capacity ratio Cp/Cv [1]
+    double n_is; ///< isentropic exponent [1]
     double c; ///< speed of sound [m/s]
     double dTglide; ///< temperature glide [K]
 };
@@ -63,8 +63,8 @@ struct GenTransportPro {
     double Cp; ///< isobaric heat capacity [J/(kg K)]
     double mu; ///< dynamic viscosity [Pa s]
     double lambda; ///< thermal conductivity [W/(m K)]
-    double CpCv; ///< heat capacity ratio Cp/Cv [-]
-    double n_is; ///< isentropic exponent [-]
+    double CpCv; ///< heat capacity ratio Cp/Cv [1]
+    double n_is; ///< isentropic exponent [1]
     double c; ///< speed of sound [m/s]
     double dTglide; ///< temperature glide [K]
 };
@@ -92,10 +92,10 @@ struct SatTransportPro {
     double csv; ///< saturated-vapour speed of sound [m/s]
 };
 
-/// Phase concentrations [-] of components 0 .. NC-1; elements from NC on are never written.
+/// Phase concentrations [1] of components 0 .. NC-1; elements from NC on are never written.
 struct Concentration {
-    double cliq[20]; ///< liquid-phase concentration of each component [-]
-    double cvap[20]; ///< vapour-phase concentration of each component [-]
+    double cliq[20]; ///< liquid-phase concentration of each component [1]
+    double cvap[20]; ///< vapour-phase concentration of each component [1]
 };
 
 /// Pipe-flow record for (p, h) codes.
@@ -153,7 +153,7 @@ struct SatRefPropertiesPipe {
 /// A state found from another input pair: the state (p, x) and every general property there.
 struct GenRefPropertiesAll {
     double p; ///< pressure [Pa]
-    double x; ///< quality x [-]
+    double x; ///< quality x [1]
     double T; ///< temperature [K]
     double Ts; ///< saturation temperature [K]
     double v; ///< specific volume [m3/kg]
@@ -162,8 +162,8 @@ struct GenRefPropertiesAll {
     double Cp; ///< isobaric heat capacity [J/(kg K)]
     double mu; ///< dynamic viscosity [Pa s]
     double lambda; ///< thermal conductivity [W/(m K)]
-    double CpCv; ///< heat capacity ratio Cp/Cv [-]
-    double n_is; ///< isentropic exponent [-]
+    double CpCv; ///< heat capacity ratio Cp/Cv [1]
+    double n_is; ///< isentropic exponent [1]
     double c; ///< speed of sound [m/s]
     double dTglide; ///< temperature glide [K]
 };
