@@ -382,14 +382,17 @@ TEST(CurrentDatasetMetadata, ConstantsAndTextsAreItsOwn) {
     RefrigerantInterface* original = createRefrigerantDataset("original");
     RefrigerantInterface* current = createRefrigerantDataset("current");
     ASSERT_NE(nullptr, current);
-    EXPECT_EQ(R1233zdCurrent::PC, current->pc());
-    EXPECT_EQ(R1233zdCurrent::PSEUDO, current->pcPseudo());
-    EXPECT_EQ(R1233zdCurrent::HLPSEUDO, current->pchlPseudo());
-    EXPECT_EQ(R1233zdCurrent::HVPSEUDO, current->pchvPseudo());
-    EXPECT_EQ(R1233zdCurrent::TC, current->Tc());
-    EXPECT_EQ(R1233zdCurrent::M, current->MolarMass());
+    // Akasaka & Lemmon (2022): Tc 438.86 K, M 130.4962 g/mol, and p(Tc, rhoc) of their equation 3.582753 MPa,
+    // which the generator rounds to 100 Pa.
     EXPECT_EQ(438.86, current->Tc());
     EXPECT_EQ(0.1304962, current->MolarMass());
+    EXPECT_NEAR(3.582753e6, current->pc(), 50.0);
+    // The pseudo-critical pressure is where the latent heat is a quarter of that at the lowest table pressure:
+    // the enthalpies recorded there against the tables' own latent heat at 5 kPa.
+    const double latentLow = current->hsv_px(current->pbegin(), 1.0) - current->hsl_px(current->pbegin(), 0.0);
+    EXPECT_NEAR(0.25, (current->pchvPseudo() - current->pchlPseudo()) / latentLow, 1e-6);
+    EXPECT_GT(current->pcPseudo(), current->pend());
+    EXPECT_LT(current->pcPseudo(), current->pc());
     EXPECT_NE(original->pcPseudo(), current->pcPseudo());
     // Same grid.
     for (ConstantQuery q : {&RefrigerantInterface::qbegin, &RefrigerantInterface::qend, &RefrigerantInterface::pbegin,

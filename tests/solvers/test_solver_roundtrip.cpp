@@ -1,8 +1,8 @@
 // Round trips: forward properties at a grid of states (p, x), then each solver recovers p or x, on both data
 // sets (same grid, same code: the same floors hold for both).
 // A miss is either another state with the same inputs (the target is met twice along the line and the
-// solver's selection rule picks the other one) or a genuine failure. Each solver must recover at least
-// its measured rate, and where the algorithm cannot fail, every miss must be another valid state.
+// solver's selection rule picks the other one: a right answer) or a failure. Every state must be recovered
+// or be such another state, except the known failures named in kKnownFailures.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -83,9 +83,29 @@ bool sameQuality(double expected, double actual) {
 
 enum class Outcome { recovered, otherState, failed };
 
-// Measured floor of the recovered fraction and ceiling of the failed one, per interpolation.
-struct Rates {
-    double recoveredFloor, failedCeiling;
+// The grid states a solver fails on today, by name: a pressure range and a quality range of the grid, on a
+// data set (or both) in one mode. A failure elsewhere fails the test; a named state that is recovered again
+// is reported, so that the list can shrink.
+enum Set { kOriginal = 1, kCurrent = 2, kBoth = 3 };
+struct KnownFailure {
+    const char* solver;
+    int sets;
+    bool bicubic;
+    double pLow, pHigh, xLow, xHigh;
+};
+constexpr KnownFailure kKnownFailures[] = {
+    // the deep liquid at the top row: the bicubic searches along p at fixed T or s leave the valid x
+    {"h_ps", kBoth, true, 1.8e6, 2e6, -2.0, -2.0},
+    {"x_ps", kBoth, true, 1.8e6, 2e6, -2.0, -2.0},
+    {"x_pdTsh", kCurrent, true, 1.8e6, 2e6, -2.0, -2.0},
+    // superheat along a quality line is nearly flat in p at the low pressures: bicubic finds no state there
+    {"p_dTshx", kBoth, true, 5000.0, 3.2e5, -0.5, 2.05},
+    // near the vapour line s(p) is met at every searched pressure: 999999999 with no second root found
+    {"p_sx", kOriginal, false, 3.1e5, 3.2e5, 0.95, 0.95},
+    {"p_sx", kCurrent, false, 4.9e5, 7.8e5, 0.95, 0.95},
+    // bicubic: which of the two searches settles inside the dome moves with the last bits of the tables
+    {"p_sx", kOriginal, true, 1.3e4, 7.8e5, -0.9, 2.05},
+    {"p_sx", kCurrent, true, 3.3e4, 5e5, -0.9, 2.05},
 };
 
 // Runs with bilinear and bicubic interpolation (the solvers see the host's choice) on each data set.
@@ -101,40 +121,48 @@ class RoundTrip : public ::testing::TestWithParam<Mode> {
         return solvertest::states(GetParam().current, liquid, dome, vapour);
     }
     double volume(double p, double x) const { return SetEngine::column(GetParam().current, 4, p, x); }
-    // The floor of the data set under test, where the current set's measured rate differs.
-    Rates forSet(Rates original, Rates current) const { return GetParam().current ? current : original; }
+    bool knownFailure(const char *solver, const State &st) const {
+        const int set = GetParam().current ? kCurrent : kOriginal;
+        for (const KnownFailure &k : kKnownFailures)
+            if (std::string(k.solver) == solver && (k.sets & set) != 0 && k.bicubic == GetParam().bicubic &&
+                st.p >= k.pLow && st.p <= k.pHigh && st.x >= k.xLow && st.x <= k.xHigh)
+                return true;
+        return false;
+    }
 
-    // Runs `solve` on every state, prints the rates and the first misses, and checks the floors.
-    template <class Solve>
-    void check(const char *solver, const std::vector<State> &grid, Rates bilinear, Rates bicubic, Solve solve) {
-        const Rates rates = GetParam().bicubic ? bicubic : bilinear;
-        int recovered = 0, other = 0, failed = 0, shownOther = 0, shownFailed = 0;
+    // Runs `solve` on every state, prints the rates and the misses, and fails on a failure not named in
+    // kKnownFailures.
+    template <class Solve> void check(const char *solver, const std::vector<State> &grid, Solve solve) {
+        int recovered = 0, other = 0, failed = 0, unexpected = 0, recoveredKnown = 0, shownOther = 0;
         std::string otherLines, failedLines;
         for (const State &st : grid) {
             std::string why;
             const Outcome outcome = solve(st, why);
+            const bool known = knownFailure(solver, st);
             if (outcome == Outcome::recovered) {
                 ++recovered;
+                recoveredKnown += known ? 1 : 0;
                 continue;
             }
             const bool isOther = outcome == Outcome::otherState;
             (isOther ? other : failed) += 1;
-            int &shown = isOther ? shownOther : shownFailed;
-            if (shown < 5) {
-                ++shown;
+            if (!isOther && !known)
+                ++unexpected;
+            if (isOther ? shownOther++ < 5 : !known) {
                 char line[240];
                 std::snprintf(line, sizeof line, "\n    p %.6g x %.4g: %s %s", st.p, st.x, why.c_str(),
-                              isOther ? "(another state fits)" : "(failed)");
+                              isOther ? "(another state fits)" : "(failed, not a known failure)");
                 (isOther ? otherLines : failedLines) += line;
             }
         }
         const std::string misses = failedLines + otherLines;
         const double n = double(grid.size());
-        std::printf("[ round trip ] %-8s %-8s %s %4zu states: recovered %.4f, other state %.4f, failed %.4f%s\n",
+        std::printf("[ round trip ] %-8s %-8s %s %4zu states: recovered %.4f, other state %.4f, failed %.4f "
+                    "(%d known failures recovered)%s\n",
                     solver, GetParam().current ? "current" : "original", GetParam().bicubic ? "bicubic " : "bilinear",
-                    grid.size(), recovered / n, other / n, failed / n, misses.c_str());
-        EXPECT_GE(recovered / n, rates.recoveredFloor) << solver << misses;
-        EXPECT_LE(failed / n, rates.failedCeiling) << solver << misses;
+                    grid.size(), recovered / n, other / n, failed / n, recoveredKnown, misses.c_str());
+        EXPECT_EQ(0, unexpected) << solver << misses;
+        EXPECT_GT(recovered, 0) << solver;
     }
 
     static std::string got(double value, int status = 0) {
@@ -173,7 +201,7 @@ class RoundTrip : public ::testing::TestWithParam<Mode> {
 };
 
 TEST_P(RoundTrip, QualityFromPressureAndEnthalpy) {
-    check("x_ph", states(true, true, true), {1.0, 0.0}, {1.0, 0.0}, [&](const State &st, std::string &why) {
+    check("x_ph", states(true, true, true), [&](const State &st, std::string &why) {
         const double x = r.x_ph(st.p, r.h_px(st.p, st.x));
         why = got(x);
         return sameQuality(st.x, x) ? Outcome::recovered : Outcome::failed;
@@ -181,7 +209,7 @@ TEST_P(RoundTrip, QualityFromPressureAndEnthalpy) {
 }
 
 TEST_P(RoundTrip, PressureFromTemperatureAndQuality) {
-    check("p_Tx", states(true, true, true), {0.97, 0.0}, {0.97, 0.0}, [&](const State &st, std::string &why) {
+    check("p_Tx", states(true, true, true), [&](const State &st, std::string &why) {
         const double T = r.T_px(st.p, st.x);
         const double p = r.p_Tx(T, st.x);
         why = got(p);
@@ -190,7 +218,7 @@ TEST_P(RoundTrip, PressureFromTemperatureAndQuality) {
 }
 
 TEST_P(RoundTrip, PressureFromSaturationTemperature) {
-    check("p_Tsx", states(true, true, true), {1.0, 0.0}, {1.0, 0.0}, [&](const State &st, std::string &why) {
+    check("p_Tsx", states(true, true, true), [&](const State &st, std::string &why) {
         const double p = r.p_Tsx(r.Ts_px(st.p, st.x), st.x);
         why = got(p);
         return samePressure(st.p, p) ? Outcome::recovered : Outcome::failed;
@@ -199,7 +227,7 @@ TEST_P(RoundTrip, PressureFromSaturationTemperature) {
 
 TEST_P(RoundTrip, QualityFromPressureAndTemperature) {
     // Inside the dome T does not fix x.
-    check("x_pT", states(true, false, true), {1.0, 0.0}, {1.0, 0.0}, [&](const State &st, std::string &why) {
+    check("x_pT", states(true, false, true), [&](const State &st, std::string &why) {
         const double x = r.x_pT(st.p, r.T_px(st.p, st.x));
         why = got(x);
         return sameQuality(st.x, x) ? Outcome::recovered : Outcome::failed;
@@ -207,7 +235,7 @@ TEST_P(RoundTrip, QualityFromPressureAndTemperature) {
 }
 
 TEST_P(RoundTrip, EnthalpyFromPressureAndTemperature) {
-    check("h_pT", states(true, false, true), {1.0, 0.0}, {1.0, 0.0}, [&](const State &st, std::string &why) {
+    check("h_pT", states(true, false, true), [&](const State &st, std::string &why) {
         const double h = r.h_pT(st.p, r.T_px(st.p, st.x));
         why = got(h);
         const double latent = std::fabs(r.hsv_px(st.p, 1.0) - r.hsl_px(st.p, 0.0));
@@ -216,7 +244,7 @@ TEST_P(RoundTrip, EnthalpyFromPressureAndTemperature) {
 }
 
 TEST_P(RoundTrip, EnthalpyFromPressureAndEntropy) {
-    check("h_ps", states(true, true, true), {1.0, 0.0}, {0.99, 0.01}, [&](const State &st, std::string &why) {
+    check("h_ps", states(true, true, true), [&](const State &st, std::string &why) {
         const double h = r.h_ps(st.p, r.s_px(st.p, st.x));
         why = got(h);
         const double latent = std::fabs(r.hsv_px(st.p, 1.0) - r.hsl_px(st.p, 0.0));
@@ -225,7 +253,7 @@ TEST_P(RoundTrip, EnthalpyFromPressureAndEntropy) {
 }
 
 TEST_P(RoundTrip, PressureFromEnthalpyAndQuality) {
-    check("p_hx", states(true, true, true), {0.96, 0.0}, {0.96, 0.0}, [&](const State &st, std::string &why) {
+    check("p_hx", states(true, true, true), [&](const State &st, std::string &why) {
         const double h = r.h_px(st.p, st.x);
         const double p = r.p_hx(h, st.x);
         why = got(p);
@@ -234,7 +262,7 @@ TEST_P(RoundTrip, PressureFromEnthalpyAndQuality) {
 }
 
 TEST_P(RoundTrip, PressureFromVolumeAndQuality) {
-    check("p_vx", states(true, true, true), {1.0, 0.0}, {1.0, 0.0}, [&](const State &st, std::string &why) {
+    check("p_vx", states(true, true, true), [&](const State &st, std::string &why) {
         const double v = volume(st.p, st.x);
         const double p = r.p_vx(v, st.x);
         why = got(p);
@@ -244,8 +272,7 @@ TEST_P(RoundTrip, PressureFromVolumeAndQuality) {
 
 TEST_P(RoundTrip, PressureFromSuperheatAndQuality) {
     // Superheat is zero on the dome, so only single-phase qualities are recoverable.
-    // Bicubic: the current set misses at the lowest pressures, where the original already misses half.
-    check("p_dTshx", states(true, false, true), {1.0, 0.0}, forSet({0.45, 0.55}, {0.35, 0.65}),
+    check("p_dTshx", states(true, false, true),
           [&](const State &st, std::string &why) {
         const double dTsh = r.dTsh_px(st.p, st.x);
         const double p = r.p_dTshx(dTsh, st.x);
@@ -257,10 +284,7 @@ TEST_P(RoundTrip, PressureFromSuperheatAndQuality) {
 TEST_P(RoundTrip, PressureFromEntropyAndQuality) {
     // Along the quality lines near the vapour line s(p) has a minimum, so one entropy is met twice. The
     // searches are not clamped, so a second root on the extrapolation below PLGEN also counts as distinct.
-    // Bicubic: which of the two searches settle inside the dome moves with the last bits of the tables
-    // (69.6 % recovered, 20.1 % failed with the tables at the two-decimal x).
-    // Current set, bilinear: two states at x = 0.95 near 0.5-0.8 MPa where every searched pressure fits.
-    check("p_sx", states(true, true, true), forSet({0.89, 0.01}, {0.88, 0.02}), {0.69, 0.21},
+    check("p_sx", states(true, true, true),
           [&](const State &st, std::string &why) {
         const double s = r.s_px(st.p, st.x);
         const double p = r.p_sx(s, st.x);
@@ -273,7 +297,7 @@ TEST_P(RoundTrip, PressureFromEntropyAndQuality) {
 }
 
 TEST_P(RoundTrip, QualityFromPressureAndVolume) {
-    check("x_pv", states(true, true, true), {1.0, 0.0}, {1.0, 0.0}, [&](const State &st, std::string &why) {
+    check("x_pv", states(true, true, true), [&](const State &st, std::string &why) {
         int status = -77;
         const double x = r.x_pv(st.p, volume(st.p, st.x), status);
         why = got(x, status);
@@ -282,8 +306,7 @@ TEST_P(RoundTrip, QualityFromPressureAndVolume) {
 }
 
 TEST_P(RoundTrip, QualityFromPressureAndSuperheat) {
-    // Current set, bicubic: at 1.9 MPa, x = -2 the Newton search on T runs past the table's first column.
-    check("x_pdTsh", states(true, false, true), {1.0, 0.0}, forSet({1.0, 0.0}, {0.99, 0.01}),
+    check("x_pdTsh", states(true, false, true),
           [&](const State &st, std::string &why) {
         int status = -77;
         const double x = r.x_pdTsh(st.p, r.dTsh_px(st.p, st.x), status);
@@ -293,7 +316,7 @@ TEST_P(RoundTrip, QualityFromPressureAndSuperheat) {
 }
 
 TEST_P(RoundTrip, QualityFromPressureAndEntropy) {
-    check("x_ps", states(true, true, true), {1.0, 0.0}, {0.99, 0.01}, [&](const State &st, std::string &why) {
+    check("x_ps", states(true, true, true), [&](const State &st, std::string &why) {
         int status = -77;
         const double x = r.x_ps(st.p, r.s_px(st.p, st.x), status);
         why = got(x, status);
