@@ -90,6 +90,9 @@ const Case kVuvo[] = {
     {"PipeRecordHasVolume", "computeGenValuesPipev2_px 1e5 1.5 --json", 0, "\"rho\": [0-9.e-]+, .*\"v\": [0-9.e-]+[,}]", ""},
     {"SatRecordHasDensities", "computeSatValues_px 1e5 0 --json", 0, "\"rhosl\": [0-9.e-]+, \"rhosv\": ", ""},
     {"DerivativeRecordHasNoCounterpart", "computeGenDxValues_px 1e5 1.5 --json", 0, "\"dvdx\"", "", "\"rho\""},
+    {"HelpNamesDerivativeRecord", "help computeGenDpValues_px --units ip", 0,
+     "^computeGenDpValues_px: derivatives along p at constant x of the property record[\\s\\S]*\n  dTdp +\\[R/psi\\] +d\\(T\\)/dp",
+     ""},
     {"DimensionlessIsOneJson", "computeGenValues_px 1e5 1.5 --json", 0, "\"CpCv\": \"1\"", ""},
 };
 

@@ -1,5 +1,6 @@
 #include "catalog.h"
 
+#include <cstring>
 #include <map>
 
 namespace vuvo {
@@ -227,7 +228,10 @@ Description describe(RefrigerantProperties::RefrigerantInterface& r, const Opera
         from += (from.empty() ? "" : ", ") + q.name;
     switch (groupOf(op)) {
     case Group::RecordAtPx:
-        d.summary = "property record at (" + from + ")";
+        d.summary = std::string(std::strstr(op.name, "Dx")   ? "derivatives along x at constant p of the "
+                                : std::strstr(op.name, "Dp") ? "derivatives along p at constant x of the "
+                                                             : "") +
+                    "property record at (" + from + ")";
         break;
     case Group::StateRecord:
         d.summary = "the state (p, x) from (" + from + "), then its property record";
