@@ -127,17 +127,22 @@ long callEverything(RefrigerantInterface &r, double p, double x) {
     return sum + exportStatus;
 }
 
-class NoAllocation : public testing::TestWithParam<bool> {
+// 0 bilinear, 1 bicubic, 2 accurate.
+class NoAllocation : public testing::TestWithParam<int> {
   protected:
-    void SetUp() override { InitialDll(); }
+    void SetUp() override {
+        InitialDll();
+        Use_bilinear = GetParam() == 0;
+        Use_accurate = GetParam() == 2;
+    }
     void TearDown() override {
         ReleaseDll();
         Use_bilinear = true;
+        Use_accurate = false;
     }
 };
 
 TEST_P(NoAllocation, ForwardOperationsNeverAllocate) {
-    Use_bilinear = GetParam();
     Engine engine; // on the stack: an instance is its dispatch pointer
     g_allocations = 0;
     g_counting = true;
@@ -151,7 +156,6 @@ TEST_P(NoAllocation, ForwardOperationsNeverAllocate) {
 }
 
 TEST_P(NoAllocation, HostileInputsReturn) {
-    Use_bilinear = GetParam();
     Engine engine;
     for (double p : kHostile)
         for (double x : kHostile)
@@ -178,9 +182,9 @@ TEST_P(NoAllocation, HostileInputsReturn) {
     EXPECT_EQ(status, 303);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothModes, NoAllocation, testing::Values(true, false),
-                         [](const testing::TestParamInfo<bool> &mode) {
-                             return mode.param ? std::string("Bilinear") : std::string("Bicubic");
+INSTANTIATE_TEST_SUITE_P(EveryMode, NoAllocation, testing::Values(0, 1, 2),
+                         [](const testing::TestParamInfo<int> &mode) {
+                             return std::string(mode.param == 0 ? "Bilinear" : mode.param == 1 ? "Bicubic" : "Accurate");
                          });
 
 } // namespace

@@ -37,8 +37,11 @@ constexpr double kRunawayNs = 100e6;
 struct Slowest {
     std::int64_t ns = -1;
     double a = 0, b = 0;
-    bool bilinear = true;
 };
+
+// The interpolation modes, each swept on its own.
+constexpr int kModes = 3;
+const char* const kModeNames[kModes] = {"bilinear", "bicubic", "accurate"};
 
 std::string inputs(double a, double b) { return "(" + describe(a) + ", " + describe(b) + ")"; }
 
@@ -46,8 +49,12 @@ class HostileOperations : public ::testing::Test {
   protected:
     void SetUp() override { object_ = lib_.need<CreateFn>("createRefrigerant")(); }
     void TearDown() override {
-        *lib_.data<bool>("Use_bilinear") = true;
+        setMode(0);
         lib_.need<FreeFn>("destroyRefrigerant")(object_);
+    }
+    void setMode(int mode) {
+        *lib_.data<bool>("Use_bilinear") = mode == 0;
+        *lib_.data<bool>("Use_accurate") = mode == 2;
     }
     Library lib_;
     void* object_ = nullptr;
@@ -55,17 +62,18 @@ class HostileOperations : public ::testing::Test {
 
 TEST_F(HostileOperations, EveryOperationReturnsWithADocumentedStatus) {
     // worst call per operation and interpolation mode
-    std::vector<Slowest> slowestOf[2] = {std::vector<Slowest>(kSlotCount), std::vector<Slowest>(kSlotCount)};
+    std::vector<Slowest> slowestOf[kModes] = {std::vector<Slowest>(kSlotCount), std::vector<Slowest>(kSlotCount),
+                                              std::vector<Slowest>(kSlotCount)};
     std::vector<std::string> violations;
     long calls = 0;
     const StatePoint states[] = {{300000.0, 1.2}, {120000.0, -0.15}};
-    for (bool bilinear : {true, false}) {
-        *lib_.data<bool>("Use_bilinear") = bilinear;
-        std::vector<Slowest>& slowest = slowestOf[bilinear ? 0 : 1];
+    for (int mode = 0; mode < kModes; ++mode) {
+        setMode(mode);
+        std::vector<Slowest>& slowest = slowestOf[mode];
         const std::int64_t modeStart = nowNanoseconds();
         for (const StatePoint& point : states) {
-            if (!bilinear && point.x < 0)
-                continue; // one state suffices for the slower bicubic pass
+            if (mode != 0 && point.x < 0)
+                continue; // one state suffices for the slower bicubic and accurate passes
             const ReferenceState state = referenceState(object_, point.p, point.x);
             for (int n = 0; n < kSlotCount; ++n) {
                 const Slot& slot = kSlots[n];
@@ -90,15 +98,15 @@ TEST_F(HostileOperations, EveryOperationReturnsWithADocumentedStatus) {
                         const std::int64_t elapsed = nowNanoseconds() - start;
                         ++calls;
                         if (elapsed > slowest[n].ns)
-                            slowest[n] = {elapsed, a, b, bilinear};
+                            slowest[n] = {elapsed, a, b};
                         if (hasStatus && !statusAllowed(slot.name, r.status, 0) && violations.size() < 40)
                             violations.push_back(std::string(slot.name) + inputs(a, b) + " status " +
-                                                 std::to_string(r.status) + (bilinear ? "" : " (bicubic)"));
+                                                 std::to_string(r.status) + " (" + kModeNames[mode] + ")");
                     }
                 }
             }
         }
-        std::printf("%s sweep: %.2f s\n", bilinear ? "bilinear" : "bicubic", (nowNanoseconds() - modeStart) * 1e-9);
+        std::printf("%s sweep: %.2f s\n", kModeNames[mode], (nowNanoseconds() - modeStart) * 1e-9);
     }
     std::printf("hostile sweep of the property interface: %ld calls\n", calls);
     std::string list;
@@ -108,19 +116,19 @@ TEST_F(HostileOperations, EveryOperationReturnsWithADocumentedStatus) {
 
     // per mode: the ten slowest operations at their slowest inputs, and every solver whose worst
     // input, re-timed, takes longer than the budget in the best of five runs
-    std::vector<std::string> slow[2], runaway;
-    for (int mode = 0; mode < 2; ++mode) {
+    std::vector<std::string> slow[kModes], runaway;
+    for (int mode = 0; mode < kModes; ++mode) {
         const std::vector<Slowest>& slowest = slowestOf[mode];
         std::vector<int> order(kSlotCount);
         for (int n = 0; n < kSlotCount; ++n)
             order[n] = n;
         std::sort(order.begin(), order.end(), [&](int x, int y) { return slowest[x].ns > slowest[y].ns; });
-        std::printf("ten slowest operations, %s (single call, worst input):\n", mode == 0 ? "bilinear" : "bicubic");
+        std::printf("ten slowest operations, %s (single call, worst input):\n", kModeNames[mode]);
         for (int i = 0; i < 10; ++i) {
             const Slowest& s = slowest[order[i]];
             std::printf("  %8.1f us  %-28s %s\n", s.ns / 1000.0, kSlots[order[i]].name, inputs(s.a, s.b).c_str());
         }
-        *lib_.data<bool>("Use_bilinear") = mode == 0;
+        setMode(mode);
         for (int n = 0; n < kSlotCount; ++n) {
             const Slowest& s = slowest[n];
             std::int64_t best = -1;
@@ -139,16 +147,16 @@ TEST_F(HostileOperations, EveryOperationReturnsWithADocumentedStatus) {
                                      std::to_string(best / 1000) + " us");
         }
     }
-    *lib_.data<bool>("Use_bilinear") = true;
-    std::string slowList[2];
-    for (int mode = 0; mode < 2; ++mode)
+    setMode(0);
+    std::string slowList[kModes];
+    for (int mode = 0; mode < kModes; ++mode)
         for (const std::string& v : slow[mode])
             slowList[mode] += "\n  " + v;
     // Over the aim is a finding to take up with the solver's owner, not a failure: the searches run
     // their documented step limits on inputs no state has. A runaway search fails.
-    for (int mode = 0; mode < 2; ++mode)
+    for (int mode = 0; mode < kModes; ++mode)
         if (!slow[mode].empty())
-            std::printf("%s solvers over 100 us at their worst input:%s\n", mode == 0 ? "bilinear" : "bicubic",
+            std::printf("%s solvers over 100 us at their worst input:%s\n", kModeNames[mode],
                         slowList[mode].c_str());
     std::string runawayList;
     for (const std::string& v : runaway)
@@ -166,9 +174,9 @@ TEST_F(HostileOperations, NonNumbersPropagateAndLowPressuresReport302) {
     const char* const saturatedValues[] = {"hsl_px", "hsv_px", "rhosl_px", "rhosv_px", "ssl_px", "ssv_px",
                                            "Cpsl_px", "Cpsv_px", "musl_px", "musv_px", "csl_px", "csv_px",
                                            "lambdasl_px", "lambdasv_px", "sigma_px"};
-    for (bool bilinear : {true, false}) {
-        *lib_.data<bool>("Use_bilinear") = bilinear;
-        SCOPED_TRACE(bilinear ? "bilinear" : "bicubic");
+    for (int mode = 0; mode < kModes; ++mode) {
+        setMode(mode);
+        SCOPED_TRACE(kModeNames[mode]);
         for (double x : {-0.1, 0.5, 1.2}) {
             for (const char* name : generalValues) {
                 EXPECT_TRUE(std::isnan(slotValue(object_, name, nan, x))) << name << "(NaN, " << x << ")";

@@ -89,11 +89,18 @@ TEST(AllocationCounter, SeesAllocations) {
     EXPECT_GE(gAllocations.load(), 2);
 }
 
-// In both interpolation modes: the bicubic lookups extrapolate differently outside the table.
-class Hostile : public SolverTest, public ::testing::WithParamInterface<bool> {
+// In every interpolation mode (0 bilinear, 1 bicubic, 2 accurate): the lookups extrapolate differently
+// outside the table.
+class Hostile : public SolverTest, public ::testing::WithParamInterface<int> {
   protected:
-    void SetUp() override { Use_bilinear = !GetParam(); }
-    void TearDown() override { Use_bilinear = true; }
+    void SetUp() override {
+        Use_bilinear = GetParam() == 0;
+        Use_accurate = GetParam() == 2;
+    }
+    void TearDown() override {
+        Use_bilinear = true;
+        Use_accurate = false;
+    }
 };
 
 TEST_P(Hostile, ArgumentsGiveAValueWithoutAllocating) {
@@ -143,10 +150,10 @@ TEST_P(Hostile, ArgumentsGiveADefinedStatus) {
     }
 }
 
-std::string interpolationName(const ::testing::TestParamInfo<bool> &mode) {
-    return mode.param ? "bicubic" : "bilinear";
+std::string interpolationName(const ::testing::TestParamInfo<int> &mode) {
+    return mode.param == 0 ? "bilinear" : mode.param == 1 ? "bicubic" : "accurate";
 }
-INSTANTIATE_TEST_SUITE_P(Interpolation, Hostile, ::testing::Values(false, true), interpolationName);
+INSTANTIATE_TEST_SUITE_P(Interpolation, Hostile, ::testing::Values(0, 1, 2), interpolationName);
 
 } // namespace
 } // namespace solvertest

@@ -33,7 +33,8 @@ using CurrentEngine = RefrigerantProperties::Refrigerant<RefrigerantProperties::
 
 struct Mode {
     bool bicubic;
-    bool current; // data set
+    bool current;          // data set
+    bool accurate = false; // the accurate interpolation, held to bicubic's known failures (bicubic is then false)
 };
 
 // The engine of a data set and its general-table column lookup (v straight from the table, no band rule).
@@ -92,6 +93,7 @@ struct KnownFailure {
     int sets;
     bool bicubic;
     double pLow, pHigh, xLow, xHigh;
+    bool accurateOnly = false; // an entry of the accurate mode alone, which also has every bicubic entry
 };
 constexpr KnownFailure kKnownFailures[] = {
     // the deep liquid at the top row: the bicubic searches along p at fixed T or s leave the valid x
@@ -106,13 +108,22 @@ constexpr KnownFailure kKnownFailures[] = {
     // bicubic: which of the two searches settles inside the dome moves with the last bits of the tables
     {"p_sx", kOriginal, true, 1.3e4, 7.8e5, -0.9, 2.05},
     {"p_sx", kCurrent, true, 3.3e4, 5e5, -0.9, 2.05},
+    // accurate: inside the dome s is the exact blend in x, as bilinear's, and at 0.77 MPa near the vapour line
+    // it is met at every searched pressure, as bilinear's is (it recovers 82 % of p_sx against bicubic's 75 %)
+    {"p_sx", kCurrent, false, 7.7e5, 7.8e5, 0.95, 0.95, true},
 };
 
-// Runs with bilinear and bicubic interpolation (the solvers see the host's choice) on each data set.
+// Runs with bilinear, bicubic and accurate interpolation (the solvers see the host's choice) on each data set.
 class RoundTrip : public ::testing::TestWithParam<Mode> {
   protected:
-    void SetUp() override { Use_bilinear = !GetParam().bicubic; }
-    void TearDown() override { Use_bilinear = true; }
+    void SetUp() override {
+        Use_bilinear = !GetParam().bicubic && !GetParam().accurate;
+        Use_accurate = GetParam().accurate;
+    }
+    void TearDown() override {
+        Use_bilinear = true;
+        Use_accurate = false;
+    }
 
     SetEngine engines;
     // Calls go through the dispatch table, as a host's do.
@@ -121,10 +132,12 @@ class RoundTrip : public ::testing::TestWithParam<Mode> {
         return solvertest::states(GetParam().current, liquid, dome, vapour);
     }
     double volume(double p, double x) const { return SetEngine::column(GetParam().current, 4, p, x); }
+    // The accurate mode is held to bicubic's list and its own entries.
     bool knownFailure(const char *solver, const State &st) const {
         const int set = GetParam().current ? kCurrent : kOriginal;
         for (const KnownFailure &k : kKnownFailures)
-            if (std::string(k.solver) == solver && (k.sets & set) != 0 && k.bicubic == GetParam().bicubic &&
+            if (std::string(k.solver) == solver && (k.sets & set) != 0 &&
+                (GetParam().accurate ? k.bicubic || k.accurateOnly : !k.accurateOnly && k.bicubic == GetParam().bicubic) &&
                 st.p >= k.pLow && st.p <= k.pHigh && st.x >= k.xLow && st.x <= k.xHigh)
                 return true;
         return false;
@@ -159,7 +172,7 @@ class RoundTrip : public ::testing::TestWithParam<Mode> {
         const double n = double(grid.size());
         std::printf("[ round trip ] %-8s %-8s %s %4zu states: recovered %.4f, other state %.4f, failed %.4f "
                     "(%d known failures recovered)%s\n",
-                    solver, GetParam().current ? "current" : "original", GetParam().bicubic ? "bicubic " : "bilinear",
+                    solver, GetParam().current ? "current" : "original", GetParam().accurate ? "accurate" : GetParam().bicubic ? "bicubic " : "bilinear",
                     grid.size(), recovered / n, other / n, failed / n, recoveredKnown, misses.c_str());
         EXPECT_EQ(0, unexpected) << solver << misses;
         EXPECT_GT(recovered, 0) << solver;
@@ -325,10 +338,12 @@ TEST_P(RoundTrip, QualityFromPressureAndEntropy) {
 }
 
 std::string modeName(const ::testing::TestParamInfo<Mode> &mode) {
-    return std::string(mode.param.current ? "current_" : "original_") + (mode.param.bicubic ? "bicubic" : "bilinear");
+    return std::string(mode.param.current ? "current_" : "original_") +
+           (mode.param.accurate ? "accurate" : mode.param.bicubic ? "bicubic" : "bilinear");
 }
 INSTANTIATE_TEST_SUITE_P(Interpolation, RoundTrip,
-                         ::testing::Values(Mode{false, false}, Mode{true, false}, Mode{false, true}, Mode{true, true}),
+                         ::testing::Values(Mode{false, false}, Mode{true, false}, Mode{false, true}, Mode{true, true},
+                                           Mode{false, false, true}, Mode{false, true, true}),
                          modeName);
 
 } // namespace
