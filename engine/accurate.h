@@ -38,67 +38,106 @@ template <class F> struct Lines {
     static_assert(F::N_SUB_LOW == F::NPGEN - 1, "a pseudo-critical row inside the table would end the dome there");
 };
 
-// Slope at a0 of the parabola through (a0, f0), (a1, f1), (a2, f2): one-sided, second order.
-inline double endSlope(double f0, double f1, double f2, double a0, double a1, double a2) {
-    const double s01 = (f1 - f0) / (a1 - a0), s12 = (f2 - f1) / (a2 - a1);
-    return s01 - (s12 - s01) * ((a1 - a0) / (a2 - a0));
+// Weights (w0, w1, w2) of the slope at a0 of the parabola through (a0, f0), (a1, f1), (a2, f2): one-sided,
+// second order.
+inline void parabolaWeights(double a0, double a1, double a2, double &w0, double &w1, double &w2) {
+    w1 = (a0 - a2) / ((a1 - a0) * (a1 - a2));
+    w2 = (a0 - a1) / ((a2 - a0) * (a2 - a1));
+    w0 = -(w1 + w2);
 }
 
-// Slopes at the two inner points (indices 1 and 2) of four values f on the coordinates a: centred
-// secants, the end slope where the point is the first (first) or the last (last) of its line.
-inline void innerSlopes(const double (&f)[4], const double (&a)[4], bool first, bool last, double &s1, double &s2) {
-    s1 = first ? endSlope(f[1], f[2], f[3], a[1], a[2], a[3]) : (f[2] - f[0]) / (a[2] - a[0]);
-    s2 = last ? endSlope(f[2], f[1], f[0], a[2], a[1], a[0]) : (f[3] - f[1]) / (a[3] - a[1]);
+// Weights over four points on the coordinates a of the slopes at the inner points 1 and 2: centred secants,
+// the parabola's end slope where the point is the first (first) or the last (last) of its line. They depend
+// on the coordinates alone, so one set serves every column.
+struct SlopeWeights {
+    double at1[4] = {}, at2[4] = {};
+    SlopeWeights(const double (&a)[4], bool first, bool last) {
+        if (first) {
+            parabolaWeights(a[1], a[2], a[3], at1[1], at1[2], at1[3]);
+        } else {
+            at1[2] = 1.0 / (a[2] - a[0]);
+            at1[0] = -at1[2];
+        }
+        if (last) {
+            parabolaWeights(a[2], a[1], a[0], at2[2], at2[1], at2[0]);
+        } else {
+            at2[3] = 1.0 / (a[3] - a[1]);
+            at2[1] = -at2[3];
+        }
+    }
+};
+template <class T> inline T weighted(const double (&w)[4], const T (&f)[4]) {
+    return w[0] * f[0] + w[1] * f[1] + w[2] * f[2] + w[3] * f[3];
 }
 
-// Value and p slope of the Hermite curve through (P1, f1) and (P2, f2) with slopes s1, s2, continued
-// linearly below P1 in the first cell and above P2 in the last.
+// Value and p slope of a curve along p.
 struct Curve {
     double value, slope;
 };
-inline Curve hermite(double f1, double f2, double s1, double s2, double P1, double P2, bool first, bool last,
-                     double p) {
-    if (first && p < P1)
-        return {f1 + s1 * (p - P1), s1};
-    if (last && p > P2)
-        return {f2 + s2 * (p - P2), s2};
-    const double dp = P2 - P1, t = (p - P1) / dp, w = 1.0 - t;
-    const double h00 = (1.0 + 2.0 * t) * w * w, h01 = t * t * (3.0 - 2.0 * t);
-    const double h10 = t * w * w, h11 = t * t * (t - 1.0);
-    const double g00 = 6.0 * t * (t - 1.0); // d h00 / dt; d h01 / dt = -g00
-    const double g10 = (3.0 * t - 4.0) * t + 1.0, g11 = (3.0 * t - 2.0) * t;
-    return {f1 * h00 + f2 * h01 + dp * (s1 * h10 + s2 * h11), (f1 - f2) * g00 / dp + s1 * g10 + s2 * g11};
-}
 
-// Table rows row - 1 .. row + 2 of cell row `row`, held to the table, and their pressures.
+// Table rows row - 1 .. row + 2 of cell row `row`, held to the table, their pressures and slope weights, and
+// at p the Hermite basis on the cell (P1, P2), continued linearly below P1 in the first cell and above P2 in
+// the last.
 template <class F> struct Rows {
-    explicit Rows(int row) : first(row == 0), last(row == F::NPGEN - 2) {
+    Rows(int row, double p) : first(row == 0), last(row == F::NPGEN - 2), weights(pressures(row), first, last) {
+        const double P1 = P[1], P2 = P[2];
+        if (first && p < P1) {
+            end = 1;
+            offset = p - P1;
+            return;
+        }
+        if (last && p > P2) {
+            end = 2;
+            offset = p - P2;
+            return;
+        }
+        const double dp = P2 - P1, t = (p - P1) / dp, w = 1.0 - t;
+        h00 = (1.0 + 2.0 * t) * w * w;
+        h01 = t * t * (3.0 - 2.0 * t);
+        h10 = dp * (t * w * w);
+        h11 = dp * (t * t * (t - 1.0));
+        g00 = 6.0 * t * (t - 1.0) / dp; // d h00 / dp; d h01 / dp = -g00
+        g10 = (3.0 * t - 4.0) * t + 1.0;
+        g11 = (3.0 * t - 2.0) * t;
+    }
+    // The curve of column k along table column c.
+    Curve curve(int k, int c) const {
+        double f[4];
+        for (int i = 0; i < 4; ++i)
+            f[i] = gen_patch::gen<F>(at[i], c, k);
+        const double s1 = weighted(weights.at1, f), s2 = weighted(weights.at2, f);
+        if (end == 1)
+            return {f[1] + s1 * offset, s1};
+        if (end == 2)
+            return {f[2] + s2 * offset, s2};
+        return {f[1] * h00 + f[2] * h01 + (s1 * h10 + s2 * h11), (f[1] - f[2]) * g00 + s1 * g10 + s2 * g11};
+    }
+
+    bool first, last;
+    int at[4];
+    double P[4];
+    SlopeWeights weights;
+    int end = 0; // 1, 2: beyond the first or the last row, offset from it
+    double offset = 0.0;
+    double h00 = 0.0, h01 = 0.0, h10 = 0.0, h11 = 0.0, g00 = 0.0, g10 = 0.0, g11 = 0.0;
+
+  private:
+    const double (&pressures(int row))[4] {
         for (int i = 0; i < 4; ++i) {
             at[i] = std::clamp(row + i - 1, 0, F::NPGEN - 1);
             P[i] = gen_patch::gen<F>(at[i], 0, 0);
         }
+        return P;
     }
-    // The curve of column k along table column c at p.
-    Curve curve(int k, int c, double p) const {
-        double f[4];
-        for (int i = 0; i < 4; ++i)
-            f[i] = gen_patch::gen<F>(at[i], c, k);
-        double s1, s2;
-        innerSlopes(f, P, first, last, s1, s2);
-        return hermite(f[1], f[2], s1, s2, P[1], P[2], first, last, p);
-    }
-    bool first, last;
-    int at[4];
-    double P[4];
 };
 
 // Columns ks (or their slopes) at (p, x) in a dome cell of row `row`.
 template <class F, Eval E, int N>
 inline void domeColumns(const int (&ks)[N], double p, double x, int row, double (&out)[N]) {
-    const Rows<F> rows(row);
+    const Rows<F> rows(row, p);
     for (int n = 0; n < N; ++n) {
         const int k = ks[n] == kVx ? kV : ks[n];
-        const Curve l = rows.curve(k, Lines<F>::kLiquid, p), v = rows.curve(k, Lines<F>::kVapour, p);
+        const Curve l = rows.curve(k, Lines<F>::kLiquid), v = rows.curve(k, Lines<F>::kVapour);
         if (ks[n] == kVx)
             out[n] = E == Eval::value ? v.value - l.value : (E == Eval::slopeX ? 0.0 : v.slope - l.slope);
         else if (E == Eval::value)
@@ -113,9 +152,9 @@ inline void domeColumns(const int (&ks)[N], double p, double x, int row, double 
 // The saturated-liquid and saturated-vapour curves of column k at p in cell row `row` (h for the quality of
 // (p, h)).
 template <class F> inline void liquidVapour(int k, int row, double p, double &liquid, double &vapour) {
-    const Rows<F> rows(row);
-    liquid = rows.curve(k, Lines<F>::kLiquid, p).value;
-    vapour = rows.curve(k, Lines<F>::kVapour, p).value;
+    const Rows<F> rows(row, p);
+    liquid = rows.curve(k, Lines<F>::kLiquid).value;
+    vapour = rows.curve(k, Lines<F>::kVapour).value;
 }
 
 // Sum over the patch of c[4i + j] (d/dt)^a t^i (d/du)^b u^j at (t, u).
@@ -138,23 +177,15 @@ template <int N> inline double patchSum(const gen_patch::Patch<N> &patch, int n,
     return sum;
 }
 
-// The patch of the v column of a line cell, and of every other column, with one-sided x slopes at the line.
-template <class F, int N>
-inline void linePatch(const int (&ks)[N], int row, int col, gen_patch::Patch<N> &out, int &lineColumn) {
+// The patches of columns ks on a line cell, with one-sided x slopes at the line and the dome curves' p slopes.
+template <class F, int N> inline void linePatch(const int (&ks)[N], int row, int col, gen_patch::Patch<N> &out) {
     gen_patch::Stencil<N> s;
     gen_patch::readStencil<F>(s, ks, row, col);
     const bool liquid = Lines<F>::liquidCell(col);
-    lineColumn = liquid ? 2 : 1; // stencil index of the line's column
-    const bool first = row == 0, last = row == F::NPGEN - 2;
-    // x slope at the stencil column j (index 1 or 2) in stencil row r: one-sided into the phase at the line.
-    auto slopeX = [&](int r, int j, int n) {
-        const double(&X)[4] = s.X;
-        if (j == lineColumn)
-            return liquid ? endSlope(s.V[r][2][n], s.V[r][1][n], s.V[r][0][n], X[2], X[1], X[0])
-                          : endSlope(s.V[r][1][n], s.V[r][2][n], s.V[r][3][n], X[1], X[2], X[3]);
-        return (s.V[r][j + 1][n] - s.V[r][j - 1][n]) / (X[j + 1] - X[j - 1]);
-    };
-    constexpr int cornerRow[4] = {1, 2, 2, 1}, cornerCol[4] = {1, 1, 2, 2}; // SW, NW, NE, SE
+    const SlopeWeights alongP(s.P, row == 0, row == F::NPGEN - 2);
+    // x slopes at the cell's west (index 1) and east (index 2) columns: at the line one-sided into the phase
+    // (the liquid line is the east column, the vapour line the west one), centred at the other.
+    const SlopeWeights alongX(s.X, !liquid, liquid);
     const double dp = s.P[2] - s.P[1], dx = s.X[2] - s.X[1];
     out.pl = s.P[1];
     out.xl = s.X[1];
@@ -162,21 +193,32 @@ inline void linePatch(const int (&ks)[N], int row, int col, gen_patch::Patch<N> 
     out.dx = dx;
     double q[16][N];
     for (int n = 0; n < N; ++n) {
-        for (int corner = 0; corner < 4; ++corner) {
-            const int i = cornerRow[corner], j = cornerCol[corner];
-            double f[4], g[4];
-            for (int r = 0; r < 4; ++r) {
-                f[r] = s.V[r][j][n];
-                g[r] = slopeX(r, j, n);
-            }
-            double f1, f2, g1, g2;
-            innerSlopes(f, s.P, first, last, f1, f2);
-            innerSlopes(g, s.P, first, last, g1, g2);
-            q[corner][n] = s.V[i][j][n];
-            q[4 + corner][n] = (i == 1 ? f1 : f2) * dp;
-            q[8 + corner][n] = g[i] * dx;
-            q[12 + corner][n] = (i == 1 ? g1 : g2) * (dp * dx);
+        double west[4], east[4], gWest[4], gEast[4]; // values and x slopes of the two columns, per stencil row
+        for (int r = 0; r < 4; ++r) {
+            const double f[4] = {s.V[r][0][n], s.V[r][1][n], s.V[r][2][n], s.V[r][3][n]};
+            west[r] = f[1];
+            east[r] = f[2];
+            gWest[r] = weighted(alongX.at1, f);
+            gEast[r] = weighted(alongX.at2, f);
         }
+        // Corners SW, NW, NE, SE.
+        q[0][n] = west[1];
+        q[1][n] = west[2];
+        q[2][n] = east[2];
+        q[3][n] = east[1];
+        q[4][n] = weighted(alongP.at1, west) * dp;
+        q[5][n] = weighted(alongP.at2, west) * dp;
+        q[6][n] = weighted(alongP.at2, east) * dp;
+        q[7][n] = weighted(alongP.at1, east) * dp;
+        q[8][n] = gWest[1] * dx;
+        q[9][n] = gWest[2] * dx;
+        q[10][n] = gEast[2] * dx;
+        q[11][n] = gEast[1] * dx;
+        const double area = dp * dx;
+        q[12][n] = weighted(alongP.at1, gWest) * area;
+        q[13][n] = weighted(alongP.at2, gWest) * area;
+        q[14][n] = weighted(alongP.at2, gEast) * area;
+        q[15][n] = weighted(alongP.at1, gEast) * area;
     }
     gen_patch::weightedRows<N>(q, out.c, std::make_integer_sequence<int, 16>{});
 }
@@ -185,20 +227,27 @@ inline void linePatch(const int (&ks)[N], int row, int col, gen_patch::Patch<N> 
 template <class F, Eval E, int N>
 inline void lineColumns(const int (&ks)[N], double p, double x, int row, int col, double (&out)[N]) {
     int read[N];
-    for (int n = 0; n < N; ++n)
+    bool slopeOfV = false;
+    for (int n = 0; n < N; ++n) {
         read[n] = ks[n] == kVx ? kV : ks[n];
+        slopeOfV = slopeOfV || ks[n] == kVx;
+    }
     gen_patch::Patch<N> patch;
-    int lineColumn = 0;
-    linePatch<F>(read, row, col, patch, lineColumn);
-    const double t = (p - patch.pl) / patch.dp, u = (x - patch.xl) / patch.dx;
+    linePatch<F>(read, row, col, patch);
+    const double t = (p - patch.pl) / patch.dp;
     // Linear along p beyond the table's first and last row.
     double tc = t;
     if (row == 0 && t < 0.0)
         tc = 0.0;
     else if (row == F::NPGEN - 2 && t > 1.0)
         tc = 1.0;
+    if (tc == t && !slopeOfV) {
+        gen_patch::evaluateAt<E>(patch, t, x, out);
+        return;
+    }
+    const double u = (x - patch.xl) / patch.dx;
     for (int n = 0; n < N; ++n) {
-        const int b = ks[n] == kVx ? 1 : 0; // x derivatives taken of the value
+        const int b = ks[n] == kVx ? 1 : 0; // vx: the x derivative of v
         const double scaleX = b == 1 ? 1.0 / patch.dx : 1.0;
         auto along = [&](int a, int bb) {
             if (tc == t)
