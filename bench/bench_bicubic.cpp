@@ -16,12 +16,12 @@ using namespace RefrigerantProperties;
 using Engine = Refrigerant<R1233zd>;
 
 struct Query {
-    double p, x, h;
+    double p, x, h, T, s;
 };
 
 // Deterministic states over the valid table: log-uniform p, x from the row's valid range up to 2.1 (or, near
 // the lines, within 0.02 of x = 0 or x = 1); h is the bilinear enthalpy there, the input of the (p, h)
-// operations.
+// operations, with T and s there the inputs of the solvers.
 std::vector<Query> drawQueries(bool nearLines) {
     std::vector<Query> out;
     std::uint64_t s = 0x2545f4914f6cdd1dULL;
@@ -41,7 +41,7 @@ std::vector<Query> drawQueries(bool nearLines) {
             const double d = 0.02 * uniform(), which = uniform();
             x = which < 0.25 ? -d : which < 0.5 ? d : which < 0.75 ? 1.0 - d : 1.0 + d;
         }
-        out.push_back({p, x, engine.h_px(p, x)});
+        out.push_back({p, x, engine.h_px(p, x), engine.T_px(p, x), engine.s_px(p, x)});
     }
     Use_bilinear = saved;
     return out;
@@ -138,6 +138,28 @@ void BM_Interp_computeGenValues_ph(benchmark::State& state) {
     });
 }
 
+void BM_Interp_p_Tx(benchmark::State& state) {
+    run(state, [](RefrigerantInterface& r, const Query& q) { benchmark::DoNotOptimize(r.p_Tx(q.T, q.x)); });
+}
+
+void BM_Interp_px_Th(benchmark::State& state) {
+    run(state, [](RefrigerantInterface& r, const Query& q) {
+        pxProperties px;
+        int status;
+        r.px_Th(q.T, q.h, &px, status);
+        benchmark::DoNotOptimize(px);
+    });
+}
+
+void BM_Interp_px_hs(benchmark::State& state) {
+    run(state, [](RefrigerantInterface& r, const Query& q) {
+        pxProperties px;
+        int status;
+        r.px_hs(q.h, q.s, &px, status);
+        benchmark::DoNotOptimize(px);
+    });
+}
+
 void BM_Interp_NearLine_T_px(benchmark::State& state) {
     run(
         state, [](RefrigerantInterface& r, const Query& q) { benchmark::DoNotOptimize(r.T_px(q.p, q.x)); }, true);
@@ -174,6 +196,9 @@ BENCHMARK(BM_Interp_computeSatValuesPipe_px)->Arg(0)->Arg(1)->Arg(2);
 BENCHMARK(BM_Interp_x_ph)->Arg(0)->Arg(1)->Arg(2);
 BENCHMARK(BM_Interp_T_ph)->Arg(0)->Arg(1)->Arg(2);
 BENCHMARK(BM_Interp_computeGenValues_ph)->Arg(0)->Arg(1)->Arg(2);
+BENCHMARK(BM_Interp_p_Tx)->Arg(0)->Arg(1)->Arg(2);
+BENCHMARK(BM_Interp_px_Th)->Arg(0)->Arg(1)->Arg(2);
+BENCHMARK(BM_Interp_px_hs)->Arg(0)->Arg(1)->Arg(2);
 BENCHMARK(BM_Interp_NearLine_T_px)->Arg(0)->Arg(1)->Arg(2);
 BENCHMARK(BM_Interp_NearLine_computeGenValues_px)->Arg(0)->Arg(1)->Arg(2);
 BENCHMARK(BM_Interp_NearLine_computeGenValues_ph)->Arg(0)->Arg(1)->Arg(2);

@@ -764,10 +764,12 @@ template <class R, class F> class GenLine {
         : k_(k), p_(p), bilinear_(Use_bilinear), accurate_(!bilinear_ && Use_accurate),
           rule_(gen_patch::ruleOf(k, false)), row_(locateGenRow<F>(p)) {}
 
+    // The accurate interpolation is the bicubic patch, bit for bit, off the cells next to the lines: there the
+    // bicubic cell of the line serves it.
     double value(double x) {
         int col = 0;
         double xre = 0.0;
-        if (accurate_)
+        if (accurate_ && accurateCell(x))
             return accurateValue(k_, x);
         if (bilinear_) {
             locateGenColumn<F>(x, F::XUGEN, col, xre);
@@ -785,7 +787,7 @@ template <class R, class F> class GenLine {
     double slopeX(double x) {
         if (std::isnan(p_) || std::isnan(x))
             return std::numeric_limits<double>::quiet_NaN();
-        if (accurate_)
+        if (accurate_ && accurateCell(x))
             return genDerivative<R, F>(Along::x, k_, p_, x);
         // Off the table's pressure range the validity update moves p: the general form handles that.
         if (!(F::PLGEN <= p_ && p_ <= F::PUGEN))
@@ -839,7 +841,14 @@ template <class R, class F> class GenLine {
     }
 
   private:
-    // The accurate interpolation keeps nothing between the states of a line.
+    bool accurateCell(double x) const {
+        int col = 0;
+        double xre = 0.0;
+        locateGenColumn<F>(x, F::XUGEN - F::XINCGEN, col, xre);
+        return accurate::Lines<F>::own(col);
+    }
+
+    // The accurate kernels keep nothing between the states of a line.
     double accurateValue(int k, double x) const {
         int col = 0;
         double xre = 0.0;
@@ -910,7 +919,8 @@ template <class F> class GenQualityLine {
 
     double value(double p) {
         const int row = locateGenRow<F>(p);
-        if (accurate_) {
+        // Off the cells next to the lines the accurate interpolation is the bicubic patch, bit for bit.
+        if (accurate_ && accurate::Lines<F>::own(col_)) {
             const int ks[1] = {k_};
             double out[1];
             accurate::columnsOnCell<F, gen_patch::Eval::value>(ks, p, x_, row, col_, out);
