@@ -5,7 +5,7 @@
 
 Times T_ph over random in-table states: the bare vuvBatchEval call on prepared arrays (the C cost) and
 vuvo.T_ph(p, h) on numpy arrays (argument checks, broadcasting, output allocation included), best of
-several repeats; then the same work split over 1, 2 and 4 threads.
+several repeats, with the out-of-range check skipped (errstate "ignore") and as by default; then the same work split over 1, 2 and 4 threads.
 """
 import argparse
 import ctypes
@@ -13,6 +13,7 @@ import os
 import sys
 import threading
 import time
+import warnings
 
 import numpy as np
 
@@ -31,9 +32,12 @@ def best(fn, repeats):
 
 def states(n, seed=11):
     rng = np.random.default_rng(seed)
-    p = np.exp(rng.uniform(np.log(1e4), np.log(1.9e6), n))
-    h = vuvo.h_px(p, rng.uniform(-1.0, 2.0, n))  # in-table enthalpies of those pressures
-    return p, h
+    p = np.exp(rng.uniform(np.log(1e4), np.log(1.9e6), 2 * n))
+    x = rng.uniform(-1.0, 2.0, 2 * n)
+    inside = np.isin(vuvo.computeGenValues2_px(p, x).status, (0, 501))  # x inside the valid range of its p
+    p, x = p[inside][:n], x[inside][:n]
+    with vuvo.errstate(out_of_range="raise"):
+        return p, vuvo.h_px(p, x)  # in-table enthalpies of those pressures
 
 
 def c_batch_call(p, h):
@@ -83,7 +87,12 @@ def main():
     np.testing.assert_array_equal(vuvo.T_ph(p, h), c_out)  # the module gives the bits of the C call
 
     t_c = best(c_call, args.repeats)
-    t_py = best(lambda: vuvo.T_ph(p, h), args.repeats)
+    with vuvo.errstate(out_of_range="ignore"):
+        t_py = best(lambda: vuvo.T_ph(p, h), args.repeats)
+    # the default: every state's validity checked, a warning where some lie outside the tables (shown once)
+    with warnings.catch_warnings():
+        warnings.simplefilter("ignore", RuntimeWarning)
+        t_checked = best(lambda: vuvo.T_ph(p, h), args.repeats)
     few = 20000
     t_scalar = best(lambda: [vuvo.T_ph(a, b) for a, b in zip(p[:few].tolist(), h[:few].tolist())], 3) / few
     print("T_ph, %d random in-table states (%s, numpy %s, library %s)" % (n, sys.executable, np.__version__,
@@ -92,6 +101,8 @@ def main():
     print("  vuvo.T_ph(p, h) on numpy arrays  %8.2f ms  %6.1f ns/state  %.2fx the C call" % (t_py * 1e3,
                                                                                           t_py / n * 1e9,
                                                                                           t_py / t_c))
+    print("  vuvo.T_ph(p, h) checked (default) %7.2f ms  %6.1f ns/state  %+.0f %% for the out-of-range check"
+          % (t_checked * 1e3, t_checked / n * 1e9, (t_checked / t_py - 1.0) * 100.0))
     print("  vuvo.T_ph(p, h) one float pair   %8.2f us per call" % (t_scalar * 1e6))
 
     big_p, big_h = states(4 * n, seed=12)

@@ -150,6 +150,7 @@ struct Operation {
     FieldList fields; // Record and Concentration operations
     bool hasStatus;
     Evaluator eval;
+    Evaluator checked = nullptr; // value operations: eval, with each state's validity as its status
 };
 
 // One class per operation: `call` invokes it on an instance of class C. With C the interface it is a
@@ -353,11 +354,129 @@ template <class Op> int evaluate(RefrigerantInterface& r, const Args& a) {
     return 0;
 }
 
+// ---- the validity of the state a value belongs to ----
+
+constexpr bool contains(const char* s, const char* part) {
+    for (; *s != '\0'; ++s) {
+        const char* a = s;
+        const char* b = part;
+        while (*b != '\0' && *a == *b) {
+            ++a;
+            ++b;
+        }
+        if (*b == '\0')
+            return true;
+    }
+    return false;
+}
+
+// The values (and slopes) of the saturated phases at (p, x), read from the saturated table.
+constexpr bool saturatedValue(const char* name) {
+    return contains(name, "sl_") || contains(name, "sv_") || contains(name, "sldx") || contains(name, "sldp") ||
+           contains(name, "svdx") || contains(name, "svdp") || contains(name, "sigma") || contains(name, "cliq");
+}
+
+// The flag of the general record at (p, x): 0, 501, 302 or 303.
+template <class C> int generalFlag(C& c, double p, double x) {
+    if constexpr (std::is_same_v<C, RefrigerantInterface>) {
+        GenThermalPro record{};
+        int status = 0;
+        c.computeGenThermalValues_px(p, x, &record, status);
+        return status;
+    } else {
+        int row = 0, col = 0;
+        double xre = 0.0;
+        C::computeGenIndex(p, x, row, col, xre);
+        return Use_bilinear ? C::computeGenErrorFlag(p, x, row, col) : C::computeGenErrorFlagBicubic(p, x, row, col);
+    }
+}
+
+// The status of the record of the same inputs, for a value found by a search.
+template <class C, class Record> int recordStatus(C& c, void (RefrigerantInterface::*op)(double, double, Record*, int&),
+                                                  double a, double b) {
+    Record record{};
+    int status = 0;
+    (c.*op)(a, b, &record, status);
+    return status;
+}
+
+template <class Op, class C> int validity(C& c, double a, double b) {
+    using R = RefrigerantInterface;
+    constexpr const char* name = Op::kName;
+    if constexpr (Op::kInputs == 0) {
+        return 0;
+    } else if constexpr (Op::kInputs == 1) {
+        return saturatedRecordStatus<R1233zd>(a, 0.0);
+    } else if constexpr (contains(name, "_px")) {
+        if constexpr (saturatedValue(name))
+            return saturatedRecordStatus<R1233zd>(a, b);
+        else
+            return generalFlag(c, a, b);
+    } else if constexpr (contains(name, "_ph")) {
+        return generalFlag(c, a, c.x_ph(a, b));
+    } else if constexpr (sameName(name, "p_Tx")) {
+        return recordStatus<C, GenRefPropertiesAll>(c, &R::computeGenValues_Tx, a, b);
+    } else if constexpr (sameName(name, "p_Tsx")) {
+        return recordStatus<C, GenRefPropertiesAll>(c, &R::computeGenValues_Tsx, a, b);
+    } else if constexpr (sameName(name, "p_hx")) {
+        return recordStatus<C, GenRefPropertiesAll>(c, &R::computeGenValues_hx, a, b);
+    } else if constexpr (sameName(name, "p_vx")) {
+        return recordStatus<C, GenRefPropertiesAll>(c, &R::computeGenValues_vx, a, b);
+    } else if constexpr (sameName(name, "p_dTshx")) {
+        return recordStatus<C, GenRefPropertiesAll>(c, &R::computeGenValues_dTshx, a, b);
+    } else if constexpr (sameName(name, "p_sx")) {
+        return recordStatus<C, GenRefPropertiesAll>(c, &R::computeGenValues_sx, a, b);
+    } else if constexpr (sameName(name, "h_pT") || sameName(name, "x_pT")) {
+        return recordStatus<C, GenRefPropertiesAll>(c, &R::computeGenValues_pT, a, b);
+    } else if constexpr (sameName(name, "h_ps")) {
+        return recordStatus<C, GenRefPropertiesAll>(c, &R::computeGenValues_ps, a, b);
+    } else {
+        static_assert(sameName(name, "h_ps"), "every value operation with inputs has a validity");
+        return 0;
+    }
+}
+
+template <class Op, class C> void runChecked(C& c, const Args& a) {
+    if constexpr (!std::is_same_v<C, RefrigerantInterface>) {
+        if constexpr (phColumnOp(Op::kName) != nullptr && vuvbatch::kSharedRows<C>) {
+            if (Use_bilinear) {
+                constexpr GenColumnOp g = *phColumnOp(Op::kName);
+                using Post = std::conditional_t<g.reciprocal, vuvbatch::Reciprocal, vuvbatch::Identity>;
+                vuvbatch::phColumn<C, g.column, Post>(
+                    a, [&c](double p, double h) { return Op::call(c, p, h); },
+                    [&c](double p, double h) { return generalFlag(c, p, c.x_ph(p, h)); });
+                return;
+            }
+        }
+    }
+    // The validity first: an output may be the very array of an input.
+    for (std::size_t i = 0; i < a.n; ++i)
+        a.putStatus(i, validity<Op>(c, Op::kInputs > 0 ? a.in0(i) : 0.0, Op::kInputs > 1 ? a.in1(i) : 0.0));
+    run<Op>(c, a);
+}
+
+template <class Op> void dispatchChecked(RefrigerantInterface& r, const Args& a, ClassList<>) { runChecked<Op>(r, a); }
+template <class Op, class C, class... Rest>
+void dispatchChecked(RefrigerantInterface& r, const Args& a, ClassList<C, Rest...>) {
+    if (typeid(r) == typeid(C))
+        runChecked<Op>(static_cast<C&>(r), a);
+    else
+        dispatchChecked<Op>(r, a, ClassList<Rest...>{});
+}
+
+template <class Op> int evaluateChecked(RefrigerantInterface& r, const Args& a) {
+    dispatchChecked<Op>(r, a, DirectClasses{});
+    return 0;
+}
+
 template <class Op> constexpr Operation entry() {
     FieldList fields{nullptr, 1};
+    Evaluator checked = nullptr;
     if constexpr (Op::kKind == Kind::Record || Op::kKind == Kind::Concentration)
         fields = Op::kFields;
-    return Operation{Op::kName, Op::kStem.text, Op::kKind, Op::kInputs, fields, Op::kStatus, evaluate<Op>};
+    if constexpr (Op::kKind == Kind::Value)
+        checked = evaluateChecked<Op>;
+    return Operation{Op::kName, Op::kStem.text, Op::kKind, Op::kInputs, fields, Op::kStatus, evaluate<Op>, checked};
 }
 
 #define VUV_SLOT_A(name) entry<Op_##name>(),
@@ -527,6 +646,76 @@ bool overlapsPartly(const char* out, std::ptrdiff_t outStride, const char* in, s
     return oFirst < iEnd && iFirst < oEnd;
 }
 
+// vuvBatchEval and vuvBatchEvalChecked: the checks of the arguments in their documented order, then the loop.
+int evaluateWith(bool checked, RefrigerantInterface* instance, int op, std::size_t n, const double* in0,
+                 std::ptrdiff_t in0_stride_bytes, const double* in1, std::ptrdiff_t in1_stride_bytes,
+                 double* const* outputs, const std::ptrdiff_t* output_strides_bytes, int* status,
+                 std::ptrdiff_t status_stride_bytes) {
+    const Operation* o = operationAt(op);
+    if (o == nullptr)
+        return VUV_BATCH_EOP;
+    RefrigerantInterface* target = instance != nullptr ? instance : pgRefrigerant;
+    if (target == nullptr)
+        return VUV_BATCH_ENOINSTANCE;
+    if (n == 0)
+        return VUV_BATCH_EEMPTY;
+    if ((o->inputs > 0 && in0 == nullptr) || (o->inputs > 1 && in1 == nullptr) || outputs == nullptr ||
+        output_strides_bytes == nullptr || ((o->hasStatus || checked) && status == nullptr))
+        return VUV_BATCH_ENULL;
+    Args a{};
+    a.n = n;
+    a.in0Base = reinterpret_cast<const char*>(in0);
+    a.in0Stride = in0_stride_bytes;
+    a.in1Base = reinterpret_cast<const char*>(in1);
+    a.in1Stride = in1_stride_bytes;
+    const int count = outputCount(*o);
+    for (int k = 0; k < count; ++k) {
+        if (outputs[k] == nullptr)
+            return VUV_BATCH_ENULL;
+        a.outBase[k] = reinterpret_cast<char*>(outputs[k]);
+        a.outStride[k] = output_strides_bytes[k];
+    }
+    a.statusBase = reinterpret_cast<char*>(status);
+    a.statusStride = status_stride_bytes;
+    for (int k = 0; k < count; ++k)
+        if ((o->inputs > 0 && overlapsPartly(a.outBase[k], a.outStride[k], a.in0Base, a.in0Stride, n)) ||
+            (o->inputs > 1 && overlapsPartly(a.outBase[k], a.outStride[k], a.in1Base, a.in1Stride, n)))
+            return VUV_BATCH_EOVERLAP;
+    if (!checked)
+        return o->eval(*target, a);
+    // computeConcentration_px has neither a status nor a value's validity: that of the saturated records.
+    if (!o->hasStatus && o->checked == nullptr)
+        for (std::size_t i = 0; i < n; ++i)
+            a.putStatus(i, saturatedRecordStatus<R1233zd>(a.in0(i), a.in1(i)));
+    long outside = 0;
+    a.outside = &outside;
+    bool countedByLoop = false;
+    a.counted = &countedByLoop;
+    const int rc = o->checked != nullptr ? o->checked(*target, a) : o->eval(*target, a);
+    if (rc != 0)
+        return rc;
+    if (countedByLoop)
+        return outside > 0x7fffffffL ? 0x7fffffff : static_cast<int>(outside);
+    outside = 0;
+    // Counted without a branch (0 and 501 alternate at random along most arrays), a block at a time.
+    constexpr std::size_t kBlock = 256;
+    int block[kBlock];
+    for (std::size_t start = 0; start < n; start += kBlock) {
+        const std::size_t m = n - start < kBlock ? n - start : kBlock;
+        if (a.statusStride == sizeof(int))
+            std::memcpy(block, a.statusBase + start * sizeof(int), m * sizeof(int));
+        else
+            for (std::size_t i = 0; i < m; ++i)
+                std::memcpy(&block[i], a.statusBase + static_cast<std::ptrdiff_t>(start + i) * a.statusStride,
+                            sizeof(int));
+        int counted = 0;
+        for (std::size_t i = 0; i < m; ++i)
+            counted += (block[i] != 0) & (block[i] != ErrorFlagNum::NoDefinition::twoPhaseNoDefinition);
+        outside += counted;
+    }
+    return outside > 0x7fffffffL ? 0x7fffffff : static_cast<int>(outside);
+}
+
 } // namespace
 
 extern "C" {
@@ -582,37 +771,16 @@ VUV_EXPORT int vuvBatchEval(RefrigerantInterface* instance, int op, std::size_t 
                             std::ptrdiff_t in0_stride_bytes, const double* in1, std::ptrdiff_t in1_stride_bytes,
                             double* const* outputs, const std::ptrdiff_t* output_strides_bytes, int* status,
                             std::ptrdiff_t status_stride_bytes) {
-    const Operation* o = operationAt(op);
-    if (o == nullptr)
-        return VUV_BATCH_EOP;
-    RefrigerantInterface* target = instance != nullptr ? instance : pgRefrigerant;
-    if (target == nullptr)
-        return VUV_BATCH_ENOINSTANCE;
-    if (n == 0)
-        return VUV_BATCH_EEMPTY;
-    if ((o->inputs > 0 && in0 == nullptr) || (o->inputs > 1 && in1 == nullptr) || outputs == nullptr ||
-        output_strides_bytes == nullptr || (o->hasStatus && status == nullptr))
-        return VUV_BATCH_ENULL;
-    Args a{};
-    a.n = n;
-    a.in0Base = reinterpret_cast<const char*>(in0);
-    a.in0Stride = in0_stride_bytes;
-    a.in1Base = reinterpret_cast<const char*>(in1);
-    a.in1Stride = in1_stride_bytes;
-    const int count = outputCount(*o);
-    for (int k = 0; k < count; ++k) {
-        if (outputs[k] == nullptr)
-            return VUV_BATCH_ENULL;
-        a.outBase[k] = reinterpret_cast<char*>(outputs[k]);
-        a.outStride[k] = output_strides_bytes[k];
-    }
-    a.statusBase = reinterpret_cast<char*>(status);
-    a.statusStride = status_stride_bytes;
-    for (int k = 0; k < count; ++k)
-        if ((o->inputs > 0 && overlapsPartly(a.outBase[k], a.outStride[k], a.in0Base, a.in0Stride, n)) ||
-            (o->inputs > 1 && overlapsPartly(a.outBase[k], a.outStride[k], a.in1Base, a.in1Stride, n)))
-            return VUV_BATCH_EOVERLAP;
-    return o->eval(*target, a);
+    return evaluateWith(false, instance, op, n, in0, in0_stride_bytes, in1, in1_stride_bytes, outputs,
+                        output_strides_bytes, status, status_stride_bytes);
+}
+
+VUV_EXPORT int vuvBatchEvalChecked(RefrigerantInterface* instance, int op, std::size_t n, const double* in0,
+                                   std::ptrdiff_t in0_stride_bytes, const double* in1, std::ptrdiff_t in1_stride_bytes,
+                                   double* const* outputs, const std::ptrdiff_t* output_strides_bytes, int* status,
+                                   std::ptrdiff_t status_stride_bytes) {
+    return evaluateWith(true, instance, op, n, in0, in0_stride_bytes, in1, in1_stride_bytes, outputs,
+                        output_strides_bytes, status, status_stride_bytes);
 }
 
 } // extern "C"

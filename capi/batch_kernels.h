@@ -17,6 +17,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
+
+#include <immintrin.h>
 
 namespace vuvbatch {
 
@@ -35,6 +38,10 @@ struct Args {
     std::ptrdiff_t outStride[kMaxOutputs];
     char* statusBase;
     std::ptrdiff_t statusStride;
+    // Where a loop that writes validity flags counts the states outside the tables (neither 0 nor 501);
+    // null when nobody asks, or when the caller counts them afterwards.
+    long* outside = nullptr;
+    bool* counted = nullptr; // set by a loop that counted every state into *outside
 
     double in0(std::size_t i) const { return load(in0Base, in0Stride, i); }
     double in1(std::size_t i) const { return load(in1Base, in1Stride, i); }
@@ -357,10 +364,70 @@ template <class F, int W, int K> __attribute__((always_inline)) inline void read
     }
 }
 
+// No validity flags wanted.
+struct NoFlags {
+    int operator()(double, double) const { return 0; }
+};
+
+// The validity flags of a chunk's states on their GEN cells, for pressures inside the tables and below
+// PSEUDO, as computeGenErrorFlag gives them there: the corners of the cell against the valid bounds of
+// their rows, x within the table's range, 501 in the dome. Branch-free over the chunk, so that it runs
+// several states per vector (random states would mispredict every branch).
+// Four states per step with AVX2 gathers; the same comparisons on the same floats and doubles.
+template <class F>
+__attribute__((target("avx2"))) inline void cellFlagsAvx2(const PhLocated& L, int (&flags)[kChunk]) {
+    // 303 where outside, else 501 in the dome, else 0, by the two lane bits (outside, dome)
+    constexpr int kByBits[4] = {0, 303, 501, 303};
+    const __m128i nx = _mm_set1_epi32(F::NXGEN), width = _mm_set1_epi32(F::NGENCOL), one = _mm_set1_epi32(1);
+    const __m128i errWidth = _mm_set1_epi32(F::NERRCOL);
+    for (int j = 0; j < kChunk; j += 4) {
+        const __m128i row = _mm_loadu_si128(reinterpret_cast<const __m128i*>(L.genRow + j));
+        const __m128i col = _mm_loadu_si128(reinterpret_cast<const __m128i*>(L.col + j));
+        const __m128i cell = _mm_add_epi32(_mm_mullo_epi32(_mm_add_epi32(_mm_mullo_epi32(row, nx), col), width), one);
+        const __m128 xw = _mm_i32gather_ps(F::GEN, cell, 4);
+        const __m128 xe = _mm_i32gather_ps(F::GEN, _mm_add_epi32(cell, width), 4);
+        const __m128i south = _mm_add_epi32(_mm_mullo_epi32(row, errWidth), one);
+        const __m128i north = _mm_add_epi32(south, errWidth);
+        const __m128 sLow = _mm_i32gather_ps(F::ERR, south, 4), sHigh = _mm_i32gather_ps(F::ERR + 1, south, 4);
+        const __m128 nLow = _mm_i32gather_ps(F::ERR, north, 4), nHigh = _mm_i32gather_ps(F::ERR + 1, north, 4);
+        const __m128 corners = _mm_or_ps(_mm_or_ps(_mm_cmp_ps(sLow, xw, _CMP_GT_OQ), _mm_cmp_ps(nLow, xe, _CMP_GT_OQ)),
+                                         _mm_or_ps(_mm_cmp_ps(xw, sHigh, _CMP_GT_OQ), _mm_cmp_ps(xe, nHigh, _CMP_GT_OQ)));
+        const __m256d x = _mm256_loadu_pd(L.x + j);
+        const __m256d inX = _mm256_and_pd(_mm256_cmp_pd(x, _mm256_set1_pd(F::XLGEN), _CMP_GE_OQ),
+                                          _mm256_cmp_pd(x, _mm256_set1_pd(F::XUGEN), _CMP_LE_OQ));
+        const __m256d dome = _mm256_and_pd(_mm256_cmp_pd(_mm256_setzero_pd(), x, _CMP_LT_OQ),
+                                           _mm256_cmp_pd(x, _mm256_set1_pd(1.0), _CMP_LT_OQ));
+        const int outside = _mm_movemask_ps(corners) | (~_mm256_movemask_pd(inX) & 0xF);
+        const int inDome = _mm256_movemask_pd(dome);
+        for (int l = 0; l < 4; ++l)
+            flags[j + l] = kByBits[((outside >> l) & 1) | (((inDome >> l) & 1) << 1)];
+    }
+}
+
+template <class F> __attribute__((always_inline)) inline void cellFlags(const PhLocated& L, int (&flags)[kChunk]) {
+    for (int j = 0; j < kChunk; ++j) {
+        const int cell = (L.genRow[j] * F::NXGEN + L.col[j]) * F::NGENCOL + 1;
+        const float xw = F::GEN[cell], xe = F::GEN[cell + F::NGENCOL];
+        const float* south = &F::ERR[L.genRow[j] * F::NERRCOL];
+        const float* north = south + F::NERRCOL;
+        const double x = L.x[j];
+        const int outside = (south[1] > xw) | (north[1] > xe) | (xw > south[2]) | (xe > north[2]) |
+                            !((x >= F::XLGEN) & (x <= F::XUGEN));
+        const int dome = (0.0 < x) & (x < 1.0);
+        flags[j] = outside * 303 + (1 - outside) * dome * 501;
+    }
+}
+
 // Column K at (p, x_ph(p, h)) for every state of a: three chunks in flight, one having its SAT rows
-// fetched, one its GEN cells, one being interpolated.
-template <class F, int W, int K, class Post, class Scalar>
-__attribute__((always_inline)) inline void phColumnLoop(const Args& a, const Scalar& scalar) {
+// fetched, one its GEN cells, one being interpolated. With a FlagOf other than NoFlags each state's status
+// is the validity flag of (p, x_ph(p, h)): that of the located cell for the states the block loop answers
+// below the last column, flagOf(p, h) for the others.
+template <class F, int W, int K, class Post, class Scalar, class FlagOf = NoFlags>
+__attribute__((always_inline)) inline void phColumnLoop(const Args& a, const Scalar& scalar,
+                                                        const FlagOf& flagOf = FlagOf{}) {
+    if constexpr (!std::is_same<FlagOf, NoFlags>::value)
+        if (a.outside != nullptr && a.counted != nullptr)
+            *a.counted = true;
     PhLocated chunks[3];
     const std::size_t C = kChunk;
     readPhRows<F, W>(a, 0, chunks[0]);
@@ -380,6 +447,27 @@ __attribute__((always_inline)) inline void phColumnLoop(const Args& a, const Sca
         const std::size_t m = chunkLength(a, start);
         for (std::size_t j = 0; j < m; ++j)
             value[j] = L.fast[j] != 0 ? Post::apply(value[j]) : scalar(L.p[j], L.h[j]);
+        if constexpr (!std::is_same<FlagOf, NoFlags>::value) {
+            int flags[kChunk];
+            if constexpr (W == 4)
+                cellFlagsAvx2<F>(L, flags);
+            else
+                cellFlags<F>(L, flags);
+            for (std::size_t j = 0; j < m; ++j)
+                if (!(L.fast[j] != 0 && L.x[j] < F::XUGEN - F::XINCGEN))
+                    flags[j] = flagOf(L.p[j], L.h[j]);
+            if (a.outside != nullptr) {
+                int counted = 0;
+                for (std::size_t j = 0; j < m; ++j)
+                    counted += (flags[j] != 0) & (flags[j] != 501);
+                *a.outside += counted;
+            }
+            if (m == C && a.statusStride == sizeof(int))
+                std::memcpy(a.statusBase + start * sizeof(int), flags, sizeof flags);
+            else
+                for (std::size_t j = 0; j < m; ++j)
+                    a.putStatus(start + j, flags[j]);
+        }
         if (m == C && a.outStride[0] == sizeof(double))
             std::memcpy(a.outBase[0] + start * sizeof(double), value, sizeof value);
         else
@@ -389,18 +477,20 @@ __attribute__((always_inline)) inline void phColumnLoop(const Args& a, const Sca
     }
 }
 
-template <class F, int K, class Post, class Scalar>
-__attribute__((target("avx2"))) void phColumnAvx2(const Args& a, const Scalar& scalar) {
-    phColumnLoop<F, 4, K, Post>(a, scalar);
+template <class F, int K, class Post, class Scalar, class FlagOf = NoFlags>
+__attribute__((target("avx2"))) void phColumnAvx2(const Args& a, const Scalar& scalar, const FlagOf& flagOf = FlagOf{}) {
+    phColumnLoop<F, 4, K, Post>(a, scalar, flagOf);
 }
-template <class F, int K, class Post, class Scalar> void phColumnBaseline(const Args& a, const Scalar& scalar) {
-    phColumnLoop<F, 2, K, Post>(a, scalar);
+template <class F, int K, class Post, class Scalar, class FlagOf = NoFlags>
+void phColumnBaseline(const Args& a, const Scalar& scalar, const FlagOf& flagOf = FlagOf{}) {
+    phColumnLoop<F, 2, K, Post>(a, scalar, flagOf);
 }
-template <class F, int K, class Post, class Scalar> void phColumn(const Args& a, const Scalar& scalar) {
+template <class F, int K, class Post, class Scalar, class FlagOf = NoFlags>
+void phColumn(const Args& a, const Scalar& scalar, const FlagOf& flagOf = FlagOf{}) {
     if (__builtin_cpu_supports("avx2"))
-        phColumnAvx2<F, K, Post>(a, scalar);
+        phColumnAvx2<F, K, Post>(a, scalar, flagOf);
     else
-        phColumnBaseline<F, K, Post>(a, scalar);
+        phColumnBaseline<F, K, Post>(a, scalar, flagOf);
 }
 
 // x_ph at every state of a: the SAT rows of one chunk fetched while the chunk before is computed.

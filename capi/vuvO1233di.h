@@ -832,6 +832,21 @@ int vuvBatchHasStatus(int op);
 int vuvBatchEval(vuv_refrigerant_handle instance, int op, size_t n, const double* in0, ptrdiff_t in0_stride_bytes,
                  const double* in1, ptrdiff_t in1_stride_bytes, double* const* outputs,
                  const ptrdiff_t* output_strides_bytes, int* status, ptrdiff_t status_stride_bytes);
+/** vuvBatchEval with every state's validity in status (never NULL here), also for the operations without
+    a status, so that a binding can flag values of states outside the tables:
+    - an operation with a status: that status;
+    - a value at (p, x): the flag of the record at (p, x), 0, 501, 302 or 303 (for a saturated-phase value
+      that of the saturated records: 302 outside their pressures, 303 for an x that is not a number);
+    - a value at (p, h): the flag at (p, x_ph(p, h));
+    - a value found by a search (p_Tx, p_Tsx, p_hx, p_vx, p_dTshx, p_sx, h_pT, x_pT, h_ps): the status of
+      the general state record of the same inputs (computeGenValues_Tx, ...);
+    - a fluid constant: 0; dTglide_p: the saturated records' flag at p.
+    The values are the bits of vuvBatchEval. Returns the number of states whose status is neither 0 nor 501
+    (at most INT_MAX), or a negative VUV_BATCH_E... code as vuvBatchEval does. */
+int vuvBatchEvalChecked(vuv_refrigerant_handle instance, int op, size_t n, const double* in0,
+                        ptrdiff_t in0_stride_bytes, const double* in1, ptrdiff_t in1_stride_bytes,
+                        double* const* outputs, const ptrdiff_t* output_strides_bytes, int* status,
+                        ptrdiff_t status_stride_bytes);
 /** @} */
 
 /** @defgroup units Unit conversion service

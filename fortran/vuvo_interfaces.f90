@@ -1898,6 +1898,21 @@ module vuvo_interfaces
             type(c_ptr), value :: status
             integer(c_ptrdiff_t), value :: status_stride_bytes
         end function vuvBatchEval
+        integer(c_int) function vuvBatchEvalChecked(instance, op, n, in0, in0_stride_bytes, in1, in1_stride_bytes, &
+                outputs, output_strides_bytes, status, status_stride_bytes) bind(C, name="vuvBatchEvalChecked")
+            import
+            type(c_ptr), value :: instance
+            integer(c_int), value :: op
+            integer(c_size_t), value :: n
+            type(c_ptr), value :: in0
+            integer(c_ptrdiff_t), value :: in0_stride_bytes
+            type(c_ptr), value :: in1
+            integer(c_ptrdiff_t), value :: in1_stride_bytes
+            type(c_ptr), intent(in) :: outputs(*)
+            integer(c_ptrdiff_t), intent(in) :: output_strides_bytes(*)
+            type(c_ptr), value :: status
+            integer(c_ptrdiff_t), value :: status_stride_bytes
+        end function vuvBatchEvalChecked
         type(c_ptr) function createUnit() bind(C, name="createUnit")
             import
         end function createUnit

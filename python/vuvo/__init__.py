@@ -24,6 +24,8 @@ import sys
 import threading
 
 from . import _doc
+from . import _errstate
+from ._errstate import OutOfRangeError, errstate, geterr, seterr
 
 try:
     import numpy as _np
@@ -31,7 +33,8 @@ except ImportError:  # scalars and lists still work
     _np = None
 
 __all__ = ["Status", "Record", "Refrigerant", "Error", "UNITS", "library_path", "operations", "set_bicubic",
-           "bicubic", "set_interpolation", "interpolation", "set_dataset", "dataset"]
+           "bicubic", "set_interpolation", "interpolation", "set_dataset", "dataset", "errstate", "seterr", "geterr",
+           "OutOfRangeError"]
 
 
 def _candidates():
@@ -95,6 +98,14 @@ _eval.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_size_t, ctypes.c_void_
 _eval_prepared = _lib["vuvBatchEval"]  # a second function object, without argument conversion
 _eval_prepared.restype = ctypes.c_int
 _eval_prepared.argtypes = None
+# The same with every state's validity (the errstate check); None for a library without it.
+_eval_checked = getattr(_lib, "vuvBatchEvalChecked", None)
+if _eval_checked is not None:
+    _eval_checked.restype = ctypes.c_int
+    _eval_checked.argtypes = _eval.argtypes
+    _eval_checked_prepared = _lib["vuvBatchEvalChecked"]
+    _eval_checked_prepared.restype = ctypes.c_int
+    _eval_checked_prepared.argtypes = None
 
 _ERRORS = {-1: "unknown operation", -2: "no instance (the library's global instance is not installed)",
            -3: "no states", -4: "a null array", -5: "an output overlaps an input partly"}
@@ -257,7 +268,7 @@ class Record(object):
 class _Operation(object):
     """One batch operation: its index, inputs, outputs and whether it reports a status."""
 
-    __slots__ = ("index", "name", "inputs", "outputs", "has_status", "record_fields")
+    __slots__ = ("index", "name", "inputs", "outputs", "has_status", "record_fields", "checked")
 
     def __init__(self, index):
         self.index = index
@@ -266,6 +277,8 @@ class _Operation(object):
         self.outputs = tuple(_lib.vuvBatchOutputName(index, k).decode() for k in range(_lib.vuvBatchOutputs(index)))
         self.has_status = _lib.vuvBatchHasStatus(index) == 1
         self.record_fields = self.outputs + (("status",) if self.has_status else ())
+        # a value of a state (not a constant, not a record or solver with its own status): errstate applies
+        self.checked = not self.has_status and len(self.outputs) == 1 and len(self.inputs) > 0
 
     @property
     def is_record(self):
@@ -294,7 +307,7 @@ def _is_scalar(value):
 class _ScalarBuffers(object):
     """The ctypes cells of a one-state call, made once per thread and operation."""
 
-    __slots__ = ("inputs", "results", "pointers", "strides", "status", "args")
+    __slots__ = ("inputs", "results", "pointers", "strides", "status", "args", "checked_args")
 
     def __init__(self, op):
         nout = len(op.outputs)
@@ -310,6 +323,7 @@ class _ScalarBuffers(object):
         self.args = (ctypes.c_int(op.index), ctypes.c_size_t(1), ctypes.c_void_p(first), zero,
                      ctypes.c_void_p(first + 8), zero, ctypes.byref(self.pointers), ctypes.byref(self.strides),
                      ctypes.byref(self.status) if op.has_status else None, zero)
+        self.checked_args = self.args[:8] + (ctypes.byref(self.status), zero)
 
 
 _per_thread = threading.local()
@@ -329,6 +343,13 @@ def _eval_scalar(op, handle, args):
     cells = buffers.inputs
     for k, a in enumerate(args):
         cells[k] = a
+    how = _errstate.mode() if op.checked and _eval_checked is not None else "ignore"
+    if how != "ignore":
+        outside = _eval_checked_prepared(handle if handle is None else ctypes.c_void_p(handle), *buffers.checked_args)
+        _check(min(outside, 0))
+        if outside:
+            return _out_of_range(op, handle, how, [buffers.status.value], 1, buffers.results[0])
+        return buffers.results[0]
     _check(_eval_prepared(handle if handle is None else ctypes.c_void_p(handle), *buffers.args))
     if not op.is_record:
         return buffers.results[0]
@@ -364,13 +385,23 @@ def _eval_array(op, handle, args):
         n *= extent
     nout = len(op.outputs)
     block = _np.empty((nout, n))
-    status = _np.zeros(n, dtype=_np.int32) if op.has_status else None
+    how = _errstate.mode() if op.checked and _eval_checked is not None else "ignore"
+    status = _np.zeros(n, dtype=_np.int32) if op.has_status else (_np.empty(n, dtype=_np.int32) if how != "ignore"
+                                                                   else None)
     if n:
         keep = [_input(a, shape, n) for a in arrays] + [(None, None, 0)] * (2 - len(arrays))
         pointers = (ctypes.c_void_p * nout)(*[block.ctypes.data + 8 * n * k for k in range(nout)])
         strides = (ctypes.c_ssize_t * nout)(*([8] * nout))
-        _check(_eval(handle, op.index, n, keep[0][1], keep[0][2], keep[1][1], keep[1][2], ctypes.addressof(pointers),
-                     ctypes.addressof(strides), status.ctypes.data if status is not None else None, 4))
+        call = _eval_checked if how != "ignore" else _eval
+        outside = call(handle, op.index, n, keep[0][1], keep[0][2], keep[1][1], keep[1][2], ctypes.addressof(pointers),
+                       ctypes.addressof(strides), status.ctypes.data if status is not None else None, 4)
+        _check(min(outside, 0))
+        if how != "ignore" and outside:
+            bad = (status != 0) & (status != 501)
+            if how == "nan":
+                block[0][bad] = _np.nan
+            else:
+                _out_of_range(op, handle, how, status[bad].tolist(), n, None)
     if shape == ():
         values = [float(block[k, 0]) for k in range(nout)]
         if not op.is_record:
@@ -384,6 +415,25 @@ def _eval_array(op, handle, args):
     if op.has_status:
         outputs.append(status.reshape(shape))
     return Record(op.name, op.record_fields, outputs)
+
+
+def _out_of_range(op, handle, how, statuses, total, value):
+    """The errstate action for the states of one call outside the tables; the value (or NaN) of a scalar."""
+    if how == "nan":
+        return float("nan")
+    _errstate.handle(op.name, how, statuses, total, _limits(handle), stacklevel=6)
+    return value
+
+
+def _limits(handle):
+    """The tables' pressure range and the saturation temperatures at its ends, for the messages."""
+    def value(name, *args):
+        with _errstate.errstate("ignore"):
+            return _evaluate(_BY_NAME[name], handle, args)
+
+    plow, phigh = value("pbegin"), value("pend")
+    return {"plow": plow, "phigh": phigh, "tlow": value("Ts_px", plow, 0.0), "thigh": value("Ts_px", phigh, 0.0),
+            "xlow": value("qbegin"), "xhigh": value("qend")}
 
 
 def _is_sequence(value):
@@ -443,6 +493,8 @@ def _instance_for(name):
         raise Error("%s has no data-set selection" % library_path)
     if not isinstance(name, str):
         raise TypeError("a data-set name is a str")
+    if "\x00" in name:  # the library reads a C string: the name would end there
+        raise ValueError("unknown data set %r: a name has no NUL character" % name)
     with _instances_lock:
         handle = _instances.get(name)
         if handle is None:
@@ -485,6 +537,20 @@ def set_dataset(name):
     Raises ValueError for a set the library does not know (nothing changes then).
     """
     _default["handle"] = _instance_for(name)
+
+
+def _check_dataset_variable():
+    """The library falls back to the original set for a VUVO_DATASET it does not know; say so once, here."""
+    value = os.environ.get("VUVO_DATASET")
+    if not value:
+        return
+    try:
+        _instance_for(value)
+    except (ValueError, Error):
+        import warnings
+
+        warnings.warn("VUVO_DATASET=%r names no data set this library knows (original or current): vuvo uses %r"
+                      % (value, dataset()), RuntimeWarning, stacklevel=3)
 
 
 def dataset():
@@ -601,3 +667,5 @@ from . import _state  # noqa: E402
 
 state = _state.install(sys.modules[__name__])
 __all__.append("state")
+
+_check_dataset_variable()
