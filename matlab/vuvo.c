@@ -14,12 +14,20 @@
  *                                        % (0/501 the state; 401-405 several fit; 402 at the saturation value
  *                                        % of T or dTsh; 302/303/304/407 none inside the tables: NaN)
  *
- * Uses only the MEX API that Octave and MATLAB share. Every state goes through one vuvBatchEval call.
+ * Uses only the MEX API that Octave and MATLAB share. Every state goes through one vuvBatchEval call (a
+ * value operation through vuvBatchEvalChecked, which also gives each state's validity).
+ *
+ * A value whose state lies outside the tables (T_ph(1e5, -9e5), p_Tx(500, 0.5), ...) is returned as computed,
+ * extrapolated, with a warning of identifier vuvo:outOfRange naming the operation, how many states and the
+ * range they left: warning('off', 'vuvo:outOfRange') silences it, warning('error', 'vuvo:outOfRange') makes
+ * it an error. Records and solvers carry their status instead.
  */
 #include "mex.h"
 #include "vuvO1233di.h"
 
+#include <math.h>
 #include <stddef.h>
+#include <stdio.h>
 #include <string.h>
 
 #define VUVO_MAX_OUTPUTS 64
@@ -168,6 +176,61 @@ static int add_counterparts(const char *op_name, const char **names, mxArray **o
     return count;
 }
 
+/* One value of the instance the gateway evaluates with (pbegin, Ts_px, ...). */
+static double value_at(const char *name, double a, double b) {
+    double out = 0.0;
+    double *column = &out;
+    ptrdiff_t stride = (ptrdiff_t)sizeof(double);
+    if (vuvBatchEval(instance(), vuvBatchFind(name), 1, &a, 0, &b, 0, &column, &stride, NULL, 0) != 0)
+        return NAN;
+    return out;
+}
+
+/* The warning vuvo:outOfRange for the states of one call outside the tables, by what they left. */
+static void warn_out_of_range(const char *op_name, const int *validity, size_t n, int outside) {
+    size_t pressure = 0, quality = 0, saturation = 0, none = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const int s = validity[i];
+        if (s == 0 || s == 501)
+            continue;
+        if (s == 302)
+            ++pressure;
+        else if (s == 303)
+            ++quality;
+        else if (s == 304)
+            ++saturation;
+        else
+            ++none;
+    }
+    char text[512], part[160];
+    snprintf(text, sizeof text, "%s: %d of %zu state%s outside the tables, the value%s extrapolated:", op_name,
+             outside, n, n == 1 ? "" : "s", outside == 1 ? " is" : "s are");
+    const char *sep = " ";
+    if (pressure > 0) {
+        snprintf(part, sizeof part, "%s%zu with pressure outside the tables (%g to %g Pa)", sep, pressure,
+                 value_at("pbegin", 0.0, 0.0), value_at("pend", 0.0, 0.0));
+        strncat(text, part, sizeof text - strlen(text) - 1);
+        sep = "; ";
+    }
+    if (quality > 0) {
+        snprintf(part, sizeof part, "%s%zu with quality x outside the valid range of its pressure", sep, quality);
+        strncat(text, part, sizeof text - strlen(text) - 1);
+        sep = "; ";
+    }
+    if (saturation > 0) {
+        const double plow = value_at("pbegin", 0.0, 0.0), phigh = value_at("pend", 0.0, 0.0);
+        snprintf(part, sizeof part, "%s%zu with saturation temperature outside the tables (%.6g to %.6g K)", sep,
+                 saturation, value_at("Ts_px", plow, 0.0), value_at("Ts_px", phigh, 0.0));
+        strncat(text, part, sizeof text - strlen(text) - 1);
+        sep = "; ";
+    }
+    if (none > 0) {
+        snprintf(part, sizeof part, "%s%zu with no valid state found", sep, none);
+        strncat(text, part, sizeof text - strlen(text) - 1);
+    }
+    mexWarnMsgIdAndTxt("vuvo:outOfRange", "%s", text);
+}
+
 /* Evaluates op over the broadcast shape of its inputs (implicit expansion: in each dimension the
  * extents agree or one of them is 1). */
 static void evaluate(int op, int nlhs, mxArray *plhs[], int nargs, const mxArray *args[]) {
@@ -227,15 +290,27 @@ static void evaluate(int op, int nlhs, mxArray *plhs[], int nargs, const mxArray
         if (count != 1 && count != n) /* repeated along some dimensions: lay it out once */
             in[k] = expanded[k] = expand(args[k], ndims, dims, n);
     }
+    /* a value of a state: its validity comes back too, and flags what lies outside the tables */
+    const int checked = noutputs == 1 && !has_status && ninputs > 0;
+    int *validity = checked && n > 0 ? (int *)mxMalloc(n * sizeof(int)) : NULL;
+    int outside = 0;
     if (n > 0) {
-        int rc = vuvBatchEval(instance(), op, n, in[0], in_strides[0], in[1], in_strides[1], columns, strides,
-                              status != NULL ? (int *)mxGetData(status) : NULL, (ptrdiff_t)sizeof(int));
-        if (rc != 0)
+        int *statuses = status != NULL ? (int *)mxGetData(status) : validity;
+        int rc = checked ? vuvBatchEvalChecked(instance(), op, n, in[0], in_strides[0], in[1], in_strides[1], columns,
+                                               strides, statuses, (ptrdiff_t)sizeof(int))
+                         : vuvBatchEval(instance(), op, n, in[0], in_strides[0], in[1], in_strides[1], columns,
+                                        strides, statuses, (ptrdiff_t)sizeof(int));
+        if (rc < 0)
             mexErrMsgIdAndTxt("vuvo:library", "the library refused %s (error %d)", op_name, rc);
+        outside = checked ? rc : 0;
     }
     for (int k = 0; k < 2; ++k)
         if (expanded[k] != NULL)
             mxFree(expanded[k]);
+    if (outside > 0)
+        warn_out_of_range(op_name, validity, n, outside);
+    if (validity != NULL)
+        mxFree(validity);
 
     if (noutputs == 1 && !has_status) {
         plhs[0] = outputs[0];
@@ -282,35 +357,60 @@ static void state_of(int nlhs, mxArray *plhs[], const mxArray *prhs[]) {
     evaluate(op, nlhs, plhs, 2, args);
 }
 
+/* A command called with a number of arguments it does not take (the command name counted). */
+static void check_arguments(const char *command, int nrhs, int least, int most, const char *usage) {
+    if (nrhs < least || nrhs > most)
+        mexErrMsgIdAndTxt("vuvo:arguments", "vuvo('%s'%s) takes %s", command, nrhs > 1 ? ", ..." : "", usage);
+}
+
+/* true or false: a logical scalar, or a double scalar 0 or 1 (not NaN). */
+static int switch_argument(const mxArray *arg, const char *usage) {
+    if (mxGetNumberOfElements(arg) == 1 && mxIsLogical(arg))
+        return mxIsLogicalScalarTrue(arg);
+    if (mxGetNumberOfElements(arg) == 1 && mxIsDouble(arg) && !mxIsComplex(arg)) {
+        const double on = mxGetScalar(arg);
+        if (on == 0.0 || on == 1.0)
+            return on == 1.0;
+    }
+    mexErrMsgIdAndTxt("vuvo:type", "%s takes true or false (or 1 or 0)", usage);
+    return 0;
+}
+
 void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
     if (nrhs < 1)
         mexErrMsgIdAndTxt("vuvo:arguments", "usage vuvo('T_ph', p, h), vuvo('list'), vuvo('info', name)");
     char command[VUVO_NAME_LENGTH];
     name_argument(prhs[0], command, "the first argument");
     if (strcmp(command, "list") == 0) {
+        check_arguments(command, nrhs, 1, 1, "no arguments");
         plhs[0] = operation_list();
-    } else if (strcmp(command, "info") == 0 && nrhs == 2) {
+    } else if (strcmp(command, "info") == 0) {
+        check_arguments(command, nrhs, 2, 2, "one operation name");
         plhs[0] = operation_info(find_operation(prhs[1]));
-    } else if (strcmp(command, "state") == 0 && nrhs == 5) {
+    } else if (strcmp(command, "state") == 0) {
+        check_arguments(command, nrhs, 5, 5, "two property names, each followed by its values");
         state_of(nlhs, plhs, prhs);
-    } else if (strcmp(command, "version") == 0 && nrhs == 1) {
+    } else if (strcmp(command, "version") == 0) {
+        check_arguments(command, nrhs, 1, 1, "no arguments");
         plhs[0] = mxCreateString(vuvLibraryVersion());
-    } else if (strcmp(command, "dataset") == 0 && nrhs <= 2) {
+    } else if (strcmp(command, "dataset") == 0) {
+        check_arguments(command, nrhs, 1, 2, "a data-set name, or nothing to ask for the one in use");
         if (nrhs == 2)
             choose_dataset(prhs[1]);
         if (nlhs > 0 || nrhs == 1)
             plhs[0] = mxCreateString(dataset_name());
-    } else if (strcmp(command, "bicubic") == 0 && nrhs <= 2) {
+    } else if (strcmp(command, "bicubic") == 0) {
+        check_arguments(command, nrhs, 1, 2, "true or false, or nothing to ask");
         if (nrhs == 2) {
-            if (mxGetNumberOfElements(prhs[1]) != 1 || !(mxIsLogical(prhs[1]) || mxIsDouble(prhs[1])))
-                mexErrMsgIdAndTxt("vuvo:type", "vuvo('bicubic', on) takes true or false");
+            const int on = switch_argument(prhs[1], "vuvo('bicubic', on)");
             /* the library's global switches: like the C callers, set them while nothing is computing */
-            Use_bilinear = mxGetScalar(prhs[1]) == 0.0;
+            Use_bilinear = !on;
             Use_accurate = false;
         }
         if (nlhs > 0 || nrhs == 1)
             plhs[0] = mxCreateLogicalScalar(!Use_bilinear && !Use_accurate);
-    } else if (strcmp(command, "interpolation") == 0 && nrhs <= 2) {
+    } else if (strcmp(command, "interpolation") == 0) {
+        check_arguments(command, nrhs, 1, 2, "'bilinear', 'bicubic' or 'accurate', or nothing to ask");
         if (nrhs == 2) {
             char mode[16];
             if (!mxIsChar(prhs[1]) || mxGetString(prhs[1], mode, sizeof mode) != 0 ||
