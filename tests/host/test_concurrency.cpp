@@ -126,4 +126,70 @@ TEST(Concurrency, ThreadsOnSharedAndOwnInstancesMatchTheSingleThreadedRun) {
     lib.need<VoidFn>("ReleaseDll")();
 }
 
+// The state entry from many threads at once, on the global instance and on instances of their own, in
+// both data sets: every answer is the single-threaded one, bit for bit.
+TEST(Concurrency, StateEntryThreadsMatchTheSingleThreadedRun) {
+    using StateFn = void (*)(void*, const char*, const double*, const char*, const double*, double*, double*,
+                             double*, double*, double*, double*, double*, double*, double*, double*, double*, double*,
+                             double*, double*, int*);
+    Library lib;
+    lib.need<VoidFn>("InitialDll")();
+    void* shared = *lib.data<void*>("pgRefrigerant");
+    auto state = lib.need<StateFn>("vuvStateWith");
+    auto createDataset = lib.need<void* (*)(const char*)>("createRefrigerantDataset");
+    auto destroy = lib.need<FreeFn>("destroyRefrigerant");
+    const char* const names[] = {"p", "x", "T", "Ts", "h", "s", "v", "dTsh"};
+    struct StateCall {
+        int q1, q2;
+        double a, b;
+    };
+    std::vector<StateCall> calls;
+    for (const StatePoint& point : kStatePoints) {
+        const ReferenceState st = referenceState(shared, point.p, point.x);
+        const double values[] = {st.p, st.x, st.T, st.Ts, st.h, st.s, st.v, st.dTsh};
+        for (int i = 0; i < 8; ++i)
+            for (int j = i + 1; j < 8; ++j)
+                calls.push_back({i, j, values[i], values[j]});
+    }
+    struct Answer {
+        double out[14];
+        int status;
+    };
+    auto answer = [&](void* object, const StateCall& c) {
+        Answer a{};
+        double* o = a.out;
+        state(object, names[c.q1], &c.a, names[c.q2], &c.b, &o[0], &o[1], &o[2], &o[3], &o[4], &o[5], &o[6], &o[7],
+              &o[8], &o[9], &o[10], &o[11], &o[12], &o[13], &a.status);
+        return a;
+    };
+    for (const char* dataset : {"original", "current"}) {
+        void* reference = std::strcmp(dataset, "original") == 0 ? shared : createDataset(dataset);
+        std::vector<Answer> expected;
+        for (const StateCall& c : calls)
+            expected.push_back(answer(reference, c));
+        std::atomic<long> mismatches{0};
+        std::vector<std::thread> threads;
+        for (int t = 0; t < kThreads; ++t)
+            threads.emplace_back([&, t] {
+                void* object = t % 2 == 0 ? reference : createDataset(dataset);
+                for (int pass = 0; pass < kPasses / 4 + 1; ++pass)
+                    for (std::size_t k = 0; k < calls.size(); ++k) {
+                        const std::size_t i = (k + static_cast<std::size_t>(t) * 7) % calls.size();
+                        const Answer got = answer(object, calls[i]);
+                        if (std::memcmp(got.out, expected[i].out, sizeof got.out) != 0 ||
+                            got.status != expected[i].status)
+                            mismatches.fetch_add(1);
+                    }
+                if (object != reference)
+                    destroy(object);
+            });
+        for (std::thread& th : threads)
+            th.join();
+        EXPECT_EQ(0, mismatches.load()) << dataset;
+        if (reference != shared)
+            destroy(reference);
+    }
+    lib.need<VoidFn>("ReleaseDll")();
+}
+
 } // namespace
