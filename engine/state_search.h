@@ -121,6 +121,7 @@ template <class F> class Search {
         double x;
         double g; // residual of the second input, where kind is found
         double d; // how far the first input lies outside the row's range, where kind is below or above
+        bool exact; // from the lookup in force; false: from the row's table values (a scan sample)
     };
 
     double value(int q, double p, double x) const {
@@ -164,6 +165,9 @@ template <class F> class Search {
     // From column c0 (its west edge x0 >= lo) to the east end of the row.
     int solveXBilinear(int q, double p, double y, double tol, int c0, double x0, double& x, double& excess) const;
     RowEval at(double p) const;
+    // The same in bilinear mode at the pressure of table row r from the row's values alone: the lookup's
+    // own values to rounding. A scan sample.
+    RowEval atRow(int r) const;
     // p from the saturation temperature Ts; false when Ts lies outside the tables' saturation line.
     bool pressureOfTs(double Ts, double& p) const;
 
@@ -347,7 +351,7 @@ int Search<F>::solveXBilinear(int q, double p, double y, double tol, int c0, dou
 }
 
 template <class F> typename Search<F>::RowEval Search<F>::at(double p) const {
-    RowEval e{p, unsolved, 0.0, 0.0, 0.0};
+    RowEval e{p, unsolved, 0.0, 0.0, 0.0, true};
     if (!(p >= F::PLGEN && p <= F::PUGEN))
         return e;
     // The whole row, extrapolated cells below the liquid bound included: the bound is a staircase along
@@ -360,6 +364,40 @@ template <class F> typename Search<F>::RowEval Search<F>::at(double p) const {
         e.kind = solveX(qa_, p, ya_, tola_, F::XLGEN, F::XUGEN, e.x, e.d);
     if (e.kind == found)
         e.g = value(qb_, p, e.x) - yb_;
+    return e;
+}
+
+template <class F> typename Search<F>::RowEval Search<F>::atRow(int r) const {
+    const float* row = &F::GEN[r * F::NXGEN * F::NGENCOL];
+    RowEval e{static_cast<double>(row[0]), unsolved, 0.0, 0.0, 0.0, false};
+    auto columnOf = [](int q) { return q == qH ? 5 : q == qS ? 6 : q == qV ? 4 : 2; };
+    auto at = [&](int q, int c) {
+        const float* rec = row + c * F::NGENCOL;
+        if (q == qX)
+            return static_cast<double>(rec[1]);
+        const double v = rec[columnOf(q)];
+        return q == qDTsh ? v - static_cast<double>(rec[3]) : v;
+    };
+    const double ftol = kAim * tola_;
+    const double v0 = at(qa_, 0), v1 = at(qa_, F::NXGEN - 1);
+    if (ya_ < v0 - ftol || ya_ > v1 + ftol) {
+        e.kind = ya_ < v0 ? below : above;
+        e.d = ya_ < v0 ? v0 - ya_ : ya_ - v1;
+        return e;
+    }
+    int lo = 0, hi = F::NXGEN - 1;
+    while (hi - lo > 1) {
+        const int m = (lo + hi) / 2;
+        if (at(qa_, m) <= ya_)
+            lo = m;
+        else
+            hi = m;
+    }
+    const double va = at(qa_, lo), vb = at(qa_, lo + 1);
+    const double fx = limit(vb != va ? (ya_ - va) / (vb - va) : 0.0, 0.0, 1.0);
+    e.kind = found;
+    e.x = (100.0 * F::XLGEN + (lo + fx) * (100.0 * F::XINCGEN)) / 100.0;
+    e.g = at(qb_, lo) * (1.0 - fx) + at(qb_, lo + 1) * fx - yb_;
     return e;
 }
 
@@ -456,13 +494,18 @@ template <class F> void Search<F>::alongRows(GenRefPropertiesAll& record, int& s
     int top = 0;
     auto rowPressure = [](int row) { return static_cast<double>(F::GEN[row * F::NXGEN * F::NGENCOL]); };
     constexpr int kScan = (F::NPGEN - 1 + kStep - 1) / kStep + 1;
+    constexpr bool regularColumns = F::NX_SUB_EXTEND == 0 && F::XUGEN_EXTEND == F::XUGEN;
+    // How far from zero a scan sample's g must lie for its sign to be trusted without the lookup (the
+    // samples are the bilinear lookup's own values to rounding; the other modes scan with the lookup: next
+    // to the lines their cubics leave the cell's line by far more than anything that could be trusted).
+    const double margin = 1e3 * tolb_;
     constexpr int kKinks = 8, kRefined = 40;
     RowEval scan[kScan + kKinks + kRefined];
     int n = 0;
     for (int row = 0;; row += kStep) {
         if (row > F::NPGEN - 1)
             row = F::NPGEN - 1;
-        scan[n++] = at(rowPressure(row));
+        scan[n++] = regularColumns && Use_bilinear && qa_ != qX ? atRow(row) : at(rowPressure(row));
         if (row == F::NPGEN - 1)
             break;
     }
@@ -500,7 +543,19 @@ template <class F> void Search<F>::alongRows(GenRefPropertiesAll& record, int& s
     // Stack order does not matter: every interval is refined on its own.
     auto drain = [&]() {
     while (top > 0) {
-        const Interval iv = stack[--top];
+        Interval iv = stack[--top];
+        if (!iv.a.exact || !iv.b.exact) {
+            // samples whose g keeps its sign beyond the margin bracket nothing; the others are redone exactly
+            if (iv.a.kind == found && iv.b.kind == found && (iv.a.g < 0.0) == (iv.b.g < 0.0) &&
+                std::fmin(std::fabs(iv.a.g), std::fabs(iv.b.g)) > margin)
+                continue;
+            if ((iv.a.kind == below || iv.a.kind == above) && iv.a.kind == iv.b.kind)
+                continue;
+            if (!iv.a.exact)
+                iv.a = at(iv.a.p);
+            if (!iv.b.exact)
+                iv.b = at(iv.b.p);
+        }
         const RowEval &a = iv.a, &b = iv.b;
         if (a.kind == found && std::fabs(a.g) <= kAim * tolb_)
             addRoot(a);
