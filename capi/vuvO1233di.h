@@ -849,6 +849,61 @@ int vuvBatchEvalChecked(vuv_refrigerant_handle instance, int op, size_t n, const
                         ptrdiff_t status_stride_bytes);
 /** @} */
 
+/** @defgroup propssi PropsSI-style call
+ * The property that a key names at the state that two keyed inputs give, mass-based SI, in the habit of
+ * PropsSI(output, name1, value1, name2, value2, fluid). The state comes from vuvState and every output is
+ * a field of its record or arithmetic on them (the Python module's vuvo.PropsSI gives the same bits).
+ *
+ * Keys (one-character keys exactly as written, longer ones in any case; "in": also an input):
+ * | key and aliases | unit | | value |
+ * |---|---|---|---|
+ * | T | K | in | temperature |
+ * | P, p | Pa | in | pressure |
+ * | H, Hmass | J/kg | in | specific enthalpy (shifted by the reference) |
+ * | S, Smass | J/(kg K) | in | specific entropy (shifted by the reference) |
+ * | D, Dmass | kg/m3 | in | density 1/v |
+ * | U, Umass | J/kg | | internal energy h - p v (shifted as h) |
+ * | Q | kg/kg | in | vapour mass fraction 0..1 inside the dome, saturated lines included; -1 outside it (an input must lie in 0..1) |
+ * | C, Cpmass | J/(kg K) | | isobaric heat capacity (*) |
+ * | O, Cvmass | J/(kg K) | | isochoric heat capacity Cp / (Cp/Cv) (*) |
+ * | A, speed_of_sound | m/s | | speed of sound (*) |
+ * | V, viscosity | Pa s | | dynamic viscosity (*) |
+ * | L, conductivity | W/(m K) | | thermal conductivity (*) |
+ * | Prandtl | - | | Cp mu / lambda (*) |
+ * | isentropic_expansion_coefficient | - | | -(v/p) (dp/dv) at constant s = c^2 / (p v) (*) |
+ * | I, surface_tension | N/m | | surface tension at p; saturated and two-phase states only |
+ * | Z | - | | compressibility factor p v M / (R T), R = 8.314462618 J/(mol K) |
+ * | Dmolar, Hmolar, Smolar | mol/m3, J/mol, J/(mol K) | in | molar forms of D, H, S |
+ * | Umolar, Cpmolar, Cvmolar | J/mol, J/(mol K) | | molar forms of U, C (*), O (*) |
+ * | Ts, Tsat | K | in | saturation temperature at p (this library's Ts) |
+ * | dTsh, superheat | K | in | superheat T - Ts |
+ * | x | - | in | this library's normalised enthalpy quality, beyond 0..1 too |
+ * | Tcrit, T_critical; pcrit, p_critical; M, molar_mass, molarmass, molemass; pmin, p_min; pmax, p_max | K; Pa; kg/mol; Pa; Pa | | constants: the inputs are not read |
+ *
+ * (*) not a property of a two-phase mixture (the records hold blends inside the dome): no value for 0 < x < 1.
+ *
+ * fluid: "R1233zd(E)" in any case, with or without '-', '_', spaces and brackets ("R1233ZDE", "HFO-1233zd(E)"),
+ * optionally followed by "::original" or "::current" (any case) to evaluate on that data set; without it the
+ * global instance answers. reference: NULL or "" (this library's own: h = s = 0 for saturated liquid at
+ * 233.15 K), "ASHRAE" (h = s = 0 for saturated liquid at 233.15 K), "IIR" (h = 200000 J/kg, s = 1000
+ * J/(kg K) for saturated liquid at 273.15 K) or "NBP" (h = s = 0 for saturated liquid at 101325 Pa), in any
+ * case: an offset added to h, u and s (and taken from H and S inputs), from the library's own saturated-liquid
+ * h and s at that state.
+ * @{ */
+#define VUV_PROPS_EKEY 601        /**< unknown output key; an unknown or output-only input key; a quantity twice */
+#define VUV_PROPS_EFLUID 602      /**< not a name of R1233zd(E), or an unknown data set after "::" */
+#define VUV_PROPS_EREFERENCE 603  /**< unknown reference */
+#define VUV_PROPS_EQUALITY 604    /**< an input Q outside 0..1 (or NaN) */
+#define VUV_PROPS_ENOVALUE 605    /**< the output has no value at this answered state (see (*) and I above) */
+#define VUV_PROPS_ENOINSTANCE 606 /**< no data set named and no global instance installed */
+/** The output named by key at the state that inputs name1 = *value1 and name2 = *value2 give (keys above),
+ * for fluid, in the reference's h and s. *status receives the state entry's status: 0 or 501 with the value
+ * in *result; any other code of the state entry (no state inside the tables, no unique state, ...) or a
+ * VUV_PROPS_E... code with NaN in *result. The values are read, never written; a constant reads neither. */
+void vuvPropsSI(const char* key, const char* name1, const double* value1, const char* name2, const double* value2,
+                const char* fluid, const char* reference, double* result, int* status);
+/** @} */
+
 /** @defgroup units Unit conversion service
  * A second, independent instance serves the conversions: InitialDll2() before use, ReleaseDll2()
  * at the end. While unitRefrigerant is null every conversion returns 0.0 and reads none of its

@@ -1913,6 +1913,19 @@ module vuvo_interfaces
             type(c_ptr), value :: status
             integer(c_ptrdiff_t), value :: status_stride_bytes
         end function vuvBatchEvalChecked
+        subroutine vuvPropsSI(key, name1, value1, name2, value2, fluid, reference, result, status) bind(C, &
+                name="vuvPropsSI")
+            import
+            character(kind=c_char), intent(in) :: key(*)
+            character(kind=c_char), intent(in) :: name1(*)
+            type(c_ptr), value :: value1
+            character(kind=c_char), intent(in) :: name2(*)
+            type(c_ptr), value :: value2
+            character(kind=c_char), intent(in) :: fluid(*)
+            character(kind=c_char), intent(in) :: reference(*)
+            real(c_double), intent(inout) :: result
+            integer(c_int), intent(inout) :: status
+        end subroutine vuvPropsSI
         type(c_ptr) function createUnit() bind(C, name="createUnit")
             import
         end function createUnit

@@ -13,6 +13,7 @@
  *                                        % v, h, s, Cp, mu, lambda, CpCv, n_is, c, dTglide and status
  *                                        % (0/501 the state; 401-405 several fit; 402 at the saturation value
  *                                        % of T or dTsh; 302/303/304/407 none inside the tables: NaN)
+ *   h = vuvo('PropsSI', 'H', 'P', p, 'T', T, 'R1233zd(E)')   % PropsSI-style keys (the C export vuvPropsSI)
  *
  * Uses only the MEX API that Octave and MATLAB share. Every state goes through one vuvBatchEval call (a
  * value operation through vuvBatchEvalChecked, which also gives each state's validity).
@@ -376,6 +377,162 @@ static int switch_argument(const mxArray *arg, const char *usage) {
     return 0;
 }
 
+/* ---- vuvo('PropsSI', key, name1, value1, name2, value2[, fluid][, 'reference', REF][, 'dataset', SET]) ----
+ * Every element through the C export vuvPropsSI, so the keys, statuses and bits are those of the library.
+ * A cell of keys gives one output argument per key. */
+#define VUVO_PROPS_MAX_KEYS 16
+#define VUVO_FLUID_LENGTH 128
+
+static const char *props_status_text(int status) {
+    switch (status) {
+    case 302: return "pressure outside the tables";
+    case 303: return "x outside the valid range of its pressure";
+    case 304: return "saturation temperature out of range";
+    case 401: return "several solutions (liquid)";
+    case 402: return "several solutions (two-phase)";
+    case 403: return "several solutions (vapour)";
+    case 404: return "several solutions (superheated)";
+    case 405: return "several solutions in different phases";
+    case 406: return "a state that does not give back the inputs";
+    case 407: return "no state with these inputs";
+    case VUV_PROPS_EQUALITY: return "Q outside 0 ... 1";
+    case VUV_PROPS_ENOVALUE: return "no value at this state (a two-phase mixture, or I outside the dome)";
+    default: return "undocumented status";
+    }
+}
+
+static void props_text(const mxArray *arg, char *buffer, size_t size, const char *what) {
+    if (!mxIsChar(arg) || mxGetString(arg, buffer, (mwSize)size) != 0)
+        mexErrMsgIdAndTxt("vuvo:PropsSI", "PropsSI: %s must be a character string of at most %d characters", what,
+                          (int)size - 1);
+}
+
+static void props_si(int nlhs, mxArray *plhs[], int nargs, const mxArray *args[]) {
+    if (nargs < 5)
+        mexErrMsgIdAndTxt("vuvo:arguments", "usage vuvo('PropsSI', key, name1, value1, name2, value2[, fluid]"
+                                            "[, 'reference', REF][, 'dataset', SET])");
+    char keys[VUVO_PROPS_MAX_KEYS][VUVO_NAME_LENGTH];
+    int nkeys = 1;
+    if (mxIsCell(args[0])) {
+        nkeys = (int)mxGetNumberOfElements(args[0]);
+        if (nkeys < 1 || nkeys > VUVO_PROPS_MAX_KEYS)
+            mexErrMsgIdAndTxt("vuvo:PropsSI", "PropsSI: give 1 to %d keys", VUVO_PROPS_MAX_KEYS);
+        for (int k = 0; k < nkeys; ++k) {
+            const mxArray *cell = mxGetCell(args[0], (mwIndex)k);
+            if (cell == NULL)
+                mexErrMsgIdAndTxt("vuvo:PropsSI", "PropsSI: key %d is empty", k + 1);
+            props_text(cell, keys[k], VUVO_NAME_LENGTH, "every key");
+        }
+    } else {
+        props_text(args[0], keys[0], VUVO_NAME_LENGTH, "the key");
+    }
+    if (nlhs > nkeys)
+        mexErrMsgIdAndTxt("vuvo:outputs", "PropsSI: %d keys give %d outputs, not %d", nkeys, nkeys, nlhs);
+    char name1[VUVO_NAME_LENGTH], name2[VUVO_NAME_LENGTH], fluid[VUVO_FLUID_LENGTH] = "R1233zd(E)";
+    char reference[VUVO_NAME_LENGTH] = "", dataset[VUVO_NAME_LENGTH] = "";
+    props_text(args[1], name1, sizeof name1, "name1");
+    props_text(args[3], name2, sizeof name2, "name2");
+    int next = 5;
+    if (nargs > next && (nargs - next) % 2 == 1)
+        props_text(args[next++], fluid, sizeof fluid - VUVO_NAME_LENGTH, "the fluid");
+    for (; next + 1 < nargs; next += 2) {
+        char option[VUVO_NAME_LENGTH];
+        props_text(args[next], option, sizeof option, "an option name");
+        if (strcmp(option, "reference") == 0)
+            props_text(args[next + 1], reference, sizeof reference, "the reference");
+        else if (strcmp(option, "dataset") == 0)
+            props_text(args[next + 1], dataset, sizeof dataset, "the data set");
+        else
+            mexErrMsgIdAndTxt("vuvo:arguments", "PropsSI: unknown option '%s' (reference, dataset)", option);
+    }
+    /* the data set: the option, else the one vuvo('dataset', ...) chose, named after "::" */
+    if (strstr(fluid, "::") == NULL) {
+        const char *set = dataset[0] != '\0' ? dataset : (chosen_instance != NULL ? dataset_name() : "");
+        if (set[0] != '\0') {
+            strcat(fluid, "::");
+            strcat(fluid, set);
+        }
+    } else if (dataset[0] != '\0') {
+        mexErrMsgIdAndTxt("vuvo:PropsSI", "PropsSI: the data set is named twice ('%s' and 'dataset')", fluid);
+    }
+    instance(); /* without a data set the global instance answers: install it on first use */
+
+    const mxArray *values[2] = {args[2], args[4]};
+    mwSize ndims = 2;
+    mwSize dims[VUVO_MAX_DIMS] = {1, 1};
+    for (int k = 0; k < 2; ++k) {
+        if (!mxIsDouble(values[k]) || mxIsComplex(values[k]) || mxIsSparse(values[k]))
+            mexErrMsgIdAndTxt("vuvo:type", "PropsSI: value%d must be a real full double array", k + 1);
+        mwSize nd = mxGetNumberOfDimensions(values[k]);
+        const mwSize *d = mxGetDimensions(values[k]);
+        if (nd > VUVO_MAX_DIMS)
+            mexErrMsgIdAndTxt("vuvo:size", "PropsSI: value%d has more than %d dimensions", k + 1, VUVO_MAX_DIMS);
+        for (; ndims < nd; ++ndims)
+            dims[ndims] = 1;
+        for (mwSize j = 0; j < nd; ++j) {
+            if (dims[j] == 1)
+                dims[j] = d[j];
+            else if (d[j] != 1 && d[j] != dims[j])
+                mexErrMsgIdAndTxt("vuvo:size", "PropsSI: value1 and value2 have incompatible sizes (dimension %d: "
+                                  "%d and %d)", (int)j + 1, (int)dims[j], (int)d[j]);
+        }
+    }
+    size_t n = 1;
+    for (mwSize j = 0; j < ndims; ++j)
+        n *= dims[j];
+    const double *in[2];
+    ptrdiff_t step[2];
+    double *expanded[2] = {NULL, NULL};
+    for (int k = 0; k < 2; ++k) {
+        size_t count = mxGetNumberOfElements(values[k]);
+        in[k] = mxGetPr(values[k]);
+        step[k] = count == 1 ? 0 : 1;
+        if (count != 1 && count != n && n > 0)
+            in[k] = expanded[k] = expand(values[k], ndims, dims, n);
+    }
+    int scalar = mxGetNumberOfElements(values[0]) == 1 && mxGetNumberOfElements(values[1]) == 1;
+    const char *ref = reference[0] != '\0' ? reference : NULL;
+    for (int k = 0; k < nkeys; ++k) {
+        mxArray *out = mxCreateNumericArray(ndims, dims, mxDOUBLE_CLASS, mxREAL);
+        double *column = mxGetPr(out);
+        size_t failed = 0;
+        int first_status = 0;
+        for (size_t i = 0; i < n; ++i) {
+            int status = 0;
+            vuvPropsSI(keys[k], name1, in[0] + step[0] * (ptrdiff_t)i, name2, in[1] + step[1] * (ptrdiff_t)i, fluid,
+                       ref, &column[i], &status);
+            if (status == 0 || status == 501)
+                continue;
+            if (status == VUV_PROPS_EKEY || status == VUV_PROPS_EFLUID || status == VUV_PROPS_EREFERENCE ||
+                status == VUV_PROPS_ENOINSTANCE)
+                mexErrMsgIdAndTxt("vuvo:PropsSI", "PropsSI('%s', '%s', ..., '%s', ..., '%s'): %s (status %d)", keys[k],
+                                  name1, name2, fluid,
+                                  status == VUV_PROPS_EKEY ? "an unknown key, an output-only input or a quantity twice"
+                                  : status == VUV_PROPS_EFLUID ? "not R1233zd(E), or an unknown data set"
+                                  : status == VUV_PROPS_EREFERENCE ? "unknown reference (ASHRAE, IIR, NBP)"
+                                                                   : "no instance",
+                                  status);
+            if (failed++ == 0)
+                first_status = status;
+        }
+        if (failed > 0 && scalar)
+            mexErrMsgIdAndTxt("vuvo:PropsSI", "PropsSI('%s', '%s', %.17g, '%s', %.17g, '%s'): no value: %s (status %d)",
+                              keys[k], name1, in[0][0], name2, in[1][0], fluid, props_status_text(first_status),
+                              first_status);
+        if (failed > 0)
+            mexWarnMsgIdAndTxt("vuvo:PropsSI", "PropsSI('%s', '%s', ..., '%s', ...): %d of %d states have no value "
+                               "(NaN), the first: %s (status %d)", keys[k], name1, name2, (int)failed, (int)n,
+                               props_status_text(first_status), first_status);
+        if (k < (nlhs > 0 ? nlhs : 1))
+            plhs[k] = out;
+        else
+            mxDestroyArray(out);
+    }
+    for (int k = 0; k < 2; ++k)
+        if (expanded[k] != NULL)
+            mxFree(expanded[k]);
+}
+
 void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
     if (nrhs < 1)
         mexErrMsgIdAndTxt("vuvo:arguments", "usage vuvo('T_ph', p, h), vuvo('list'), vuvo('info', name)");
@@ -399,6 +556,8 @@ void mexFunction(int nlhs, mxArray *plhs[], int nrhs, const mxArray *prhs[]) {
             choose_dataset(prhs[1]);
         if (nlhs > 0 || nrhs == 1)
             plhs[0] = mxCreateString(dataset_name());
+    } else if (strcmp(command, "PropsSI") == 0) {
+        props_si(nlhs, plhs, nrhs - 1, prhs + 1);
     } else if (strcmp(command, "bicubic") == 0) {
         check_arguments(command, nrhs, 1, 2, "true or false, or nothing to ask");
         if (nrhs == 2) {

@@ -668,4 +668,9 @@ from . import _state  # noqa: E402
 state = _state.install(sys.modules[__name__])
 __all__.append("state")
 
+# ---- PropsSI-style calls (string keys, mass-based SI) on the state entry ----
+from ._propssi import PropsSI, PhaseSI  # noqa: E402
+
+__all__ += ["PropsSI", "PhaseSI"]
+
 _check_dataset_variable()

@@ -226,6 +226,49 @@ TEST(NoAllocation, NoExportAllocatesOnceTheInstancesExist) {
     EXPECT_TRUE(allocating.empty()) << "exports that allocate:" << list;
 }
 
+// The PropsSI-style export parses its keys and evaluates a named data set on an instance of its own on the
+// stack: no allocation in any of its paths, refusals and hostile values included.
+TEST(NoAllocation, PropsSINeverAllocates) {
+    using PropsFn = void (*)(const char*, const char*, const double*, const char*, const double*, const char*,
+                             const char*, double*, int*);
+    Library lib;
+    lib.need<VoidFn>("InitialDll")();
+    auto props = lib.need<PropsFn>("vuvPropsSI");
+    struct Call {
+        const char *key, *name1;
+        double value1;
+        const char* name2;
+        double value2;
+        const char *fluid, *reference;
+    };
+    const Call calls[] = {
+        {"H", "P", 2e5, "T", 300.0, "R1233zd(E)", nullptr},
+        {"Smass", "T", 273.15, "Q", 0.0, "R1233ZDE::current", "IIR"},
+        {"I", "P", 1e5, "Q", 0.5, "HFO-1233zd(E)::original", "NBP"},
+        {"PRANDTL", "H", 297000.0, "S", 999.5, "R1233zd(E)", "ASHRAE"},
+        {"V", "P", 1e5, "Q", 0.5, "R1233zd(E)", nullptr},
+        {"H", "P", kNaN, "T", kInf, "R1233zd(E)", nullptr},
+        {"nope", "P", 1e5, "T", 300.0, "R1233zd(E)", nullptr},
+        {"H", "P", 1e5, "T", 300.0, "Water::current", nullptr},
+        {"Tcrit", "", 0.0, "", 0.0, "R1233zd(E)", nullptr},
+    };
+    long count;
+    int answered = 0;
+    {
+        CountedRegion region;
+        for (const Call& c : calls) {
+            double result = 0.0;
+            int status = -1;
+            props(c.key, c.name1, &c.value1, c.name2, &c.value2, c.fluid, c.reference, &result, &status);
+            answered += status == 0 || status == 501;
+        }
+        count = region.count();
+    }
+    lib.need<VoidFn>("ReleaseDll")();
+    EXPECT_EQ(0, count);
+    EXPECT_EQ(5, answered);
+}
+
 // The only allocations are the instances themselves, one each.
 TEST(NoAllocation, AnInstanceIsOneAllocation) {
     Library lib;
