@@ -21,8 +21,36 @@ using RefrigerantProperties::RefrigerantInterface;
 constexpr double kGasConstant = 8.314462618;
 
 enum class Out {
-    T, P, H, S, D, U, Q, C, O, A, V, L, Prandtl, IsentropicExpansion, I, Z, Dmolar, Hmolar, Smolar, Umolar,
-    Cpmolar, Cvmolar, Ts, dTsh, x, Tcrit, pcrit, M, pmin, pmax
+    T,
+    P,
+    H,
+    S,
+    D,
+    U,
+    Q,
+    C,
+    O,
+    A,
+    V,
+    L,
+    Prandtl,
+    IsentropicExpansion,
+    I,
+    Z,
+    Dmolar,
+    Hmolar,
+    Smolar,
+    Umolar,
+    Cpmolar,
+    Cvmolar,
+    Ts,
+    dTsh,
+    x,
+    Tcrit,
+    pcrit,
+    M,
+    pmin,
+    pmax
 };
 
 // Where an output has a value: at every answered state; at single-phase and saturated states only (not a
@@ -31,9 +59,9 @@ enum class Where { any, phase, dome, constant };
 
 struct Key {
     Out out;
-    const char* state; // the state-entry name as an input; nullptr: output only
+    const char *state; // the state-entry name as an input; nullptr: output only
     Where where;
-    const char* spellings[5];
+    const char *spellings[5];
 };
 
 // The same table as KEYS in python/vuvo/_propssi.py.
@@ -75,7 +103,7 @@ char lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned 
 
 // text[0, length) equals spelling: exactly for a spelling of one character (V is the viscosity, not a volume),
 // ignoring ASCII case for longer ones.
-bool sameKey(const char* text, std::size_t length, const char* spelling) {
+bool sameKey(const char *text, std::size_t length, const char *spelling) {
     if (std::strlen(spelling) != length)
         return false;
     if (length == 1)
@@ -86,7 +114,7 @@ bool sameKey(const char* text, std::size_t length, const char* spelling) {
     return true;
 }
 
-const Key* findKey(const char* name) {
+const Key *findKey(const char *name) {
     if (name == nullptr)
         return nullptr;
     while (isSpace(*name))
@@ -94,8 +122,8 @@ const Key* findKey(const char* name) {
     std::size_t length = std::strlen(name);
     while (length > 0 && isSpace(name[length - 1]))
         --length;
-    for (const Key& key : kKeys)
-        for (const char* spelling : key.spellings)
+    for (const Key &key : kKeys)
+        for (const char *spelling : key.spellings)
             if (spelling != nullptr && sameKey(name, length, spelling))
                 return &key;
     return nullptr;
@@ -103,9 +131,9 @@ const Key* findKey(const char* name) {
 
 // Folds a fluid name as the Python module does: lower case, without spaces, '-', '_', '(' and ')'. Writes at
 // most capacity - 1 characters; false when the name does not fit.
-bool foldFluid(const char* begin, const char* end, char* folded, std::size_t capacity) {
+bool foldFluid(const char *begin, const char *end, char *folded, std::size_t capacity) {
     std::size_t n = 0;
-    for (const char* c = begin; c != end; ++c) {
+    for (const char *c = begin; c != end; ++c) {
         if (*c == ' ' || *c == '-' || *c == '_' || *c == '(' || *c == ')')
             continue;
         if (n + 1 >= capacity)
@@ -116,7 +144,7 @@ bool foldFluid(const char* begin, const char* end, char* folded, std::size_t cap
     return true;
 }
 
-bool equalIgnoringCase(const char* a, const char* b) {
+bool equalIgnoringCase(const char *a, const char *b) {
     for (; *a != '\0' && *b != '\0'; ++a, ++b)
         if (lower(*a) != lower(*b))
             return false;
@@ -124,12 +152,12 @@ bool equalIgnoringCase(const char* a, const char* b) {
 }
 
 // Checks the fluid; *dataset receives the data set it names after "::" ("original", "current") or nullptr.
-bool parseFluid(const char* fluid, const char** dataset) {
+bool parseFluid(const char *fluid, const char **dataset) {
     *dataset = nullptr;
     if (fluid == nullptr)
         return false;
-    const char* separator = std::strstr(fluid, "::");
-    const char* end = separator != nullptr ? separator : fluid + std::strlen(fluid);
+    const char *separator = std::strstr(fluid, "::");
+    const char *end = separator != nullptr ? separator : fluid + std::strlen(fluid);
     char folded[32];
     if (!foldFluid(fluid, end, folded, sizeof folded))
         return false;
@@ -138,7 +166,7 @@ bool parseFluid(const char* fluid, const char** dataset) {
         return false;
     if (separator == nullptr)
         return true;
-    const char* set = separator + 2;
+    const char *set = separator + 2;
     while (isSpace(*set))
         ++set;
     char trimmed[16];
@@ -149,7 +177,7 @@ bool parseFluid(const char* fluid, const char** dataset) {
         trimmed[n] = set[n];
     }
     trimmed[n] = '\0';
-    for (const char* rest = set + n; *rest != '\0'; ++rest)
+    for (const char *rest = set + n; *rest != '\0'; ++rest)
         if (!isSpace(*rest))
             return false;
     if (equalIgnoringCase(trimmed, "original"))
@@ -167,19 +195,19 @@ struct State {
     int status;
 };
 
-State stateOf(RefrigerantInterface& engine, const char* name1, double value1, const char* name2, double value2) {
+State stateOf(RefrigerantInterface &engine, const char *name1, double value1, const char *name2, double value2) {
     State r{};
     r.status = 0;
-    vuvStateWith(&engine, name1, &value1, name2, &value2, &r.p, &r.x, &r.T, &r.Ts, &r.v, &r.h, &r.s, &r.Cp, &r.mu, &r.lambda,
-             &r.CpCv, &r.n_is, &r.c, &r.dTglide, &r.status);
+    vuvStateWith(&engine, name1, &value1, name2, &value2, &r.p, &r.x, &r.T, &r.Ts, &r.v, &r.h, &r.s, &r.Cp, &r.mu,
+                 &r.lambda, &r.CpCv, &r.n_is, &r.c, &r.dTglide, &r.status);
     return r;
 }
 
 bool answered(int status) { return status == 0 || status == 501; }
 
 struct Reference {
-    const char* name;
-    const char* stateName; // the defining saturated-liquid state: this input with x = 0
+    const char *name;
+    const char *stateName; // the defining saturated-liquid state: this input with x = 0
     double value;
     double h, s; // h [J/kg] and s [J/(kg K)] there
 };
@@ -190,7 +218,7 @@ constexpr Reference kReferences[] = {
     {"NBP", "p", 101325.0, 0.0, 0.0},
 };
 
-double constant(const RefrigerantInterface& r, Out out) {
+double constant(const RefrigerantInterface &r, Out out) {
     switch (out) {
     case Out::Tcrit:
         return r.Tc();
@@ -229,7 +257,7 @@ double stateInput(Out key, double value, double dh, double ds, double M) {
     }
 }
 
-double output(const RefrigerantInterface& engine, Out out, const State& r, double dh, double ds, double M) {
+double output(const RefrigerantInterface &engine, Out out, const State &r, double dh, double ds, double M) {
     switch (out) {
     case Out::T:
         return r.T;
@@ -292,23 +320,23 @@ double output(const RefrigerantInterface& engine, Out out, const State& r, doubl
 }
 
 // Everything after the fluid: the keys, the reference, the state and the output, on one instance.
-void propsOn(RefrigerantInterface& engine, const Key* out, const char* name1, const double* value1, const char* name2,
-             const double* value2, const char* reference, double* result, int* status) {
+void propsOn(RefrigerantInterface &engine, const Key *out, const char *name1, const double *value1, const char *name2,
+             const double *value2, const char *reference, double *result, int *status) {
     if (out->where == Where::constant) {
         *result = constant(engine, out->out);
         *status = 0;
         return;
     }
-    const Key* k1 = findKey(name1);
-    const Key* k2 = findKey(name2);
+    const Key *k1 = findKey(name1);
+    const Key *k2 = findKey(name2);
     if (k1 == nullptr || k2 == nullptr || k1->state == nullptr || k2->state == nullptr ||
         std::strcmp(k1->state, k2->state) == 0) {
         *status = VUV_PROPS_EKEY;
         return;
     }
-    const Reference* chosen = nullptr;
+    const Reference *chosen = nullptr;
     if (reference != nullptr && *reference != '\0') {
-        for (const Reference& candidate : kReferences)
+        for (const Reference &candidate : kReferences)
             if (equalIgnoringCase(reference, candidate.name))
                 chosen = &candidate;
         if (chosen == nullptr) {
@@ -352,16 +380,16 @@ void propsOn(RefrigerantInterface& engine, const Key* out, const char* name1, co
 
 extern "C" {
 
-VUV_EXPORT void vuvPropsSI(const char* key, const char* name1, const double* value1, const char* name2,
-                           const double* value2, const char* fluid, const char* reference, double* result,
-                           int* status) {
+VUV_EXPORT void vuvPropsSI(const char *key, const char *name1, const double *value1, const char *name2,
+                           const double *value2, const char *fluid, const char *reference, double *result,
+                           int *status) {
     *result = std::numeric_limits<double>::quiet_NaN();
-    const Key* out = findKey(key);
+    const Key *out = findKey(key);
     if (out == nullptr) {
         *status = VUV_PROPS_EKEY;
         return;
     }
-    const char* dataset = nullptr;
+    const char *dataset = nullptr;
     if (!parseFluid(fluid, &dataset)) {
         *status = VUV_PROPS_EFLUID;
         return;

@@ -466,10 +466,11 @@ def PhaseSI(name1, value1, name2, value2, fluid="R1233zd(E)", dataset=None):
 
 def _key_table():
     width = max(len(", ".join(k.aliases)) for k in KEYS)
+    units = max(len(k.unit) for k in KEYS) + 2
     lines = []
     for k in KEYS:
         role = "in/out" if k.state is not None else ("const" if k.where == "constant" else "out")
-        lines.append("    %-*s  %-9s %-6s %s" % (width, ", ".join(k.aliases), "[%s]" % k.unit, role, k.meaning))
+        lines.append("    %-*s  %-*s %-6s %s" % (width, ", ".join(k.aliases), units, "[%s]" % k.unit, role, k.meaning))
     return "\n".join(lines)
 
 
@@ -507,6 +508,6 @@ H and S inputs), computed from the library's own saturated-liquid h and s at tha
 
 Errors: for numbers, a state the tables cannot give (outside them, no unique state, no state with those
 inputs) or an output without a value there raises ValueError naming the inputs and the status meaning. For
-arrays those states are NaN and one RuntimeWarning per call says how many and why; vuvo.errstate chooses
-"ignore", "warn" or "raise" where the module has it. Unknown keys or fluids always raise ValueError.
+arrays those states are NaN and one RuntimeWarning per call says how many and why (the warnings module turns
+it off or into an error as usual). Unknown keys, fluids and references always raise ValueError.
 """ % (_key_table(), GAS_CONSTANT)
