@@ -402,6 +402,30 @@ class ArrayTest(unittest.TestCase):
                     expected = float("nan")
                 self.assertTrue(same(got[(k,) + i], expected), (key, i))
 
+    def test_errstate_modes(self):
+        if np is None:
+            return self.assertRaises(ValueError, vuvo.PropsSI, "H", "P", 1e7, "T", 300.0)
+        p = np.array([1e5, 1e7])
+        for mode, warned in (("warn", 1), ("ignore", 0), ("nan", 0)):
+            with self.subTest(mode=mode), warnings.catch_warnings(record=True) as caught:
+                warnings.simplefilter("always")
+                with vuvo.errstate(out_of_range=mode):
+                    h = vuvo.PropsSI("H", "P", p, "T", 300.0)
+                self.assertEqual(len(caught), warned)
+                self.assertTrue(np.isnan(h[1]))
+                self.assertEqual(h[0], vuvo.PropsSI("H", "P", 1e5, "T", 300.0))
+        with vuvo.errstate(out_of_range="raise"), self.assertRaises(vuvo.OutOfRangeError) as raised:
+            vuvo.PropsSI("H", "P", p, "T", 300.0)
+        self.assertIn("1 of 2 states: pressure outside the tables (status 302)", str(raised.exception))
+        with vuvo.errstate(out_of_range="ignore"), self.assertRaises(ValueError):
+            vuvo.PropsSI("H", "P", 1e7, "T", 300.0)  # a number without a state is always an error
+        with warnings.catch_warnings(record=True) as caught:  # the surface tension of states without one
+            warnings.simplefilter("always")
+            sigma = vuvo.PropsSI("I", "P", np.array([1e5, 1e7, 1e5]), "Q", np.array([0.5, 0.5, 2.0]))
+        self.assertEqual(len(caught), 1)
+        self.assertEqual(sigma[0], vuvo.sigma_px(1e5, 0.5))
+        self.assertTrue(np.isnan(sigma[1:]).all())
+
     def test_zero_dimensional_arrays_are_numbers(self):
         if np is None:
             return self.assertIsInstance(vuvo.PropsSI("H", "P", 2e5, "T", 330.0), float)

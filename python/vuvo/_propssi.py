@@ -246,8 +246,9 @@ def _value(key, r, ctx):
         return (r.Cp * r.mu) / r["lambda"]
     if name == "ISENTROPIC_EXPANSION_COEFFICIENT":
         return (r.c * r.c) / (r.p * r.v)
-    if name == "I":
-        return _vuvo._evaluate(_vuvo._BY_NAME["sigma_px"], ctx.handle, (r.p, r.x))
+    if name == "I":  # at answered states inside the tables; the others become NaN after
+        with _vuvo.errstate(out_of_range="ignore"):
+            return _vuvo._evaluate(_vuvo._BY_NAME["sigma_px"], ctx.handle, (r.p, r.x))
     if name == "Z":
         return (r.p * r.v) * ctx.M / (GAS_CONSTANT * r.T)
     if name == "Ts":
@@ -313,10 +314,10 @@ def _q_outside(value):
 
 
 def _errstate_mode():
-    """"ignore", "warn" (default) or "raise" for states without a value in an array call."""
-    getter = getattr(_vuvo, "_out_of_range_mode", None)
-    mode = getter() if getter is not None else "warn"
-    return "warn" if mode == "nan" else mode
+    """What an array call does with its states without a value, after vuvo.errstate: "warn" (the default) or
+    "raise"; "ignore" and "nan" leave the NaN without a word."""
+    mode = _vuvo._errstate.mode()
+    return "ignore" if mode == "nan" else mode
 
 
 def PropsSI(output, name1=None, value1=None, name2=None, value2=None, fluid="R1233zd(E)", dataset=None,
@@ -430,7 +431,7 @@ def _report(call, n, reasons, stacklevel):
     text = "%s: %s; those values are NaN" % (
         call(), "; ".join("%d of %d states: %s" % (count, n, why) for why, count in sorted(reasons.items())))
     if mode == "raise":
-        raise ValueError(text)
+        raise _vuvo.OutOfRangeError(text)
     warnings.warn(text, RuntimeWarning, stacklevel=stacklevel)
 
 
@@ -508,6 +509,7 @@ H and S inputs), computed from the library's own saturated-liquid h and s at tha
 
 Errors: for numbers, a state the tables cannot give (outside them, no unique state, no state with those
 inputs) or an output without a value there raises ValueError naming the inputs and the status meaning. For
-arrays those states are NaN and one RuntimeWarning per call says how many and why (the warnings module turns
-it off or into an error as usual). Unknown keys, fluids and references always raise ValueError.
+arrays those states are NaN and one RuntimeWarning per call says how many and why; under
+vuvo.errstate(out_of_range="raise") that is a vuvo.OutOfRangeError, under "ignore" or "nan" nothing is said.
+Unknown keys, fluids and references always raise ValueError.
 """ % (_key_table(), GAS_CONSTANT)
