@@ -164,6 +164,10 @@ template <class F> class Search {
     // bisection over the columns' values at p, x from the cell's line, one correction through the lookup.
     // From column c0 (its west edge x0 >= lo) to the east end of the row.
     int solveXBilinear(int q, double p, double y, double tol, int c0, double x0, double& x, double& excess) const;
+    // The same in the other modes along the whole row: the cell where the row's line crosses y (from the
+    // table values at p) is where the lookup's curve crosses it, or next to it; the lookup closes it.
+    // notFlat: the caller has ruled out a flat dome, so T and dTsh may take this road too.
+    int solveXGuided(int q, double p, double y, double tol, double& x, double& excess, bool notFlat = false) const;
     RowEval at(double p) const;
     // The same in bilinear mode at the pressure of table row r from the row's values alone: the lookup's
     // own values to rounding. A scan sample.
@@ -350,6 +354,77 @@ int Search<F>::solveXBilinear(int q, double p, double y, double tol, int c0, dou
     return solveX(q, p, y, tol, x0, F::XUGEN, x, excess);
 }
 
+template <class F>
+int Search<F>::solveXGuided(int q, double p, double y, double tol, double& x, double& excess, bool notFlat) const {
+    const double ftol = kAim * tol, xtol = kInner * tol;
+    const int row = locateGenRow<F>(p);
+    const float* south = &F::GEN[row * F::NXGEN * F::NGENCOL];
+    const float* north = south + F::NXGEN * F::NGENCOL;
+    const double p0 = south[0], p1 = north[0];
+    const double fp = (p - p0) / (p1 - p0), gp = 1.0 - fp;
+    const int k = q == qH ? 5 : q == qS ? 6 : q == qV ? 4 : 2;
+    auto column = [&](int c) {
+        const float *a = south + c * F::NGENCOL, *b = north + c * F::NGENCOL;
+        double va = a[k], vb = b[k];
+        if (q == qDTsh) {
+            va -= a[3];
+            vb -= b[3];
+        }
+        return va * gp + vb * fp;
+    };
+    // Far outside the row's range by its line: outside by the lookup too (the curves stay within a few
+    // per cent of the line at the row's ends).
+    const double margin = 1e-2 * std::fabs(y) + 1e3 * tol;
+    const double l0 = column(0), l1 = column(F::NXGEN - 1);
+    if (y < l0 - margin || y > l1 + margin) {
+        excess = y < l0 ? l0 - y : y - l1;
+        return y < l0 ? below : above;
+    }
+    int lo = 0, hi = F::NXGEN - 1;
+    while (hi - lo > 1) {
+        const int m = (lo + hi) / 2;
+        if (column(m) <= y)
+            lo = m;
+        else
+            hi = m;
+    }
+    auto edge = [](int c) { return c == 0 ? F::XLGEN : (c == F::NXGEN - 1 ? F::XUGEN : columnEdge(c)); };
+    auto f = [&](double xi) { return value(q, p, xi) - y; };
+    // (T and dTsh are flat in the dome: the generic search tells a flat row from a crossing)
+    if (notFlat || (q != qT && q != qDTsh)) {
+        int c = lo;
+        double fa = f(edge(c)), fb = f(edge(c + 1));
+        for (int step = 0; step < 3 && !(fa <= 0.0 && fb >= 0.0); ++step) {
+            if (fa > 0.0 && c > 0) {
+                --c;
+                fb = fa;
+                fa = f(edge(c));
+            } else if (fb < 0.0 && c + 1 < F::NXGEN - 1) {
+                ++c;
+                fa = fb;
+                fb = f(edge(c + 1));
+            } else {
+                break;
+            }
+        }
+        if (fa <= 0.0 && fb >= 0.0) {
+            if (fa >= -xtol) {
+                x = edge(c);
+            } else if (fb <= xtol) {
+                x = edge(c + 1);
+            } else {
+                double fx = 0.0;
+                x = brent(f, edge(c), fa, edge(c + 1), fb, xtol, fx);
+                if (!(std::fabs(fx) <= ftol))
+                    return solveX(q, p, y, tol, F::XLGEN, F::XUGEN, x, excess);
+            }
+            excess = 0.0;
+            return found;
+        }
+    }
+    return solveX(q, p, y, tol, F::XLGEN, F::XUGEN, x, excess);
+}
+
 template <class F> typename Search<F>::RowEval Search<F>::at(double p) const {
     RowEval e{p, unsolved, 0.0, 0.0, 0.0, true};
     if (!(p >= F::PLGEN && p <= F::PUGEN))
@@ -360,6 +435,8 @@ template <class F> typename Search<F>::RowEval Search<F>::at(double p) const {
     constexpr bool regularColumns = F::NX_SUB_EXTEND == 0 && F::XUGEN_EXTEND == F::XUGEN;
     if (regularColumns && Use_bilinear && qa_ != qX)
         e.kind = solveXBilinear(qa_, p, ya_, tola_, 0, F::XLGEN, e.x, e.d);
+    else if (regularColumns && qa_ != qX)
+        e.kind = solveXGuided(qa_, p, ya_, tola_, e.x, e.d);
     else
         e.kind = solveX(qa_, p, ya_, tola_, F::XLGEN, F::XUGEN, e.x, e.d);
     if (e.kind == found)
@@ -460,9 +537,24 @@ void Search<F>::fixedPressure(double p, int q, double y, GenRefPropertiesAll& re
     }
     double excess = 0.0;
     constexpr bool regularColumns = F::NX_SUB_EXTEND == 0 && F::XUGEN_EXTEND == F::XUGEN;
-    const int kind = regularColumns && Use_bilinear && q != qX && hi == F::XUGEN
-                         ? solveXBilinear(q, p, y, toleranceOf(q, y), c0, lo, x, excess)
-                         : solveX(q, p, y, toleranceOf(q, y), lo, hi, x, excess);
+    int kind = 0;
+    if (regularColumns && Use_bilinear && q != qX && hi == F::XUGEN) {
+        kind = solveXBilinear(q, p, y, toleranceOf(q, y), c0, lo, x, excess);
+    } else if (regularColumns && q != qX) {
+        const double tol = toleranceOf(q, y);
+        const bool dome = (q == qT || q == qDTsh) && lo < 0.0 && hi > 1.0;
+        if (dome && std::fabs(value(q, p, 0.0) - y) <= tol && std::fabs(value(q, p, 1.0) - y) <= tol) {
+            kind = flat; // every x from 0 to 1 fits
+            x = 0.0;
+        } else {
+            // along the whole row; a crossing west of the valid range has none inside it (monotone rows)
+            kind = solveXGuided(q, p, y, tol, x, excess, q == qT || q == qDTsh);
+            if (kind == found && (x < lo || x > hi))
+                kind = x < lo ? below : above;
+        }
+    } else {
+        kind = solveX(q, p, y, toleranceOf(q, y), lo, hi, x, excess);
+    }
     if (kind == below || kind == above || kind == unsolved) {
         fillUnsolved(record);
         status = kind == unsolved ? NonConvergence::maximumIterations : outRange::outUpper::xout;
