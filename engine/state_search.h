@@ -173,7 +173,7 @@ template <class F> class Search {
     // own values to rounding. A scan sample.
     RowEval atRow(int r) const;
     // p from the saturation temperature Ts; false when Ts lies outside the tables' saturation line.
-    bool pressureOfTs(double Ts, double& p) const;
+    bool pressureOfTs(double Ts, double& p, double xAt) const;
 
     void fixedPressure(double p, int q, double y, GenRefPropertiesAll& record, int& status);
     void alongRows(GenRefPropertiesAll& record, int& status);
@@ -478,10 +478,10 @@ template <class F> typename Search<F>::RowEval Search<F>::atRow(int r) const {
     return e;
 }
 
-template <class F> bool Search<F>::pressureOfTs(double Ts, double& p) const {
+template <class F> bool Search<F>::pressureOfTs(double Ts, double& p, double xAt) const {
     // The ends at the answer's aim, the pressure to nearly full precision: T and dTsh inherit its error.
     const double tol = kAim * toleranceOf(qTs, Ts), ptol = kInner * toleranceOf(qTs, Ts);
-    const double flo = value(qTs, F::PLGEN, 0.5) - Ts, fhi = value(qTs, F::PUGEN, 0.5) - Ts;
+    const double flo = value(qTs, F::PLGEN, xAt) - Ts, fhi = value(qTs, F::PUGEN, xAt) - Ts;
     if (!(flo <= tol && fhi >= -tol))
         return false;
     if (flo >= -ptol) {
@@ -493,7 +493,7 @@ template <class F> bool Search<F>::pressureOfTs(double Ts, double& p) const {
         return true;
     }
     double fbest = 0.0;
-    p = brent([&](double pi) { return value(qTs, pi, 0.5) - Ts; }, F::PLGEN, flo, F::PUGEN, fhi, ptol, fbest);
+    p = brent([&](double pi) { return value(qTs, pi, xAt) - Ts; }, F::PLGEN, flo, F::PUGEN, fhi, ptol, fbest);
     return std::fabs(fbest) <= tol;
 }
 
@@ -883,11 +883,22 @@ void Search<F>::solve(int q1, double y1, int q2, double y2, GenRefPropertiesAll&
             } else { // (T, dTsh): the row of Ts = T - dTsh, x from the superheat (flat only when it is 0)
                 Ts = y1 - y2;
             }
-            if (!pressureOfTs(Ts, p)) {
-                fillUnsolved(record);
-                status = outRange::outUpper::Tsout;
-                return;
+            // Ts depends on x only where the interpolation blends the dome apart from the single-phase
+            // cells (the accurate mode): solve the row again at the state's x until its Ts comes back.
+            double xAt = 0.5;
+            for (int pass = 0; pass < 4; ++pass) {
+                if (!pressureOfTs(Ts, p, xAt)) {
+                    fillUnsolved(record);
+                    status = outRange::outUpper::Tsout;
+                    return;
+                }
+                fixedPressure(p, q, y, record, status);
+                if (!std::isfinite(record.x) ||
+                    std::fabs(value(qTs, p, record.x) - Ts) <= kAim * toleranceOf(qTs, Ts))
+                    return;
+                xAt = record.x;
             }
+            return;
         }
         fixedPressure(p, q, y, record, status);
         return;

@@ -147,13 +147,29 @@ struct Count {
 struct Combo {
     const char* dataset;
     bool bilinear;
+    bool accurate; // with bilinear false: the accurate interpolation instead of bicubic
 };
+
+// The interpolation of a combination for a scope.
+class InterpolationScope {
+  public:
+    explicit InterpolationScope(const Combo& c) : mode_(c.bilinear), accurate_(Use_accurate) { Use_accurate = c.accurate; }
+    ~InterpolationScope() { Use_accurate = accurate_; }
+    InterpolationScope(const InterpolationScope&) = delete;
+    InterpolationScope& operator=(const InterpolationScope&) = delete;
+
+  private:
+    ModeScope mode_;
+    bool accurate_;
+};
+
+const char* modeName(const Combo& c) { return c.bilinear ? "bilinear" : (c.accurate ? "accurate" : "bicubic"); }
 
 class StateCoverage : public ::testing::TestWithParam<Combo> {};
 
 TEST_P(StateCoverage, EveryPairAnswersEveryValidState) {
     const Combo combo = GetParam();
-    ModeScope mode(combo.bilinear);
+    InterpolationScope mode(combo);
     RefrigerantInterface* r = createRefrigerantDataset(combo.dataset);
     ASSERT_NE(r, nullptr);
     constexpr int kPerRegion = 150;
@@ -210,7 +226,7 @@ TEST_P(StateCoverage, EveryPairAnswersEveryValidState) {
             table += "\n";
         }
     std::printf("%s %s: answered+several/missed/false per region (%s, %s, %s, %s, %s), %d states each\n%s", combo.dataset,
-                combo.bilinear ? "bilinear" : "bicubic", kRegionNames[0], kRegionNames[1], kRegionNames[2],
+                modeName(combo), kRegionNames[0], kRegionNames[1], kRegionNames[2],
                 kRegionNames[3], kRegionNames[4], kPerRegion, table.c_str());
     EXPECT_EQ(totalMissed, 0);
     EXPECT_EQ(totalFalse, 0);
@@ -218,10 +234,12 @@ TEST_P(StateCoverage, EveryPairAnswersEveryValidState) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DataSetsAndModes, StateCoverage,
-                         ::testing::Values(Combo{"original", true}, Combo{"original", false}, Combo{"current", true},
-                                           Combo{"current", false}),
+                         ::testing::Values(Combo{"original", true, false}, Combo{"original", false, false},
+                                           Combo{"original", false, true}, Combo{"current", true, false},
+                                           Combo{"current", false, false}, Combo{"current", false, true}),
                          [](const ::testing::TestParamInfo<Combo>& p) {
-                             return std::string(p.param.dataset) + (p.param.bilinear ? "Bilinear" : "Bicubic");
+                             const char* mode = p.param.bilinear ? "Bilinear" : (p.param.accurate ? "Accurate" : "Bicubic");
+                             return std::string(p.param.dataset) + mode;
                          });
 
 // States outside the tables, and requests that fix no state, get a failure status and no state.
