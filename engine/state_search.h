@@ -105,6 +105,50 @@ template <class Fn> double brent(Fn f, double a, double fa, double b, double fb,
     return b;
 }
 
+// The columns of the saturation lines x = 0 and x = 1.
+template <class F> constexpr int kLiquidLine = static_cast<int>(-F::XLGEN * F::XINCGEN_RE + 0.5);
+template <class F> constexpr int kVapourLine = kLiquidLine<F> + static_cast<int>(F::XINCGEN_RE + 0.5);
+
+// The column c with column(c) <= y < column(c + 1), given column(lo) <= y <= column(hi) for a
+// non-decreasing column(): interpolation search, with a bisection after any step that fails to halve the
+// bracket. Smooth rows take two or three probes where bisection takes eight: at random states every probe
+// is a cache miss.
+template <class Column>
+int crossingColumn(Column column, double y, int lo, double vlo, int hi, double vhi, int knotA, int knotB) {
+    // The rows bend hardest at the saturation lines (T is flat between them, v and s change slope): split
+    // there first, so that the search runs on one smooth piece.
+    for (int knot : {knotA, knotB})
+        if (lo < knot && knot < hi) {
+            const double vk = column(knot);
+            if (vk <= y) {
+                lo = knot;
+                vlo = vk;
+            } else {
+                hi = knot;
+                vhi = vk;
+            }
+        }
+    bool bisect = false;
+    while (hi - lo > 1) {
+        const int width = hi - lo;
+        int m = (lo + hi) / 2;
+        if (!bisect && vhi > vlo) {
+            m = lo + static_cast<int>((y - vlo) / (vhi - vlo) * width);
+            m = m <= lo ? lo + 1 : (m >= hi ? hi - 1 : m);
+        }
+        const double vm = column(m);
+        if (vm <= y) {
+            lo = m;
+            vlo = vm;
+        } else {
+            hi = m;
+            vhi = vm;
+        }
+        bisect = !bisect && 2 * (hi - lo) > width;
+    }
+    return lo;
+}
+
 template <class F> class Search {
   public:
     using R = Refrigerant<F>;
@@ -329,13 +373,7 @@ int Search<F>::solveXBilinear(int q, double p, double y, double tol, int c0, dou
         x = F::XUGEN;
         return found;
     }
-    while (hi - lo > 1) {
-        const int m = (lo + hi) / 2;
-        if (column(m) <= y)
-            lo = m;
-        else
-            hi = m;
-    }
+    lo = crossingColumn(column, y, lo, std::fmin(vlo, column(lo)), hi, vhi, kLiquidLine<F>, kVapourLine<F>);
     const double va = column(lo), vb = column(lo + 1);
     double fx = vb != va ? (y - va) / (vb - va) : 0.0;
     fx = limit(fx, 0.0, 1.0);
@@ -381,13 +419,7 @@ int Search<F>::solveXGuided(int q, double p, double y, double tol, double& x, do
         return y < l0 ? below : above;
     }
     int lo = 0, hi = F::NXGEN - 1;
-    while (hi - lo > 1) {
-        const int m = (lo + hi) / 2;
-        if (column(m) <= y)
-            lo = m;
-        else
-            hi = m;
-    }
+    lo = crossingColumn(column, y, lo, l0, hi, l1, kLiquidLine<F>, kVapourLine<F>);
     auto edge = [](int c) { return c == 0 ? F::XLGEN : (c == F::NXGEN - 1 ? F::XUGEN : columnEdge(c)); };
     auto f = [&](double xi) { return value(q, p, xi) - y; };
     // (T and dTsh are flat in the dome: the generic search tells a flat row from a crossing)
@@ -462,14 +494,8 @@ template <class F> typename Search<F>::RowEval Search<F>::atRow(int r) const {
         e.d = ya_ < v0 ? v0 - ya_ : ya_ - v1;
         return e;
     }
-    int lo = 0, hi = F::NXGEN - 1;
-    while (hi - lo > 1) {
-        const int m = (lo + hi) / 2;
-        if (at(qa_, m) <= ya_)
-            lo = m;
-        else
-            hi = m;
-    }
+    const int lo = crossingColumn([&](int c) { return at(qa_, c); }, ya_, 0, v0, F::NXGEN - 1, v1, kLiquidLine<F>,
+                                  kVapourLine<F>);
     const double va = at(qa_, lo), vb = at(qa_, lo + 1);
     const double fx = limit(vb != va ? (ya_ - va) / (vb - va) : 0.0, 0.0, 1.0);
     e.kind = found;
