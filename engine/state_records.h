@@ -34,7 +34,6 @@ void Refrigerant<Fluid>::fillStateRecord(double p, double x, GenRefPropertiesAll
     record->n_is = values.n_is;
     record->c = values.c;
     record->dTglide = values.dTglide;
-    status = state_detail::physicalStatus(*record, status);
 }
 
 template <class Fluid>
@@ -43,7 +42,6 @@ void Refrigerant<Fluid>::fillSatStateRecord(double p, double x, SatRefProperties
     this->computeSatValues_px(p, x, record, lookupStatus);
     status = iteration::GetErrorCode(status, lookupStatus);
     state_detail::flagUnsolved(pxProperties{p, x}, status);
-    status = state_detail::physicalStatus(*record, status);
 }
 
 // ---- pairs with a given pressure ----
@@ -59,7 +57,6 @@ void Refrigerant<Fluid>::computeGenValues_ph(double p, double h, GenRefPropertie
                values.Cp, values.mu, values.lambda, values.CpCv, values.n_is, values.c, values.dTglide};
     status = state_detail::trustedRecordStatus<Fluid>(*this, status, p, x,
                                                       state_detail::reachedIn(state_detail::enthalpy(h, 1e-6), values.h));
-    status = state_detail::physicalStatus(*record, status);
 }
 
 template <class Fluid>
@@ -69,7 +66,6 @@ void Refrigerant<Fluid>::computeSatValues_ph(double p, double h, SatRefPropertie
     this->computeSatValues_px(pSat, x, record, status);
     state_detail::flagUnsolved(pxProperties{pSat, x}, status);
     status = state_detail::trustedStatus<Fluid>(*this, status, p, x, state_detail::enthalpy(h, 1e-6));
-    status = state_detail::physicalStatus(*record, status);
 }
 
 template <class Fluid>

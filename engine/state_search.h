@@ -541,7 +541,6 @@ void Search<F>::finish(double p, double x, int solverStatus, GenRefPropertiesAll
     if (!back && (status == 0 || status == ErrorFlagNum::NoDefinition::twoPhaseNoDefinition ||
                   (status >= 401 && status <= 405)))
         status = ErrorFlagNum::NonConvergence::maximumIterations;
-    status = state_detail::physicalStatus(record, status);
 }
 
 namespace {

@@ -1,12 +1,13 @@
 #pragma once
 // The promise behind status 0 and 501 of a solver or state record: the state lies inside the tables
 // (PLGEN <= p <= PUGEN, x inside the valid range of its row), it gives back both inputs to the tolerance
-// of the search that found it, and a record's fields are finite and physical. The searches clamp and
-// extrapolate freely, so these facts are checked once on the answer, outside the hot loops. A state that
-// breaks the promise keeps its values and gets the code that says why:
+// of the search that found it. A record's fields are then interpolations inside the valid range of physical
+// table values, finite and physical without a check of their own (tests/status judges them). The searches
+// clamp and extrapolate freely, so these facts are checked once on the answer, outside the hot loops. A state
+// that breaks the promise keeps its values and gets the code that says why:
 //   304  a given saturation temperature outside Ts(PLGEN) ... Ts(PUGEN);
 //   302  the pressure outside the tables;
-//   407  the state does not give back the inputs (or a field is unphysical inside the tables);
+//   407  the state does not give back the inputs;
 //   303  the quality outside the valid range of its pressure.
 // Codes other than 0 and 501 are the search's own verdict and stay.
 #include <cmath>
@@ -203,28 +204,6 @@ template <class R, class F> class SolverVerdict {
     Target a_, b_;
     double givenTs_;
 };
-
-inline bool positive(double v) { return v > 0.0 && std::isfinite(v); }
-
-inline bool physical(const GenRefPropertiesAll &r) {
-    return std::isfinite(r.p) && std::isfinite(r.x) && positive(r.T) && positive(r.Ts) && positive(r.v) &&
-           std::isfinite(r.h) && std::isfinite(r.s) && positive(r.Cp) && positive(r.mu) && positive(r.lambda) &&
-           std::isfinite(r.CpCv) && std::isfinite(r.n_is) && positive(r.c) && std::isfinite(r.dTglide);
-}
-
-inline bool physical(const SatRefProperties &r) {
-    return positive(r.vsl) && positive(r.vsv) && std::isfinite(r.hsl) && std::isfinite(r.hsv) && std::isfinite(r.ssl) &&
-           std::isfinite(r.ssv) && positive(r.Cpsl) && positive(r.Cpsv) && positive(r.musl) && positive(r.musv) &&
-           positive(r.lambdasl) && positive(r.lambdasv) && r.sigma >= 0.0 && std::isfinite(r.sigma) &&
-           positive(r.csl) && positive(r.csv);
-}
-
-// A record that passed the state checks may still hold extrapolated, unphysical fields.
-template <class Record> int physicalStatus(const Record &record, int status) {
-    if (status != 0 && status != ErrorFlagNum::NoDefinition::twoPhaseNoDefinition)
-        return status;
-    return physical(record) ? status : ErrorFlagNum::NonConvergence::noSolution;
-}
 
 } // namespace state_detail
 } // namespace RefrigerantProperties
