@@ -204,6 +204,17 @@ std::vector<Printed> printed(const std::string& json, const std::string& valueNa
     return out;
 }
 
+// A number of the text form: "T_px = 363.082464 K" for a scalar, "  T   363.0824548  K" for a field.
+double textValue(const std::string& text, const std::string& label, bool scalar) {
+    const std::string key = scalar ? label + " = " : "  " + label + " ";
+    std::size_t at = scalar ? text.find(key) : text.find("\n" + key);
+    if (!scalar && at == std::string::npos && text.compare(0, key.size(), key) == 0)
+        at = 0;
+    else if (!scalar && at != std::string::npos)
+        ++at;
+    return at == std::string::npos ? std::nan("") : std::strtod(text.c_str() + at + key.size(), nullptr);
+}
+
 std::string number(double v) {
     char text[32];
     std::snprintf(text, sizeof text, "%.17g", v);
@@ -342,6 +353,9 @@ TEST_P(ToolUnits, InchPoundIsThePublishedConversionOfTheSIResult) {
         const std::string siJson = run(tool + o.name + siArgs + " --json --dataset original 2>/dev/null");
         const std::string ipJson = run(tool + o.name + ipArgs + " --json --units ip --dataset original 2>/dev/null");
         const std::vector<Printed> siOut = printed(siJson, valueName), ipOut = printed(ipJson, valueName);
+        // the text form prints the same numbers to ten digits
+        const std::string siText = run(tool + o.name + siArgs + " --dataset original 2>/dev/null");
+        const std::string ipText = run(tool + o.name + ipArgs + " --units ip --dataset original 2>/dev/null");
         ASSERT_FALSE(siOut.empty()) << siJson;
         ASSERT_EQ(siOut.size(), ipOut.size()) << siJson << "\n" << ipJson;
         ++operations;
@@ -367,6 +381,13 @@ TEST_P(ToolUnits, InchPoundIsThePublishedConversionOfTheSIResult) {
             const double expected = reference * u.factor + u.offset;
             EXPECT_NEAR(expected, i.value, 1e-7 * std::fabs(reference * u.factor) + 1e-300)
                 << s.name << " [" << i.unit << "]: SI " << number(reference) << " [" << s.unit << "]";
+            const std::string label = o.outputs.size() == 1 && siOut.size() == 1 ? o.name : s.name;
+            EXPECT_NEAR(s.value, textValue(siText, label, siOut.size() == 1 && o.outputs.size() == 1),
+                        1e-9 * std::fabs(s.value))
+                << siText;
+            EXPECT_NEAR(i.value, textValue(ipText, label, siOut.size() == 1 && o.outputs.size() == 1),
+                        1e-9 * std::fabs(i.value))
+                << ipText;
         }
     }
     destroyRefrigerant(r);
