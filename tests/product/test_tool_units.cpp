@@ -29,8 +29,8 @@ constexpr double kRankine = 5.0 / 9.0;                   // K
 
 // ip = si * factor + offset
 struct Unit {
-    const char* si;
-    const char* ip;
+    std::string si;
+    std::string ip;
     double factor;
     double offset;
 };
@@ -90,7 +90,6 @@ std::string quotient(const std::string& top, const std::string& bottom) {
 // their derivatives (dvpdx, dhxdp, ...) and drhodh. A derivative of an absolute temperature is a
 // temperature difference per unit. False for a name the table does not know.
 bool unitOf(const std::string& name, Unit& unit) {
-    static std::vector<std::string> labels; // the labels made here outlive the call
     const auto& q = quantities();
     if (auto it = q.find(name); it != q.end()) {
         unit = *it->second;
@@ -119,10 +118,7 @@ bool unitOf(const std::string& name, Unit& unit) {
     const Unit& per = by == "p" ? kPressure : kEnthalpy;
     if (by != "p" && by != "h")
         return false;
-    labels.push_back(quotient(u.si, per.si));
-    const char* si = labels.back().c_str();
-    labels.push_back(quotient(u.ip, by == "p" ? "psi" : per.ip));
-    unit = {si, labels.back().c_str(), u.factor / per.factor, 0.0};
+    unit = {quotient(u.si, per.si), quotient(u.ip, by == "p" ? "psi" : per.ip), u.factor / per.factor, 0.0};
     return true;
 }
 
