@@ -498,17 +498,19 @@ TEST(Batch, NoStatusCallsAHostileStateValid) {
         for (const char* mode : {"bilinear", "bicubic", "accurate"}) {
             bilinear = std::strcmp(mode, "bilinear") == 0;
             accurate = std::strcmp(mode, "accurate") == 0;
-            for (int slot = 0; slot < kSlotCount; ++slot) {
-                const int op = batch.find(kSlots[slot].name);
-                if (op < 0 || batch.hasStatus(op) != 1 || batch.inputs(op) != 2)
+            // every operation of the batch: the slots' and those after them (the state entry)
+            const ReferenceState reference = referenceState(object, 300000.0, 1.2);
+            for (int op = 0; op < batch.count(); ++op) {
+                if (batch.hasStatus(op) != 1 || batch.inputs(op) != 2)
                     continue;
-                const Arguments sane = saneArguments(referenceState(object, 300000.0, 1.2), slot);
+                const char* name = batch.name(op);
                 const char* q[2] = {batch.inputName(op, 0), batch.inputName(op, 1)};
+                const Arguments sane{quantityOf(reference, q[0]), quantityOf(reference, q[1])};
                 std::vector<double> a, b;
                 for (int k = 0; k < 2; ++k) {
                     // A saturated record at (p, x) is the two phases at p: x chooses nothing in a pure fluid and is
                     // only clamped, so only a NaN x makes its state unknown.
-                    if (k == 1 && saturatedAtPx(kSlots[slot].name)) {
+                    if (k == 1 && saturatedAtPx(name)) {
                         a.push_back(sane.a);
                         b.push_back(nan);
                         continue;
@@ -535,7 +537,7 @@ TEST(Batch, NoStatusCallsAHostileStateValid) {
                                         status.data(), sizeof(int)));
                 for (std::size_t i = 0; i < n; ++i, ++checked)
                     if (status[i] == 0 || status[i] == 501)
-                        lies.push_back(std::string(dataset) + " " + mode + " " + kSlots[slot].name + "(" +
+                        lies.push_back(std::string(dataset) + " " + mode + " " + name + "(" +
                                        batchcheck::number(a[i]) + ", " + batchcheck::number(b[i]) + "): status " +
                                        std::to_string(status[i]));
             }
@@ -547,6 +549,7 @@ TEST(Batch, NoStatusCallsAHostileStateValid) {
     std::string shown;
     for (std::size_t i = 0; i < lies.size() && i < 25; ++i)
         shown += "\n  " + lies[i];
+    std::printf("%ld hostile states through every operation with a status\n", checked);
     EXPECT_TRUE(lies.empty()) << lies.size() << " of " << checked << " hostile states called valid:" << shown;
     EXPECT_GT(checked, 2000);
 }
