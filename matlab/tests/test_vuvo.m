@@ -41,7 +41,7 @@ assert(vuvo('pc') == 3572600);
 assert(abs(vuvo('Ts_px', 1e5, 0) - 291.1165) < 2e-3);
 
 % the operations with block loops of their own (32 states a chunk) over 96 states in the shapes implicit
-% expansion makes (a scalar repeated, a column against a row), both modes, both data sets: bit for bit the
+% expansion makes (a scalar repeated, a column against a row), every mode, both data sets: bit for bit the
 % same states given element by element as full arrays, and those the call at each of a few elements
 block_ops = {'T_px', 'Ts_px', 'v_px', 'rho_px', 'h_px', 's_px', 'Cp_px', 'mu_px', 'lambda_px', 'CpCv_px', ...
              'n_is_px', 'c_px', 'T_ph', 'Ts_ph', 'rho_ph', 's_ph', 'Cp_ph', 'mu_ph', 'lambda_ph', 'CpCv_ph', ...
@@ -52,8 +52,8 @@ Pc(41) = NaN;  Pc(54) = 1000;                                    % a hostile sta
 same_bits = @(a, b) isequal(typecast(double(a(:)), 'uint64'), typecast(double(b(:)), 'uint64'));
 for dataset = {'original', 'current'}
   vuvo('dataset', dataset{1});
-  for bicubic = [false true]
-    vuvo('bicubic', bicubic);
+  for mode = {'bilinear', 'bicubic', 'accurate'}
+    vuvo('interpolation', mode{1});
     for k = 1:numel(block_ops)
       name = block_ops{k};
       Q = Xc;
@@ -66,7 +66,7 @@ for dataset = {'original', 'current'}
         A = shapes{c, 1} + 0 * shapes{c, 2};   % the same states, element by element
         B = shapes{c, 2} + 0 * shapes{c, 1};
         full = vuvo(name, A, B);
-        where = sprintf('%s %s bicubic=%d shape %d', dataset{1}, name, bicubic, c);
+        where = sprintf('%s %s %s shape %d', dataset{1}, name, mode{1}, c);
         if isstruct(got)
           for f = fieldnames(got)'
             assert(isequal(size(got.(f{1})), shapes{c, 3}), '%s: size of %s', where, f{1});
@@ -89,7 +89,7 @@ for dataset = {'original', 'current'}
     end
   end
 end
-vuvo('bicubic', false);
+vuvo('interpolation', 'bilinear');
 vuvo('dataset', 'original');
 
 % records and solvers: one array per field plus int32 status

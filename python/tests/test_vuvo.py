@@ -442,8 +442,8 @@ def _bits(values):
 
 @needs_numpy
 class LayoutTest(unittest.TestCase):
-    """The block-loop operations over 96 states (three full chunks) in the layouts numpy hands over, in both
-    modes and on both data sets, bit for bit against one call per state."""
+    """The block-loop operations over 96 states (three full chunks) in the layouts numpy hands over, in every
+    mode and on both data sets, bit for bit against one call per state."""
 
     def states(self):
         rng = np.random.default_rng(24)
@@ -487,15 +487,15 @@ class LayoutTest(unittest.TestCase):
         try:
             for dataset in ("original", "current"):
                 instance = vuvo.Refrigerant(dataset)
-                for bicubic in (False, True):
-                    vuvo.set_bicubic(bicubic)
+                for mode in ("bilinear", "bicubic", "accurate"):
+                    vuvo.set_interpolation(mode)
                     for name in BLOCK_LOOP_OPERATIONS:
                         second = h if name.endswith("_ph") else x
                         for what, a, b in self.layouts(p, second):
                             self.assertSameAsOneCallPerState(getattr(instance, name), a, b, "%s %s %s %s" % (
-                                dataset, "bicubic" if bicubic else "bilinear", name, what))
+                                dataset, mode, name, what))
         finally:
-            vuvo.set_bicubic(False)
+            vuvo.set_interpolation("bilinear")
 
 
 class DiscoveryTest(unittest.TestCase):
