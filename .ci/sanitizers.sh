@@ -29,7 +29,7 @@ cmake --build "$asan_build" -j"$jobs" >"$asan_build/build.log" || { tail -n 40 "
 ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1 LSAN_OPTIONS="suppressions=$root/.ci/lsan.supp:print_suppressions=0" \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir "$asan_build" --output-on-failure -j"$jobs" --timeout 900 \
-    -E '^(python_module|install_prefix)$' # hosts not built with the sanitizer cannot load its library
+    -E '^(python_module|install_prefix|package_deb)$' # hosts not built with the sanitizer cannot load its library
 asan_done=$(date +%s)
 
 echo "== thread: concurrency tests"
