@@ -492,11 +492,14 @@ static void props_si(int nlhs, mxArray *plhs[], int nargs, const mxArray *args[]
     }
     int scalar = mxGetNumberOfElements(values[0]) == 1 && mxGetNumberOfElements(values[1]) == 1;
     const char *ref = reference[0] != '\0' ? reference : NULL;
+    /* the states without a value, by key and status, for one warning at the end of the call */
+    char report[1024] = "";
+    size_t used = 0;
     for (int k = 0; k < nkeys; ++k) {
         mxArray *out = mxCreateNumericArray(ndims, dims, mxDOUBLE_CLASS, mxREAL);
         double *column = mxGetPr(out);
+        int codes[8], counts[8], distinct = 0;
         size_t failed = 0;
-        int first_status = 0;
         for (size_t i = 0; i < n; ++i) {
             int status = 0;
             vuvPropsSI(keys[k], name1, in[0] + step[0] * (ptrdiff_t)i, name2, in[1] + step[1] * (ptrdiff_t)i, fluid,
@@ -512,22 +515,35 @@ static void props_si(int nlhs, mxArray *plhs[], int nargs, const mxArray *args[]
                                   : status == VUV_PROPS_EREFERENCE ? "unknown reference (ASHRAE, IIR, NBP)"
                                                                    : "no instance",
                                   status);
-            if (failed++ == 0)
-                first_status = status;
+            if (scalar)
+                mexErrMsgIdAndTxt("vuvo:PropsSI", "PropsSI('%s', '%s', %.17g, '%s', %.17g, '%s'): no value: %s "
+                                  "(status %d)", keys[k], name1, in[0][0], name2, in[1][0], fluid,
+                                  props_status_text(status), status);
+            ++failed;
+            int j = 0;
+            while (j < distinct && codes[j] != status)
+                ++j;
+            if (j == distinct && distinct < 8) {
+                codes[distinct] = status;
+                counts[distinct++] = 0;
+            }
+            if (j < distinct)
+                ++counts[j];
         }
-        if (failed > 0 && scalar)
-            mexErrMsgIdAndTxt("vuvo:PropsSI", "PropsSI('%s', '%s', %.17g, '%s', %.17g, '%s'): no value: %s (status %d)",
-                              keys[k], name1, in[0][0], name2, in[1][0], fluid, props_status_text(first_status),
-                              first_status);
-        if (failed > 0)
-            mexWarnMsgIdAndTxt("vuvo:PropsSI", "PropsSI('%s', '%s', ..., '%s', ...): %d of %d states have no value "
-                               "(NaN), the first: %s (status %d)", keys[k], name1, name2, (int)failed, (int)n,
-                               props_status_text(first_status), first_status);
+        for (int j = 0; j < distinct && used + 1 < sizeof report; ++j) {
+            int written = snprintf(report + used, sizeof report - used, "%s%s: %d %s (status %d)",
+                                   used > 0 ? "; " : "", keys[k], counts[j], props_status_text(codes[j]), codes[j]);
+            used = written < 0 ? used : (size_t)written < sizeof report - used ? used + (size_t)written
+                                                                                : sizeof report - 1;
+        }
         if (k < (nlhs > 0 ? nlhs : 1))
             plhs[k] = out;
         else
             mxDestroyArray(out);
     }
+    if (used > 0)
+        mexWarnMsgIdAndTxt("vuvo:PropsSI", "PropsSI('%s', ..., '%s', ...) on %d states: without a value (NaN): %s",
+                           name1, name2, (int)n, report);
     for (int k = 0; k < 2; ++k)
         if (expanded[k] != NULL)
             mxFree(expanded[k]);

@@ -67,7 +67,9 @@ expect_error('vuvo:PropsSI', 'not R1233zd(E)', 'PropsSI', 'H', 'P', 1e5, 'T', 30
 expect_error('vuvo:PropsSI', 'unknown reference', 'PropsSI', 'H', 'P', 1e5, 'T', 300, 'R1233zd(E)', 'reference', 'X');
 expect_error('vuvo:size', 'incompatible', 'PropsSI', 'H', 'P', [1 2 3] * 1e5, 'T', [300 310]);
 w = warning('error', 'vuvo:PropsSI');   % the warning, turned into an error the usual way
-expect_error('vuvo:PropsSI', '1 of 3 states', 'PropsSI', 'H', 'P', [1e5 1e7 2e5], 'T', 300);
+expect_error('vuvo:PropsSI', 'H: 1 pressure outside the tables (status 302)', 'PropsSI', 'H', 'P', [1e5 1e7 2e5], 'T', 300);
+expect_error('vuvo:PropsSI', 'V: 1 pressure outside the tables (status 302); V: 1 no value at this state', ...
+             'PropsSI', {'H', 'V'}, 'P', [1e5 1e7 2e5], 'Q', [0 0.5 0.5]);   % one warning for the whole call
 warning(w);
 w = warning('off', 'vuvo:PropsSI');
 h = vuvo('PropsSI', 'H', 'P', [1e5 1e7 2e5], 'T', 300);
