@@ -373,8 +373,9 @@ class PhaseTest(unittest.TestCase):
                             (("P", 1e5, "T", 320.0), "gas"), (("P", 1e5, "T", 450.0), "supercritical_gas")):
             with self.subTest(args=args):
                 self.assertEqual(vuvo.PhaseSI(*args), phase)
-        with self.assertRaises(ValueError):
+        with self.assertRaises(ValueError) as raised:
             vuvo.PhaseSI("P", 1e7, "T", 300.0)
+        self.assertIn("PhaseSI('P', 10000000.0, 'T', 300.0", str(raised.exception))
 
 
 class ArrayTest(unittest.TestCase):
@@ -457,6 +458,7 @@ class ArrayTest(unittest.TestCase):
             phase = vuvo.PhaseSI("P", np.array([1e5, 1e5, 1e5, 1e7]), "T", np.array([250.0, 320.0, 450.0, 300.0]))
         self.assertEqual(list(phase), ["liquid", "gas", "supercritical_gas", "unknown"])
         self.assertEqual(len(caught), 1)
+        self.assertTrue(str(caught[0].message).startswith("PhaseSI('P', <array of shape (4,)>, 'T'"))
 
 
 class DocumentationTest(unittest.TestCase):

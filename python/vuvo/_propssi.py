@@ -4,7 +4,7 @@ Every state comes from the library's state entry (vuvo.state) and every output i
 record it returns; nothing here solves or interpolates. The C export vuvPropsSI derives the same outputs
 with the same arithmetic, so both give the same bits.
 """
-import math
+import functools
 import sys
 import warnings
 
@@ -141,6 +141,11 @@ def parse_fluid(fluid, dataset=None):
         chosen = dataset.lower()
     return chosen
 
+
+_parse_fluid_cached = functools.lru_cache(maxsize=64)(parse_fluid)  # a pure function of two texts
+
+# The keys whose values need the molar mass.
+_MOLAR = ("DMOLAR", "HMOLAR", "SMOLAR", "UMOLAR", "CPMOLAR", "CVMOLAR", "Z")
 
 # name -> (the defining state as state-entry inputs, h there [J/kg], s there [J/(kg K)]): saturated liquid.
 REFERENCES = {
@@ -281,9 +286,11 @@ def _describe_value(value):
     return repr(value)
 
 
-def _describe_call(outputs, n1, v1, n2, v2, fluid):
-    out = repr(outputs if isinstance(outputs, str) else list(outputs))
-    return "PropsSI(%s, %r, %s, %r, %s, %r)" % (out, n1, _describe_value(v1), n2, _describe_value(v2), fluid)
+def _describe_call(outputs, n1, v1, n2, v2, fluid, caller=None):
+    inputs = "%r, %s, %r, %s, %r" % (n1, _describe_value(v1), n2, _describe_value(v2), fluid)
+    if caller is not None:
+        return "%s(%s)" % (caller, inputs)
+    return "PropsSI(%r, %s)" % (outputs if isinstance(outputs, str) else list(outputs), inputs)
 
 
 def _is_scalar(value):
@@ -325,17 +332,18 @@ def PropsSI(output, name1=None, value1=None, name2=None, value2=None, fluid="R12
     return _props(output, name1, value1, name2, value2, fluid, dataset, reference, 4)
 
 
-def _props(output, name1, value1, name2, value2, fluid, dataset, reference, stacklevel):
+def _props(output, name1, value1, name2, value2, fluid, dataset, reference, stacklevel, caller=None):
     if value1 is None and name2 is None and isinstance(name1, str):
         fluid, name1 = name1, None  # the constants' short form PropsSI("Tcrit", "R1233zd(E)")
-    chosen = parse_fluid(fluid, dataset)
+    chosen = _parse_fluid_cached(fluid, dataset) if isinstance(fluid, str) and (
+        dataset is None or isinstance(dataset, str)) else parse_fluid(fluid, dataset)
     handle = _vuvo._instance_for(chosen) if chosen is not None else _vuvo._default["handle"]
     several = not isinstance(output, str)
     keys = [_key(o, "output") for o in ([output] if not several else output)]
     if several and not keys:
         raise ValueError("no output keys")
     given1, given2 = value1, value2
-    call = lambda: _describe_call(output, name1, given1, name2, given2, fluid)  # noqa: E731
+    call = lambda: _describe_call(output, name1, given1, name2, given2, fluid, caller)  # noqa: E731
 
     if all(k.where == "constant" for k in keys):
         values = [_constant(k, handle) for k in keys]
@@ -350,11 +358,13 @@ def _props(output, name1, value1, name2, value2, fluid, dataset, reference, stac
     ctx = _Context()
     ctx.handle = handle
     ctx.dh, ctx.ds = reference_offsets(reference, handle)
-    ctx.M = _constant(_KEY["M"], handle)
+    molar = any(k.name in _MOLAR for k in keys + [k1, k2])
+    ctx.M = _constant(_KEY["M"], handle) if molar else float("nan")
 
-    if _np is not None:  # a 0-d array is a number, as everywhere in the module
-        value1, value2 = (float(v) if isinstance(v, _np.ndarray) and v.ndim == 0 else v for v in (value1, value2))
     scalar = _is_scalar(value1) and _is_scalar(value2)
+    if not scalar and _np is not None:  # a 0-d array is a number, as everywhere in the module
+        value1, value2 = (float(v) if isinstance(v, _np.ndarray) and v.ndim == 0 else v for v in (value1, value2))
+        scalar = _is_scalar(value1) and _is_scalar(value2)
     if not scalar and _np is None:
         raise TypeError("%s: arrays need numpy (without it, give numbers)" % call())
     if not scalar:
@@ -449,7 +459,7 @@ def PhaseSI(name1, value1, name2, value2, fluid="R1233zd(E)", dataset=None):
     """
     chosen = parse_fluid(fluid, dataset)
     handle = _vuvo._instance_for(chosen) if chosen is not None else _vuvo._default["handle"]
-    x, T = _props(["x", "T"], name1, value1, name2, value2, fluid, dataset, None, 5)
+    x, T = _props(["x", "T"], name1, value1, name2, value2, fluid, dataset, None, 5, "PhaseSI")
     Tc = _constant(_KEY["TCRIT"], handle)
     if _np is not None and isinstance(x, _np.ndarray):
         phase = _np.full(x.shape, "unknown", dtype="<U17")
