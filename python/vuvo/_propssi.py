@@ -173,6 +173,8 @@ def reference_offsets(reference, handle=None):
     name = _reference_name(reference)
     if name is None:
         return 0.0, 0.0
+    if handle is None:  # the data set vuvo.set_dataset chose (None there too: the global instance)
+        handle = _vuvo._default["handle"]
     inputs, h0, s0 = REFERENCES[name]
     rec = _state_record(handle, inputs)
     if int(rec.status) not in (0, 501):
