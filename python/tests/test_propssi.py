@@ -211,6 +211,14 @@ class KnownStateTest(unittest.TestCase, Modes):
                 values.append(float("nan"))
         return values
 
+    def test_isentropic_expansion_coefficient_is_the_tables_exponent_where_they_hold_it(self):
+        # c^2/(p v) from the record against the tables' own n_is column, which holds that quantity in the vapour
+        # and on the saturation lines (in the liquid it keeps the saturated liquid's value)
+        for p, x in STATES["vapour"] + STATES["saturated"]:
+            with self.subTest(p=p, x=x):
+                k = vuvo.PropsSI("isentropic_expansion_coefficient", "P", p, "x", x)
+                self.assertAlmostEqual(k, vuvo.computeGenValues_px(p, x).n_is, delta=1e-4 * k)
+
     def test_several_outputs_in_one_call_are_the_single_calls(self):
         keys = ["T", "P", "H", "S", "D", "U", "Q", "C", "A", "Z", "x"]
         both = vuvo.PropsSI(keys, "P", 2e5, "T", 300.0)
