@@ -86,21 +86,35 @@ template <class R> double quantityAt(const R &r, Quantity q, double p, double x)
     return 0.0;
 }
 
-template <class R> bool givesBack(const R &r, double p, double x, const Target &t) {
-    if (t.quantity == Quantity::none)
-        return true;
-    if (!std::isfinite(t.value)) // no state has it, and a tolerance relative to it would accept anything
-        return false;
-    const double reached = t.hasReached ? t.reached : quantityAt(r, t.quantity, p, x);
-    const double error = std::fabs(reached - t.value);
-    // Written so that a value or input that is not a number fails.
-    if (error <= std::fmax(t.abs, t.rel * std::fabs(t.value)))
-        return true;
+// The lookups of givesBack, out of the line of the records that hold their quantity.
+template <class R>
+__attribute__((noinline)) bool givesBackByLookup(const R &r, double p, double x, const Target &t, bool lookUp,
+                                                 double reached) {
+    if (lookUp) {
+        reached = quantityAt(r, t.quantity, p, x);
+        const double rel = t.rel * std::fabs(t.value);
+        if (std::fabs(reached - t.value) <= (t.abs > rel ? t.abs : rel))
+            return true;
+    }
     if (!(t.xTolerance > 0.0))
         return false;
     // The x step that would close the gap, by the forward difference the searches take.
     const double slope = (quantityAt(r, t.quantity, p, x + iteration::xstep) - reached) * iteration::xstep_re;
-    return error <= t.xTolerance * std::fabs(slope);
+    return std::fabs(reached - t.value) <= t.xTolerance * std::fabs(slope);
+}
+
+template <class R> inline bool givesBack(const R &r, double p, double x, const Target &t) {
+    if (t.quantity == Quantity::none)
+        return true;
+    if (!std::isfinite(t.value)) // no state has it, and a tolerance relative to it would accept anything
+        return false;
+    if (!t.hasReached)
+        return givesBackByLookup(r, p, x, t, true, 0.0);
+    // Written so that a value that is not a number fails (t.abs and t.rel are finite).
+    const double rel = t.rel * std::fabs(t.value);
+    if (std::fabs(t.reached - t.value) <= (t.abs > rel ? t.abs : rel))
+        return true;
+    return givesBackByLookup(r, p, x, t, false, t.reached);
 }
 
 // x against the valid range of p, the bounds interpolated between the rows around p. The bounds are
@@ -161,12 +175,14 @@ int trustedStatus(const R &r, int status, double p, double x, const Target &a, c
 // 501 there means the lookup found (p, x) inside the tables and the valid range, so only the inputs are
 // judged, on the fields the record holds (reachedIn) instead of a second lookup.
 template <class F, class R>
-int trustedRecordStatus(const R &r, int status, double p, double x, const Target &a, const Target &b = kNoTarget,
-                        double givenTs = kNoSaturationTemperature) {
+__attribute__((always_inline)) inline int trustedRecordStatus(const R &r, int status, double p, double x,
+                                                              const Target &a, const Target &b = kNoTarget,
+                                                              double givenTs = kNoSaturationTemperature) {
     using namespace ErrorFlagNum;
     if (!std::isnan(givenTs) && !saturationTemperatureInside<F>(r, givenTs))
         return outRange::outUpper::Tsout;
-    if (status != 0 && status != NoDefinition::twoPhaseNoDefinition)
+    // One test for 0 and 501, which alternate at random over many states: no branch between them.
+    if (!((status == 0) | (status == NoDefinition::twoPhaseNoDefinition)))
         return status;
     if (!(p >= F::PLGEN && p <= F::PUGEN))
         return outRange::outUpper::pout;

@@ -5,6 +5,8 @@
 
 int main(void) {
     InitialDll();
+    /* the set in use: an unknown VUVO_DATASET falls back to "original" with one line on stderr */
+    printf("data set: %s\n", getDatasetName());
     double p = 100000.0, x = -0.5;        /* Pa, normalised enthalpy quality */
     printf("T = %.3f K\n", T_px(&p, &x)); /* every argument by pointer */
     double T = 300.0, Ts, h, rho, s, Cp, mu, lambda, CpCv, n_is, c, dTglide;

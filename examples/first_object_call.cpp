@@ -8,7 +8,8 @@ int main() {
     RefrigerantProperties::RefrigerantInterface* r = createRefrigerant();
     RefrigerantProperties::GenRefProperties g;
     int status = 0;
-    r->computeGenValues_px(100000.0, 1.2, &g, status); // superheated vapour at 1 bar
+    std::printf("data set: %s\n", getInstanceDatasetName(r)); // VUVO_DATASET's choice, or "original"
+    r->computeGenValues_px(100000.0, 1.2, &g, status);            // superheated vapour at 1 bar
     const double h = r->h_px(100000.0, 1.2);
     std::printf("T = %.3f K, h = %.1f J/kg, status %d\n", g.T, h, status);
     destroyRefrigerant(r); // the interface has no virtual destructor
