@@ -44,7 +44,7 @@ static void* need(void* lib, const char* name) {
 
 static const char* status_meaning(int status) {
     switch (status) {
-    case 0: return "valid single-phase state";
+    case 0: return "valid state";
     case 302: return "pressure outside the tables";
     case 303: return "quality outside the valid range of its pressure";
     case 304: return "saturation temperature out of range";

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <string>
 
+#include <sys/wait.h>
+
 #include <gtest/gtest.h>
 
 #include "RefrigerantInterface.h"
@@ -33,6 +35,22 @@ double printed(const std::string& out, const std::string& label) {
 
 double viaTool(const std::string& options) {
     return printed(run(std::string(VUVO_PATH) + " mu_px 100000 -0.5 " + options), "mu_px = ");
+}
+
+// An unknown VUVO_DATASET: the library falls back for C hosts, the tool refuses (usage error, exit 2), and
+// an empty value means the default.
+TEST(ToolDatasets, AnUnknownDatasetVariableIsRefused) {
+    struct Case {
+        const char* value;
+        int exit;
+    };
+    for (const Case& c : {Case{"bogus", 2}, Case{"current\\x", 2}, Case{"", 0}, Case{"current", 0}}) {
+        const std::string command =
+            "VUVO_DATASET='" + std::string(c.value) + "' " + VUVO_PATH + " T_px 100000 0.5 >/dev/null 2>&1";
+        const int rc = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(rc)) << command;
+        EXPECT_EQ(c.exit, WEXITSTATUS(rc)) << command;
+    }
 }
 
 double fromLibrary(const char* dataset) {
