@@ -224,6 +224,9 @@ template <class F> class Search {
     void finish(double p, double x, int solverStatus, GenRefPropertiesAll& record, int& status);
 
     R& r_;
+    // Rows solved so far: the close look stops at kBudget of them, so that no state costs more than a few
+    // thousand lookups.
+    mutable int evaluations_ = 0;
     // The inner (solved for x on a row) and outer (residual) inputs of alongRows.
     int qa_ = qX, qb_ = qX;
     double ya_ = 0.0, yb_ = 0.0, tola_ = 0.0, tolb_ = 0.0;
@@ -458,6 +461,7 @@ int Search<F>::solveXGuided(int q, double p, double y, double tol, double& x, do
 }
 
 template <class F> typename Search<F>::RowEval Search<F>::at(double p) const {
+    ++evaluations_;
     RowEval e{p, unsolved, 0.0, 0.0, 0.0, true};
     if (!(p >= F::PLGEN && p <= F::PUGEN))
         return e;
@@ -738,7 +742,7 @@ template <class F> void Search<F>::alongRows(GenRefPropertiesAll& record, int& s
         constexpr double kGolden = 0.6180339887498949;
         double lo = a.p, hi = b.p;
         RowEval c = at(hi - kGolden * (hi - lo)), d = at(lo + kGolden * (hi - lo));
-        for (int it = 0; it < 80 && hi - lo > 1e-13 * hi; ++it) {
+        for (int it = 0; it < 50 && hi - lo > 1e-13 * hi; ++it) {
             const RowEval& low = height(c) < height(d) ? c : d;
             if (height(low) <= 0.0) {
                 if (top + 2 <= kStack) {
@@ -793,11 +797,24 @@ template <class F> void Search<F>::alongRows(GenRefPropertiesAll& record, int& s
         RowEval coarseScan[kScan + kKinks];
         for (int i = 0; i < coarse; ++i)
             coarseScan[i] = scan[i];
+        // the steps nearest to zero first; the first root ends the look (the others lie within the band of
+        // it: the same weakly fixed answer)
+        int order[kScan + kKinks];
+        int steps = 0;
         for (int i = 0; i + 1 < coarse; ++i) {
             const RowEval &a = coarseScan[i], &b = coarseScan[i + 1];
-            if (a.kind != found || b.kind != found || (a.g < 0.0) != (b.g < 0.0) ||
-                std::fmin(std::fabs(a.g), std::fabs(b.g)) > kBand * tolb_)
-                continue;
+            if (a.kind == found && b.kind == found && (a.g < 0.0) == (b.g < 0.0) &&
+                std::fmin(std::fabs(a.g), std::fabs(b.g)) <= kBand * tolb_)
+                order[steps++] = i;
+        }
+        auto low = [&](int i) { return std::fmin(std::fabs(coarseScan[i].g), std::fabs(coarseScan[i + 1].g)); };
+        for (int i = 1; i < steps; ++i)
+            for (int j = i; j > 0 && low(order[j]) < low(order[j - 1]); --j)
+                std::swap(order[j], order[j - 1]);
+        constexpr int kBudget = 3000;
+        for (int o = 0; o < steps && nroots == 0 && evaluations_ < kBudget; ++o) {
+            const int i = order[o];
+            const RowEval &a = coarseScan[i], &b = coarseScan[i + 1];
             n = 0;
             scan[n++] = a;
             const int r0 = locateGenRow<F>(a.p), r1 = locateGenRow<F>(b.p);
