@@ -1,8 +1,8 @@
 // The state entry (vuvState) for every pair of its quantities, in both modes and at both access patterns
 // of bench_states.h, as rows Lib/state_<pair>/<mode>/<access> (family state_entry); the report sets each
 // beside the written record of the same pair (computeGenValues_<pair>) of the same run. The rows
-// Worst/state_<pair>/<mode> time 10 000 random states call by call and report the median and the slowest
-// as counters (median_ns, max_ns, max_over_median).
+// Worst/state_<pair>/<mode> time 10 000 random states call by call (each the fastest of three calls) and
+// report the median and the slowest as counters (median_ns, max_ns, max_over_median).
 #include <algorithm>
 #include <chrono>
 #include <string>
@@ -70,12 +70,20 @@ bool registerAll() {
                                                      in.resize(10000);
                                                  vuvbench::ModeScope scope(bilinear);
                                                  std::vector<double> ns(in.size());
+                                                 // each state's fastest of three calls: the machine's other work
+                                                 // (interrupts, other processes) only ever adds time
                                                  for (auto _ : state)
                                                      for (std::size_t k = 0; k < in.size(); ++k) {
-                                                         const auto t0 = std::chrono::steady_clock::now();
-                                                         solve(n1, n2, in[k]);
-                                                         const auto t1 = std::chrono::steady_clock::now();
-                                                         ns[k] = std::chrono::duration<double, std::nano>(t1 - t0).count();
+                                                         double best = 0.0;
+                                                         for (int rep = 0; rep < 3; ++rep) {
+                                                             const auto t0 = std::chrono::steady_clock::now();
+                                                             solve(n1, n2, in[k]);
+                                                             const auto t1 = std::chrono::steady_clock::now();
+                                                             const double t =
+                                                                 std::chrono::duration<double, std::nano>(t1 - t0).count();
+                                                             best = rep == 0 ? t : std::min(best, t);
+                                                         }
+                                                         ns[k] = best;
                                                      }
                                                  std::sort(ns.begin(), ns.end());
                                                  const double median = ns[ns.size() / 2], top = ns.back();
