@@ -74,6 +74,8 @@ expect_streams(nan_input 3 "status 30[23]" "status" computeGenValues_px nan 0.5)
 expect_streams(state 0 "  p +61837\\.15[0-9]* +Pa.*  h +260000 +J/kg.*status 0: valid state" "" state h=260000 s=950)
 expect_streams(state_ip 0 "\"inputs\": \\{\"T\": 80, \"x\": 0.5\\}.*\"status\": 501" "" state T=80 x=0.5 --units ip --json)
 expect_streams(state_none 3 "status 407" "status 407" state p=1e5 Ts=290)
+expect_streams(state_help 0 "Inputs.*  dTsh +\\[K\\].*status" "" help state)
+expect_streams(state_help_ip 0 "  h +\\[Btu/lbm\\]" "" state --help --units ip)
 expect_streams(state_usage 2 "" "state: 'hs=3' is not NAME=VALUE" state hs=3 s=950)
 expect_streams(json 0 "^\\{\"operation\": \"computeGenValues_px\".*\"status\": 0" "" computeGenValues_px 100000 1.5
                --json)

@@ -715,6 +715,21 @@ int runOperation(RefrigerantInterface& r, const Options& o, const vuvo::Units& u
     return kExitOk;
 }
 
+// vuvo help state: the inputs it takes and the record it prints, in the unit system of --units.
+int printStateHelp(const vuvo::Units& units) {
+    std::printf("state NAME=VALUE NAME=VALUE -> the state from any two of its properties (vuvState)\n\n"
+                "Inputs (any two different ones, in either order):\n");
+    for (const char* q : {"p", "T", "Ts", "h", "s", "v", "x", "dTsh"})
+        std::printf("  %-8s [%s] %s\n", q, units.label(q).c_str(), vuvo::meaningOf(q).c_str());
+    std::printf("Fields: p, x, T, Ts, v, h, s, Cp, mu, lambda, CpCv, n_is, c, dTglide (the general record at the\n"
+                "state) and the status: 0 or 501 the one state of the inputs; 401-405 several states fit (the one\n"
+                "of lowest pressure is shown); 402 also T or dTsh at its saturation value with p, Ts, T or dTsh\n"
+                "(x = 0 shown), or dTsh = 0 with h, s, v or x (no state); 302, 304, 303 the given p, the given or\n"
+                "implied Ts, or the other input at that pressure outside the tables; 407 no state inside the\n"
+                "tables has both (also p with Ts). Exit code 3 for any status other than 0 or 501.\n");
+    return kExitOk;
+}
+
 int runHelp(RefrigerantInterface& r, const Options& o, const vuvo::Units& units) {
     if (o.positional.size() == 1) {
         std::fputs(kUsage, stdout);
@@ -722,6 +737,8 @@ int runHelp(RefrigerantInterface& r, const Options& o, const vuvo::Units& units)
     }
     if (o.positional.size() != 2)
         usageError("help takes one operation name");
+    if (o.positional[1] == "state")
+        return printStateHelp(units);
     return printHelp(r, o.positional[1], o, units);
 }
 
@@ -806,6 +823,8 @@ int run(const Options& o, RefrigerantInterface& r) {
     const std::string& command = o.positional[0];
     for (const Command& c : kCommands)
         if (command == c.name) {
+            if (o.help && command == "state")
+                return printStateHelp(units);
             if (o.help && command != "help") {
                 std::fputs(kUsage, stdout);
                 return kExitOk;
