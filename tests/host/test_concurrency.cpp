@@ -52,8 +52,11 @@ constexpr int kPasses = 40;
 #endif
 constexpr int kThreads = 8;
 
-TEST(Concurrency, ThreadsOnSharedAndOwnInstancesMatchTheSingleThreadedRun) {
+// The interpolation is chosen before any thread starts and kept until they end, as hosts must.
+void runThreads(bool bilinear, bool accurate) {
     Library lib;
+    *lib.data<bool>("Use_bilinear") = bilinear;
+    *lib.data<bool>("Use_accurate") = accurate;
     lib.need<VoidFn>("InitialDll")();
     void* shared = *lib.data<void*>("pgRefrigerant");
     auto create = lib.need<CreateFn>("createRefrigerant");
@@ -124,7 +127,13 @@ TEST(Concurrency, ThreadsOnSharedAndOwnInstancesMatchTheSingleThreadedRun) {
     EXPECT_EQ(0, mismatches.load()) << "first mismatching operations per thread:" << where;
     EXPECT_EQ(static_cast<long>(kThreads) * kPasses * static_cast<long>(calls.size()), done.load());
     lib.need<VoidFn>("ReleaseDll")();
+    *lib.data<bool>("Use_bilinear") = true;
+    *lib.data<bool>("Use_accurate") = false;
 }
+
+TEST(Concurrency, ThreadsOnSharedAndOwnInstancesMatchTheSingleThreadedRun) { runThreads(true, false); }
+
+TEST(Concurrency, TheSameInTheAccurateMode) { runThreads(false, true); }
 
 // The state entry from many threads at once, on the global instance and on instances of their own, in
 // both data sets: every answer is the single-threaded one, bit for bit.
