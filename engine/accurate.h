@@ -11,11 +11,14 @@
 //     slopes on both sides of a line), is the x slope of that v, V(p) - L(p);
 //   - in the two single-phase cells next to a line, the bicubic patch takes its x slopes at the line
 //     corners one-sided, to second order, from that phase alone, and vx is the x slope of its v patch;
-//   - every other cell is the bicubic patch as it is.
-// The p slopes of the dome curves and of the line cells are the bicubic stencil's centred secants, and the
-// three-point one-sided slopes at the first and the last row, so a line cell meets the dome on the line.
-// Beyond the table's pressure range both continue linearly along p from the edge row: a cubic through the
-// last cell, taken a hundred cells beyond it, would magnify the rounding of the table's floats.
+//   - every other cell is the bicubic patch as it is, but for the edge rows (below).
+// Along p the dome curves and the line cells take the bicubic stencil's centred secants, and at the first and
+// the last row the three-point one-sided slopes; so do the other cells of the rows where the bicubic stencil
+// departs from the centred secants (the first and the last, and the pseudo-critical cut of the top ones), so
+// that a column that is the same along a row (Ts) stays the same at every x of it, as in the tables, and a
+// line cell meets the dome on the line. Beyond the table's pressure range these cells continue linearly
+// along p from the edge row: a cubic through the last cell, taken a hundred cells beyond it, would magnify
+// the rounding of the table's floats.
 #include "bicubic_patch.h"
 #include "globals.h"
 
@@ -34,6 +37,11 @@ template <class F> struct Lines {
     static bool liquidCell(int col) { return col + 1 == kLiquid; }
     static bool vapourCell(int col) { return col == kVapour; }
     static bool own(int col) { return dome(col) || liquidCell(col) || vapourCell(col); }
+    // Rows where the bicubic stencil's slopes along p are not the centred secants.
+    static bool edgeRow(int row) {
+        return row == 0 || row == F::NPGEN - 2 || row + 1 == F::N_SUB_LOW || row + 2 == F::N_SUB_LOW;
+    }
+    static bool own(int row, int col) { return own(col) || edgeRow(row); }
     // The dome curves run over every row: the two-phase region ends at the table's top row here.
     static_assert(F::N_SUB_LOW == F::NPGEN - 1, "a pseudo-critical row inside the table would end the dome there");
 };
@@ -46,20 +54,27 @@ inline void parabolaWeights(double a0, double a1, double a2, double &w0, double 
     w0 = -(w1 + w2);
 }
 
-// Weights over four points on the coordinates a of the slopes at the inner points 1 and 2: centred secants,
-// the parabola's end slope where the point is the first (first) or the last (last) of its line. They depend
-// on the coordinates alone, so one set serves every column.
+// Weights over four points on the coordinates a of the slopes at the inner points 1 and 2: centred secants;
+// where the point is the first (first) or the last (last) of its line, the parabola's end slope (parabola) or
+// the secant of the inner pair (the bicubic stencil's rule along x at the table's first and last columns).
+// They depend on the coordinates alone, so one set serves every column.
 struct SlopeWeights {
     double at1[4] = {}, at2[4] = {};
-    SlopeWeights(const double (&a)[4], bool first, bool last) {
-        if (first) {
+    SlopeWeights(const double (&a)[4], bool first, bool last, bool parabola = true) {
+        if (first && parabola) {
             parabolaWeights(a[1], a[2], a[3], at1[1], at1[2], at1[3]);
+        } else if (first) {
+            at1[2] = 1.0 / (a[2] - a[1]);
+            at1[1] = -at1[2];
         } else {
             at1[2] = 1.0 / (a[2] - a[0]);
             at1[0] = -at1[2];
         }
-        if (last) {
+        if (last && parabola) {
             parabolaWeights(a[2], a[1], a[0], at2[2], at2[1], at2[0]);
+        } else if (last) {
+            at2[2] = 1.0 / (a[2] - a[1]);
+            at2[1] = -at2[2];
         } else {
             at2[3] = 1.0 / (a[3] - a[1]);
             at2[1] = -at2[3];
@@ -177,15 +192,18 @@ template <int N> inline double patchSum(const gen_patch::Patch<N> &patch, int n,
     return sum;
 }
 
-// The patches of columns ks on a line cell, with one-sided x slopes at the line and the dome curves' p slopes.
+// The patches of columns ks on a line cell, with one-sided x slopes at the line and the dome curves' p slopes;
+// on another cell of an edge row, with the bicubic stencil's x slopes and the same p slopes.
 template <class F, int N> inline void linePatch(const int (&ks)[N], int row, int col, gen_patch::Patch<N> &out) {
     gen_patch::Stencil<N> s;
     gen_patch::readStencil<F>(s, ks, row, col);
-    const bool liquid = Lines<F>::liquidCell(col);
     const SlopeWeights alongP(s.P, row == 0, row == F::NPGEN - 2);
-    // x slopes at the cell's west (index 1) and east (index 2) columns: at the line one-sided into the phase
-    // (the liquid line is the east column, the vapour line the west one), centred at the other.
-    const SlopeWeights alongX(s.X, !liquid, liquid);
+    // x slopes at the cell's west (index 1) and east (index 2) columns: next to a line, one-sided into the
+    // phase at the line (the liquid line is the east column, the vapour line the west one) and centred at the
+    // other; elsewhere centred, and two-point at the table's first and last column.
+    const bool liquid = Lines<F>::liquidCell(col), vapour = Lines<F>::vapourCell(col);
+    const SlopeWeights alongX = liquid || vapour ? SlopeWeights(s.X, vapour, liquid)
+                                                 : SlopeWeights(s.X, col == 0, col == F::NXGEN - 2, false);
     const double dp = s.P[2] - s.P[1], dx = s.X[2] - s.X[1];
     out.pl = s.P[1];
     out.xl = s.X[1];
@@ -223,14 +241,17 @@ template <class F, int N> inline void linePatch(const int (&ks)[N], int row, int
     gen_patch::weightedRows<N>(q, out.c, std::make_integer_sequence<int, 16>{});
 }
 
-// Columns ks (or their slopes) at (p, x) in a line cell.
+// Columns ks (or their slopes) at (p, x) in a line cell, or in another cell of an edge row.
 template <class F, Eval E, int N>
 inline void lineColumns(const int (&ks)[N], double p, double x, int row, int col, double (&out)[N]) {
+    // Next to a line vx is the x slope of v; the other cells of the edge rows interpolate the column itself.
+    const bool nextToLine = Lines<F>::liquidCell(col) || Lines<F>::vapourCell(col);
     int read[N];
     bool slopeOfV = false;
     for (int n = 0; n < N; ++n) {
-        read[n] = ks[n] == kVx ? kV : ks[n];
-        slopeOfV = slopeOfV || ks[n] == kVx;
+        const bool vx = nextToLine && ks[n] == kVx;
+        read[n] = vx ? kV : ks[n];
+        slopeOfV = slopeOfV || vx;
     }
     gen_patch::Patch<N> patch;
     linePatch<F>(read, row, col, patch);
@@ -247,7 +268,7 @@ inline void lineColumns(const int (&ks)[N], double p, double x, int row, int col
     }
     const double u = (x - patch.xl) / patch.dx;
     for (int n = 0; n < N; ++n) {
-        const int b = ks[n] == kVx ? 1 : 0; // vx: the x derivative of v
+        const int b = nextToLine && ks[n] == kVx ? 1 : 0; // vx: the x derivative of v
         const double scaleX = b == 1 ? 1.0 / patch.dx : 1.0;
         auto along = [&](int a, int bb) {
             if (tc == t)
@@ -264,12 +285,13 @@ inline void lineColumns(const int (&ks)[N], double p, double x, int row, int col
     }
 }
 
-// Columns ks (or their slopes) at (p, x) on cell (row, col): the dome, the line cells, the bicubic patch.
+// Columns ks (or their slopes) at (p, x) on cell (row, col): the dome, the line cells and the other cells of
+// the edge rows, the bicubic patch.
 template <class F, Eval E, int N>
 inline void columnsOnCell(const int (&ks)[N], double p, double x, int row, int col, double (&out)[N]) {
     if (Lines<F>::dome(col))
         domeColumns<F, E>(ks, p, x, row, out);
-    else if (Lines<F>::liquidCell(col) || Lines<F>::vapourCell(col))
+    else if (Lines<F>::own(row, col))
         lineColumns<F, E>(ks, p, x, row, col, out);
     else
         gen_patch::columnsOnCell<F, E, N>(ks, false, p, x, row, col, out);

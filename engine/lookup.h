@@ -764,8 +764,8 @@ template <class R, class F> class GenLine {
         : k_(k), p_(p), bilinear_(Use_bilinear), accurate_(!bilinear_ && Use_accurate),
           rule_(gen_patch::ruleOf(k, false)), row_(locateGenRow<F>(p)) {}
 
-    // The accurate interpolation is the bicubic patch, bit for bit, off the cells next to the lines: there the
-    // bicubic cell of the line serves it.
+    // The accurate interpolation is the bicubic patch, bit for bit, off the cells next to the lines and the edge
+    // rows: there the bicubic cell of the line serves it.
     double value(double x) {
         int col = 0;
         double xre = 0.0;
@@ -845,7 +845,7 @@ template <class R, class F> class GenLine {
         int col = 0;
         double xre = 0.0;
         locateGenColumn<F>(x, F::XUGEN - F::XINCGEN, col, xre);
-        return accurate::Lines<F>::own(col);
+        return accurate::Lines<F>::own(row_, col);
     }
 
     // The accurate kernels keep nothing between the states of a line.
@@ -919,8 +919,8 @@ template <class F> class GenQualityLine {
 
     double value(double p) {
         const int row = locateGenRow<F>(p);
-        // Off the cells next to the lines the accurate interpolation is the bicubic patch, bit for bit.
-        if (accurate_ && accurate::Lines<F>::own(col_)) {
+        // Off the cells next to the lines and the edge rows the accurate interpolation is the bicubic patch.
+        if (accurate_ && accurate::Lines<F>::own(row, col_)) {
             const int ks[1] = {k_};
             double out[1];
             accurate::columnsOnCell<F, gen_patch::Eval::value>(ks, p, x_, row, col_, out);

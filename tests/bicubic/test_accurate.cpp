@@ -90,6 +90,18 @@ TYPED_TEST(Accurate, LineCellsMeetTheDomeOnTheLines) {
     }
 }
 
+// Ts is the same in every record of a row, and so at every x of a row in the accurate mode too: along p every
+// cell takes the bicubic stencil's rows (the first and last rows and the pseudo-critical cut of the top ones
+// included), the dome and the cells next to the lines as well as the others.
+TYPED_TEST(Accurate, SaturationTemperatureIsTheSameAlongARow) {
+    using R = Refrigerant<TypeParam>;
+    for (double p : {kPressures[0], kPressures[1], kPressures[3], kPressures[5], 1999900.0}) {
+        const double Ts = R::FGenPro_PX(3, p, 0.5);
+        for (double x : {-1.5, -0.3, -0.01, -1e-6, 0.0, 0.3, 0.99, 1.0, 1.01, 1.8})
+            EXPECT_REL(Ts, R::FGenPro_PX(3, p, x), 1e-13) << "p " << p << " x " << x;
+    }
+}
+
 // Slope at a0 of the parabola through three table points: the one-sided second-order slope.
 double parabolaSlope(double f0, double f1, double f2, double a0, double a1, double a2) {
     const double s01 = (f1 - f0) / (a1 - a0), s12 = (f2 - f1) / (a2 - a1);

@@ -61,6 +61,7 @@ int main(int argc, char** argv) {
     const Build before = load(argv[1]), after = load(argv[2]);
     const long states = argc > 3 ? std::atol(argv[3]) : 20000;
     long compared = 0, differing = 0, statusOnly = 0;
+    long comparedIn[3] = {}, differingIn[3] = {}; // per mode: bilinear, bicubic, accurate
     for (const Operation& op : operations()) {
         const bool atPx = op.pair == "px" || op.pair == "p";
         std::string first, second;
@@ -105,11 +106,13 @@ int main(int argc, char** argv) {
                 for (int k = 0; sameValues && k < op.outputs; ++k)
                     sameValues = bitsOf(outBefore[k]) == bitsOf(outAfter[k]);
                 ++compared;
+                ++comparedIn[mode];
                 if (sameValues && statusBefore == statusAfter)
                     continue;
                 // A change of status alone (a verdict on the same numbers) is told apart from changed values.
                 if (sameValues)
                     ++opStatusOnly;
+                ++differingIn[mode];
                 if (opDiffering++ < 3)
                     std::printf("%s %s at (%.17g, %.17g): status %d -> %d, first output %.17g -> %.17g\n",
                                 op.name.c_str(), bilinear ? "bilinear" : (accurate ? "accurate" : "bicubic"), a, b, statusBefore, statusAfter,
@@ -122,6 +125,10 @@ int main(int argc, char** argv) {
         differing += opDiffering;
         statusOnly += opStatusOnly;
     }
+    const char *const modeNames[3] = {"bilinear", "bicubic", "accurate"};
+    for (int mode = 0; mode < 3; ++mode)
+        if (comparedIn[mode] > 0)
+            std::printf("%s: %ld calls compared, %ld differ\n", modeNames[mode], comparedIn[mode], differingIn[mode]);
     std::printf("%ld calls compared, %ld differ, %ld of them in status only\n", compared, differing, statusOnly);
     return differing == 0 ? 0 : 1;
 }
