@@ -11,14 +11,12 @@
 //     slopes on both sides of a line), is the x slope of that v, V(p) - L(p);
 //   - in the two single-phase cells next to a line, the bicubic patch takes its x slopes at the line
 //     corners one-sided, to second order, from that phase alone, and vx is the x slope of its v patch;
-//   - every other cell is the bicubic patch as it is, but for the edge rows (below).
-// Along p the dome curves and the line cells take the bicubic stencil's centred secants, and at the first and
-// the last row the three-point one-sided slopes; so do the other cells of the rows where the bicubic stencil
-// departs from the centred secants (the first and the last, and the pseudo-critical cut of the top ones), so
-// that a column that is the same along a row (Ts) stays the same at every x of it, as in the tables, and a
-// line cell meets the dome on the line. Beyond the table's pressure range these cells continue linearly
-// along p from the edge row: a cubic through the last cell, taken a hundred cells beyond it, would magnify
-// the rounding of the table's floats.
+//   - every other cell is the bicubic patch as it is, except in the first row (below).
+// Along p every cell takes the bicubic stencil's rows and slopes (centred secants, the pseudo-critical cut of
+// the top rows and the two-point slopes of the last row), but at the first row, where the dome curves and
+// every other cell of the row take the three-point one-sided slope: so a column that is the same along a row
+// (Ts) stays the same at every x of it, as in the tables, and a line cell meets the dome on the line. Beyond
+// the table the cubics extrapolate as the bicubic patch's do.
 #include "bicubic_patch.h"
 #include "globals.h"
 
@@ -36,12 +34,9 @@ template <class F> struct Lines {
     static bool dome(int col) { return kLiquid <= col && col < kVapour; }
     static bool liquidCell(int col) { return col + 1 == kLiquid; }
     static bool vapourCell(int col) { return col == kVapour; }
-    static bool own(int col) { return dome(col) || liquidCell(col) || vapourCell(col); }
-    // Rows where the bicubic stencil's slopes along p are not the centred secants.
-    static bool edgeRow(int row) {
-        return row == 0 || row == F::NPGEN - 2 || row + 1 == F::N_SUB_LOW || row + 2 == F::N_SUB_LOW;
-    }
-    static bool own(int row, int col) { return own(col) || edgeRow(row); }
+    static bool nextToLine(int col) { return liquidCell(col) || vapourCell(col); }
+    // The cells of this mode's own kernels: the dome, the cells next to the lines and the first row.
+    static bool own(int row, int col) { return row == 0 || dome(col) || nextToLine(col); }
     // The dome curves run over every row: the two-phase region ends at the table's top row here.
     static_assert(F::N_SUB_LOW == F::NPGEN - 1, "a pseudo-critical row inside the table would end the dome there");
 };
@@ -54,25 +49,28 @@ inline void parabolaWeights(double a0, double a1, double a2, double &w0, double 
     w0 = -(w1 + w2);
 }
 
-// Weights over four points on the coordinates a of the slopes at the inner points 1 and 2: centred secants;
-// where the point is the first (first) or the last (last) of its line, the parabola's end slope (parabola) or
-// the secant of the inner pair (the bicubic stencil's rule along x at the table's first and last columns).
-// They depend on the coordinates alone, so one set serves every column.
+// How a slope is taken at the inner points 1 and 2 of four points on a line: the centred secant (inner), or,
+// where the point ends the line, the secant of the two inner points (pair, the bicubic stencil's rule) or the
+// parabola's one-sided slope (parabola).
+enum class End { inner, pair, parabola };
+
+// Weights over the four points of the slopes at points 1 and 2. They depend on the coordinates a alone, so
+// one set serves every column.
 struct SlopeWeights {
     double at1[4] = {}, at2[4] = {};
-    SlopeWeights(const double (&a)[4], bool first, bool last, bool parabola = true) {
-        if (first && parabola) {
+    SlopeWeights(const double (&a)[4], End first, End last) {
+        if (first == End::parabola) {
             parabolaWeights(a[1], a[2], a[3], at1[1], at1[2], at1[3]);
-        } else if (first) {
+        } else if (first == End::pair) {
             at1[2] = 1.0 / (a[2] - a[1]);
             at1[1] = -at1[2];
         } else {
             at1[2] = 1.0 / (a[2] - a[0]);
             at1[0] = -at1[2];
         }
-        if (last && parabola) {
+        if (last == End::parabola) {
             parabolaWeights(a[2], a[1], a[0], at2[2], at2[1], at2[0]);
-        } else if (last) {
+        } else if (last == End::pair) {
             at2[2] = 1.0 / (a[2] - a[1]);
             at2[1] = -at2[2];
         } else {
@@ -85,28 +83,23 @@ template <class T> inline T weighted(const double (&w)[4], const T (&f)[4]) {
     return w[0] * f[0] + w[1] * f[1] + w[2] * f[2] + w[3] * f[3];
 }
 
+// The ends of the slopes along p in cell row `row`.
+template <class F> inline End firstRowEnd(int row) { return row == 0 ? End::parabola : End::inner; }
+template <class F> inline End lastRowEnd(int row) { return row == F::NPGEN - 2 ? End::pair : End::inner; }
+
 // Value and p slope of a curve along p.
 struct Curve {
     double value, slope;
 };
 
-// Table rows row - 1 .. row + 2 of cell row `row`, held to the table, their pressures and slope weights, and
-// at p the Hermite basis on the cell (P1, P2), continued linearly below P1 in the first cell and above P2 in
-// the last.
+// Table rows row - 1 .. row + 2 of cell row `row` (held to the table) as the stencil takes them at p: their
+// pressures, moved by the pseudo-critical cut of the top rows, the slope weights and the Hermite basis at p on
+// the cell (P1, P2).
 template <class F> struct Rows {
-    Rows(int row, double p) : first(row == 0), last(row == F::NPGEN - 2), weights(pressures(row), first, last) {
-        const double P1 = P[1], P2 = P[2];
-        if (first && p < P1) {
-            end = 1;
-            offset = p - P1;
-            return;
-        }
-        if (last && p > P2) {
-            end = 2;
-            offset = p - P2;
-            return;
-        }
-        const double dp = P2 - P1, t = (p - P1) / dp, w = 1.0 - t;
+    Rows(int row, double p)
+        : pseudo(gen_patch::shapeOf<F>(gen_patch::Rule::none, row, 0, p, 0.0).pseudo),
+          weights(pressures(row), firstRowEnd<F>(row), lastRowEnd<F>(row)) {
+        const double dp = P[2] - P[1], t = (p - P[1]) / dp, w = 1.0 - t;
         h00 = (1.0 + 2.0 * t) * w * w;
         h01 = t * t * (3.0 - 2.0 * t);
         h10 = dp * (t * w * w);
@@ -120,27 +113,45 @@ template <class F> struct Rows {
         double f[4];
         for (int i = 0; i < 4; ++i)
             f[i] = gen_patch::gen<F>(at[i], c, k);
+        // The moves of the bicubic stencil (gen_patch::applyShape), on the rows as read.
+        using S = gen_patch::Shape;
+        const double pL = gen_patch::Cuts<F>::kPseudoLimit;
+        if (pseudo == S::northToLimit) {
+            f[3] = f[2];
+            f[2] = ((f[1] - f[2]) * (pL - read[1])) / (read[1] - read[2]) + f[1];
+        } else if (pseudo == S::southToLimit) {
+            f[0] = f[1];
+            f[1] = ((f[2] - f[1]) * (pL - read[2])) / (read[2] - read[1]) + f[2];
+        } else if (pseudo == S::rowTwoToLimit) {
+            f[3] = ((f[2] - f[3]) * (pL - read[2])) / (read[2] - read[3]) + f[2];
+        }
         const double s1 = weighted(weights.at1, f), s2 = weighted(weights.at2, f);
-        if (end == 1)
-            return {f[1] + s1 * offset, s1};
-        if (end == 2)
-            return {f[2] + s2 * offset, s2};
         return {f[1] * h00 + f[2] * h01 + (s1 * h10 + s2 * h11), (f[1] - f[2]) * g00 + s1 * g10 + s2 * g11};
     }
 
-    bool first, last;
+    gen_patch::Shape::Pseudo pseudo;
     int at[4];
-    double P[4];
+    double read[4]; // the pressures of the rows as read
+    double P[4];    // and as the cut leaves them
     SlopeWeights weights;
-    int end = 0; // 1, 2: beyond the first or the last row, offset from it
-    double offset = 0.0;
     double h00 = 0.0, h01 = 0.0, h10 = 0.0, h11 = 0.0, g00 = 0.0, g10 = 0.0, g11 = 0.0;
 
   private:
     const double (&pressures(int row))[4] {
         for (int i = 0; i < 4; ++i) {
             at[i] = std::clamp(row + i - 1, 0, F::NPGEN - 1);
-            P[i] = gen_patch::gen<F>(at[i], 0, 0);
+            read[i] = P[i] = gen_patch::gen<F>(at[i], 0, 0);
+        }
+        using S = gen_patch::Shape;
+        const double pL = gen_patch::Cuts<F>::kPseudoLimit;
+        if (pseudo == S::northToLimit) {
+            P[3] = P[2];
+            P[2] = pL;
+        } else if (pseudo == S::southToLimit) {
+            P[0] = P[1];
+            P[1] = pL;
+        } else if (pseudo == S::rowTwoToLimit) {
+            P[3] = pL;
         }
         return P;
     }
@@ -192,18 +203,23 @@ template <int N> inline double patchSum(const gen_patch::Patch<N> &patch, int n,
     return sum;
 }
 
-// The patches of columns ks on a line cell, with one-sided x slopes at the line and the dome curves' p slopes;
-// on another cell of an edge row, with the bicubic stencil's x slopes and the same p slopes.
-template <class F, int N> inline void linePatch(const int (&ks)[N], int row, int col, gen_patch::Patch<N> &out) {
+
+// The patches of columns ks on a cell next to a line, with one-sided x slopes at the line, or on another cell
+// of the first row, with the bicubic stencil's x slopes; the p slopes of the dome curves in both.
+template <class F, int N>
+inline void linePatch(const int (&ks)[N], double p, int row, int col, gen_patch::Patch<N> &out) {
     gen_patch::Stencil<N> s;
     gen_patch::readStencil<F>(s, ks, row, col);
-    const SlopeWeights alongP(s.P, row == 0, row == F::NPGEN - 2);
+    gen_patch::applyShape<F>(s, gen_patch::shapeOf<F>(gen_patch::Rule::none, row, col, p, 0.0));
+    const SlopeWeights alongP(s.P, firstRowEnd<F>(row), lastRowEnd<F>(row));
     // x slopes at the cell's west (index 1) and east (index 2) columns: next to a line, one-sided into the
     // phase at the line (the liquid line is the east column, the vapour line the west one) and centred at the
     // other; elsewhere centred, and two-point at the table's first and last column.
     const bool liquid = Lines<F>::liquidCell(col), vapour = Lines<F>::vapourCell(col);
-    const SlopeWeights alongX = liquid || vapour ? SlopeWeights(s.X, vapour, liquid)
-                                                 : SlopeWeights(s.X, col == 0, col == F::NXGEN - 2, false);
+    const SlopeWeights alongX = liquid   ? SlopeWeights(s.X, End::inner, End::parabola)
+                                : vapour ? SlopeWeights(s.X, End::parabola, End::inner)
+                                         : SlopeWeights(s.X, col == 0 ? End::pair : End::inner,
+                                                        col == F::NXGEN - 2 ? End::pair : End::inner);
     const double dp = s.P[2] - s.P[1], dx = s.X[2] - s.X[1];
     out.pl = s.P[1];
     out.xl = s.X[1];
@@ -241,11 +257,11 @@ template <class F, int N> inline void linePatch(const int (&ks)[N], int row, int
     gen_patch::weightedRows<N>(q, out.c, std::make_integer_sequence<int, 16>{});
 }
 
-// Columns ks (or their slopes) at (p, x) in a line cell, or in another cell of an edge row.
+// Columns ks (or their slopes) at (p, x) in a cell of linePatch.
 template <class F, Eval E, int N>
 inline void lineColumns(const int (&ks)[N], double p, double x, int row, int col, double (&out)[N]) {
-    // Next to a line vx is the x slope of v; the other cells of the edge rows interpolate the column itself.
-    const bool nextToLine = Lines<F>::liquidCell(col) || Lines<F>::vapourCell(col);
+    // Next to a line vx is the x slope of v; the other cells of the first row interpolate the column itself.
+    const bool nextToLine = Lines<F>::nextToLine(col);
     int read[N];
     bool slopeOfV = false;
     for (int n = 0; n < N; ++n) {
@@ -254,39 +270,26 @@ inline void lineColumns(const int (&ks)[N], double p, double x, int row, int col
         slopeOfV = slopeOfV || vx;
     }
     gen_patch::Patch<N> patch;
-    linePatch<F>(read, row, col, patch);
-    const double t = (p - patch.pl) / patch.dp;
-    // Linear along p beyond the table's first and last row.
-    double tc = t;
-    if (row == 0 && t < 0.0)
-        tc = 0.0;
-    else if (row == F::NPGEN - 2 && t > 1.0)
-        tc = 1.0;
-    if (tc == t && !slopeOfV) {
-        gen_patch::evaluateAt<E>(patch, t, x, out);
+    linePatch<F>(read, p, row, col, patch);
+    if (!slopeOfV) {
+        gen_patch::evaluate<E>(patch, p, x, out);
         return;
     }
-    const double u = (x - patch.xl) / patch.dx;
+    const double t = (p - patch.pl) / patch.dp, u = (x - patch.xl) / patch.dx;
     for (int n = 0; n < N; ++n) {
         const int b = nextToLine && ks[n] == kVx ? 1 : 0; // vx: the x derivative of v
         const double scaleX = b == 1 ? 1.0 / patch.dx : 1.0;
-        auto along = [&](int a, int bb) {
-            if (tc == t)
-                return patchSum(patch, n, t, u, a, bb);
-            return a == 0 ? patchSum(patch, n, tc, u, 0, bb) + (t - tc) * patchSum(patch, n, tc, u, 1, bb)
-                          : patchSum(patch, n, tc, u, a, bb);
-        };
         if (E == Eval::value)
-            out[n] = along(0, b) * scaleX;
+            out[n] = patchSum(patch, n, t, u, 0, b) * scaleX;
         else if (E == Eval::slopeX)
-            out[n] = along(0, b + 1) * scaleX / patch.dx;
+            out[n] = patchSum(patch, n, t, u, 0, b + 1) * scaleX / patch.dx;
         else
-            out[n] = along(1, b) * scaleX / patch.dp;
+            out[n] = patchSum(patch, n, t, u, 1, b) * scaleX / patch.dp;
     }
 }
 
-// Columns ks (or their slopes) at (p, x) on cell (row, col): the dome, the line cells and the other cells of
-// the edge rows, the bicubic patch.
+// Columns ks (or their slopes) at (p, x) on cell (row, col): the dome, the cells next to the lines and the
+// other cells of the first row, the bicubic patch.
 template <class F, Eval E, int N>
 inline void columnsOnCell(const int (&ks)[N], double p, double x, int row, int col, double (&out)[N]) {
     if (Lines<F>::dome(col))

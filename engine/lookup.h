@@ -764,8 +764,8 @@ template <class R, class F> class GenLine {
         : k_(k), p_(p), bilinear_(Use_bilinear), accurate_(!bilinear_ && Use_accurate),
           rule_(gen_patch::ruleOf(k, false)), row_(locateGenRow<F>(p)) {}
 
-    // The accurate interpolation is the bicubic patch, bit for bit, off the cells next to the lines and the edge
-    // rows: there the bicubic cell of the line serves it.
+    // The accurate interpolation is the bicubic patch, bit for bit, off the dome, the cells next to the lines
+    // and the first row: there the bicubic cell of the line serves it.
     double value(double x) {
         int col = 0;
         double xre = 0.0;
@@ -919,7 +919,8 @@ template <class F> class GenQualityLine {
 
     double value(double p) {
         const int row = locateGenRow<F>(p);
-        // Off the cells next to the lines and the edge rows the accurate interpolation is the bicubic patch.
+        // Off the dome, the cells next to the lines and the first row the accurate interpolation is the bicubic
+        // patch, bit for bit.
         if (accurate_ && accurate::Lines<F>::own(row, col_)) {
             const int ks[1] = {k_};
             double out[1];

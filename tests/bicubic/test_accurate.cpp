@@ -47,10 +47,11 @@ using DataSets = ::testing::Types<R1233zd, R1233zdCurrent>;
 TYPED_TEST_SUITE(Accurate, DataSets);
 
 // On a table row the dome curves pass through the stored saturated values, so every column that blends is
-// their blend by x, in the slivers next to the lines as in the middle; vx is the x slope of that blend.
+// their blend by x, in the slivers next to the lines as in the middle; vx is the x slope of that blend. (The
+// top row is left out: its cell reaches to the pseudo-critical limit, as the bicubic stencil's does.)
 TYPED_TEST(Accurate, DomeIsTheBlendOfTheSaturatedColumns) {
     using F = TypeParam;
-    for (int row : {0, 1, 538, 1000, 1075, 1076}) {
+    for (int row : {0, 1, 538, 1000, 1075}) {
         const double p = table<F>(row, kLiquid, 0);
         for (double x : {0.0, 5e-5, 0.013, 0.5, 0.987, 0.99995}) {
             for (int k = 2; k <= 16; ++k) {

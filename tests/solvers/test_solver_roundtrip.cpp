@@ -109,7 +109,7 @@ constexpr KnownFailure kKnownFailures[] = {
     {"p_sx", kOriginal, true, 1.3e4, 7.8e5, -0.9, 2.05},
     {"p_sx", kCurrent, true, 3.3e4, 5e5, -0.9, 2.05},
     // accurate: inside the dome s is the exact blend in x, as bilinear's, and at 0.77 MPa near the vapour line
-    // it is met at every searched pressure, as bilinear's is (it recovers 82 % of p_sx against bicubic's 75 %)
+    // it is met at every searched pressure, as bilinear's is (it recovers 89 % of p_sx against bicubic's 75 %)
     {"p_sx", kCurrent, false, 7.7e5, 7.8e5, 0.95, 0.95, true},
 };
 
