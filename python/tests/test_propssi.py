@@ -480,6 +480,12 @@ class DocumentationTest(unittest.TestCase):
             self.assertRegex(doc, r"\n    %s\s+\[%s\]" % (re.escape(", ".join(key.aliases)), re.escape(key.unit)))
             self.assertEqual(rows.get(key.aliases[0], "").strip(), key.unit, key.name)
 
+    def test_readme_c_example_is_the_built_one(self):
+        with open(README, encoding="utf-8") as f:
+            section = f.read().split("## PropsSI-style calls", 1)[1].split("\n## ", 1)[0]
+        with open(os.path.join(os.path.dirname(README), "examples", "propssi_call.c"), encoding="utf-8") as f:
+            self.assertEqual(re.search(r"```c\n(.*?)```", section, re.S).group(1), f.read())
+
     def test_readme_cycle_example_runs_and_agrees_with_the_librarys_operations(self):
         with open(README, encoding="utf-8") as f:
             section = f.read().split("## PropsSI-style calls", 1)[1]
