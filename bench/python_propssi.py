@@ -68,7 +68,7 @@ def c_batch_call(op_name, a, b):
     args = (None, op, a.size, a.ctypes.data, 8, b.ctypes.data, 8, ctypes.addressof(pointers),
             ctypes.addressof(strides), status.ctypes.data, 4)
 
-    def call(_keep=(pointers, strides)):  # the arrays behind the addresses must outlive every call
+    def call(_keep=(pointers, strides, out, status, a, b)):  # what the addresses point at outlives every call
         rc = fn(*args)
         assert rc == 0, rc
 
