@@ -220,6 +220,11 @@ template <class F> class Search {
     bool pressureOfTs(double Ts, double& p, double xAt) const;
 
     void fixedPressure(double p, int q, double y, GenRefPropertiesAll& record, int& status);
+    // The direct road of fixedPressure for x, T, h, s and v in the bilinear and bicubic modes: the cell
+    // located on the row's columns at p, x from the cell's line, closed by secant steps through the lookup;
+    // the record's own status tells the valid region. False (nothing written) wherever it is not sure:
+    // the dome of T, the row's ends, an answer outside the valid region; the general road then decides.
+    bool fixedPressureDirect(double p, int q, double y, GenRefPropertiesAll& record, int& status) const;
     void alongRows(GenRefPropertiesAll& record, int& status);
     void finish(double p, double x, int solverStatus, GenRefPropertiesAll& record, int& status);
 
@@ -555,8 +560,96 @@ inline void fillUnsolved(GenRefPropertiesAll& record) {
 } // namespace
 
 template <class F>
+bool Search<F>::fixedPressureDirect(double p, int q, double y, GenRefPropertiesAll& record, int& status) const {
+    constexpr bool regularColumns = F::NX_SUB_EXTEND == 0 && F::XUGEN_EXTEND == F::XUGEN;
+    if (!regularColumns || q1_ != qP || (!Use_bilinear && Use_accurate) || !(p >= F::PLGEN && p < F::PUGEN))
+        return false;
+    if (q != qX && q != qT && q != qH && q != qS && q != qV)
+        return false;
+    // (p fixed: only this input must come back, so x need not be closed beyond its aim)
+    const double tol = toleranceOf(q, y), ftol = kAim * tol;
+    double x = y, f = 0.0;
+    if (q != qX) {
+        const int row = locateGenRow<F>(p);
+        const float* south = &F::GEN[row * F::NXGEN * F::NGENCOL];
+        const float* north = south + F::NXGEN * F::NGENCOL;
+        const double p0 = south[0], p1 = north[0];
+        const double fp = (p - p0) / (p1 - p0), gp = 1.0 - fp;
+        const int k = q == qH ? 5 : q == qS ? 6 : q == qV ? 4 : 2;
+        auto column = [&](int c) { return south[c * F::NGENCOL + k] * gp + north[c * F::NGENCOL + k] * fp; };
+        int c = 0;
+        if (q == qH) {
+            // h is linear in x along every row (x is the enthalpy's quality): x_ph is the answer to rounding
+            const double xh = r_.x_ph(p, y);
+            if (!(xh > F::XLGEN && xh < F::XUGEN))
+                return false;
+            c = static_cast<int>((xh - F::XLGEN) * F::XINCGEN_RE);
+            c = c < 0 ? 0 : (c > F::NXGEN - 2 ? F::NXGEN - 2 : c);
+        } else {
+            // T is flat in the dome: between the lines the general road tells a flat row from a crossing
+            int lo = 0, hi = F::NXGEN - 1;
+            double vlo = column(lo), vhi = column(hi);
+            if (q == qT) {
+                const double tl = column(kLiquidLine<F>), tv = column(kVapourLine<F>);
+                const double band = 1e3 * tol;
+                if (y <= tl + band && y >= tv - band)
+                    return false;
+                if (y < tl) {
+                    hi = kLiquidLine<F>;
+                    vhi = tl;
+                } else {
+                    lo = kVapourLine<F>;
+                    vlo = tv;
+                }
+            }
+            if (!(y > vlo && y < vhi))
+                return false;
+            c = crossingColumn(column, y, lo, vlo, hi, vhi, q == qT ? -1 : kLiquidLine<F>,
+                               q == qT ? -1 : kVapourLine<F>);
+        }
+        const double va = column(c), vb = column(c + 1);
+        if (!(vb > va))
+            return false;
+        const double x0 = columnEdge(c);
+        x = q == qH ? r_.x_ph(p, y) : x0 + limit((y - va) / (vb - va), 0.0, 1.0) * F::XINCGEN;
+        // The lookup's curve leaves the cell's line by rounding (bilinear) or a little (bicubic): secant
+        // steps from the line's slope, each through the lookup.
+        double slope = (vb - va) * F::XINCGEN_RE;
+        f = value(q, p, x) - y;
+        double xPrev = x, fPrev = f;
+        for (int it = 0; it < 8 && std::fabs(f) > ftol; ++it) {
+            const double xn = x - f / slope;
+            if (!(xn > F::XLGEN && xn < F::XUGEN))
+                return false;
+            xPrev = x;
+            fPrev = f;
+            x = xn;
+            f = value(q, p, x) - y;
+            if (x != xPrev && f != fPrev) {
+                const double secant = (f - fPrev) / (x - xPrev);
+                if (secant > 0.0)
+                    slope = secant;
+            }
+        }
+        if (!(std::fabs(f) <= ftol))
+            return false;
+    }
+    GenRefProperties values;
+    int lookupStatus = 0;
+    r_.computeGenValues_px(p, x, &values, lookupStatus);
+    if (lookupStatus != 0 && lookupStatus != ErrorFlagNum::NoDefinition::twoPhaseNoDefinition)
+        return false;
+    record = {p,         x,         values.T,      values.Ts,   values.v,    values.h, values.s,
+              values.Cp, values.mu, values.lambda, values.CpCv, values.n_is, values.c, values.dTglide};
+    status = iteration::GetErrorCode(0, lookupStatus);
+    return true;
+}
+
+template <class F>
 void Search<F>::fixedPressure(double p, int q, double y, GenRefPropertiesAll& record, int& status) {
     using namespace ErrorFlagNum;
+    if (fixedPressureDirect(p, q, y, record, status))
+        return;
     double lo = 0.0, hi = 0.0, x = 0.0;
     int c0 = 0;
     if (!validRange(p, lo, hi, c0)) {
