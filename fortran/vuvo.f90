@@ -3,6 +3,8 @@
 !   vuvo_string(ptr)            a text the library returns (a C pointer) as a Fortran string
 !   vuvo_set_bilinear(flag)     bilinear (.true., the default) or bicubic interpolation from the next call
 !   vuvo_bilinear()             the interpolation in force
+!   vuvo_set_interpolation(mode) 'bilinear', 'bicubic' or 'accurate' from the next call (another text:
+!                               nothing changes); vuvo_interpolation() names the one in force
 !   vuvo_global_instance()      the instance the flat functions use (c_null_ptr before InitialDll)
 !   vuvo_batch(op, in0, in1, out, status [, instance])
 !                               operation op at n = size(out, 1) states of contiguous arrays; out(:, k)
@@ -28,6 +30,13 @@ module vuvo
             integer(c_int), value :: flag
         end subroutine
         integer(c_int) function vuvo_c_bilinear() bind(C, name="vuvoBilinear")
+            import
+        end function
+        subroutine vuvo_c_set_accurate(flag) bind(C, name="vuvoSetAccurate")
+            import
+            integer(c_int), value :: flag
+        end subroutine
+        integer(c_int) function vuvo_c_accurate() bind(C, name="vuvoAccurate")
             import
         end function
         type(c_ptr) function vuvo_c_global_instance() bind(C, name="vuvoGlobalInstance")
@@ -65,6 +74,24 @@ contains
 
     logical function vuvo_bilinear()
         vuvo_bilinear = vuvo_c_bilinear() /= 0
+    end function
+
+    subroutine vuvo_set_interpolation(mode)
+        character(len=*), intent(in) :: mode
+        if (mode /= 'bilinear' .and. mode /= 'bicubic' .and. mode /= 'accurate') return
+        call vuvo_c_set_bilinear(merge(1_c_int, 0_c_int, mode == 'bilinear'))
+        call vuvo_c_set_accurate(merge(1_c_int, 0_c_int, mode == 'accurate'))
+    end subroutine
+
+    function vuvo_interpolation() result(mode)
+        character(len=:), allocatable :: mode
+        if (vuvo_c_bilinear() /= 0) then
+            mode = 'bilinear'
+        else if (vuvo_c_accurate() /= 0) then
+            mode = 'accurate'
+        else
+            mode = 'bicubic'
+        end if
     end function
 
     type(c_ptr) function vuvo_global_instance()

@@ -8,7 +8,7 @@ program fortran_host
     integer, parameter :: nstates = 100
     real(c_double) :: p, x, T, Ts, h, rho, s, Cp, mu, lambda, CpCv, n_is, c, dTglide
     real(c_double) :: rhosl, rhosv, hsl, hsv, ssl, ssv, Cpsl, Cpsv, musl, musv, lambdasl, lambdasv, sigma, csl, csv
-    real(c_double) :: Tsat, psat, target_x
+    real(c_double) :: Tsat, psat, target_x, blend
     real(c_double) :: pin(nstates), hin(nstates), Tbatch(nstates, 1), record(nstates, 14)
     integer(c_int) :: status, statuses(nstates), op, rc, i
     integer :: failures
@@ -92,6 +92,16 @@ program fortran_host
     call check(abs(T_px(psat, 0.0d0) - Tsat) < 1.0d-1, 'bicubic T_px at the saturation pressure')
     call vuvo_set_bilinear(.true.)
     call check(vuvo_bilinear(), 'bilinear selected')
+    ! at the table row of 100 kPa, just inside the bubble line: the blend of the stored saturated volumes
+    blend = 1.0d0 / rho_px(1.0d5, 0.0d0) + 5.0d-5 * (1.0d0 / rho_px(1.0d5, 1.0d0) - 1.0d0 / rho_px(1.0d5, 0.0d0))
+    call vuvo_set_interpolation('accurate')
+    call check(vuvo_interpolation() == 'accurate' .and. .not. vuvo_bilinear(), 'accurate selected')
+    call check(abs(1.0d0 / (rho_px(1.0d5, 5.0d-5) * blend) - 1.0d0) < 1.0d-12, &
+               'accurate v blends the saturated volumes')
+    call vuvo_set_interpolation('cubic')
+    call check(vuvo_interpolation() == 'accurate', 'an unknown interpolation changes nothing')
+    call vuvo_set_interpolation('bilinear')
+    call check(vuvo_interpolation() == 'bilinear', 'bilinear selected again')
 
     call ReleaseDll()
     if (failures > 0) then
