@@ -111,6 +111,30 @@ double lowestValidX(double p) {
 // Shares of the samples of each region drawn on the saturation lines and in the table's edge cells.
 constexpr double kSaturationLineShare = 0.1, kEdgeShare = 0.1, kNearLineShare = 0.1;
 
+// The models' values at (p, x): in the dome the mass blend of the saturated phases, as the tables hold it.
+// False where the models give no state there.
+bool referenceAt(double p, double x, bool twoPhase, bool liquid, Sample& out) {
+    try {
+        const vuvgen::Saturation sat = vuvgen::saturation_p(*gSet.model, p);
+        const double hl = sat.liquid.h, hv = sat.vapour.h, h = hl + x * (hv - hl);
+        out.p = p;
+        out.h = h;
+        out.x = x;
+        if (twoPhase) {
+            const Values l = singlePhase(sat.liquid), g = singlePhase(sat.vapour);
+            for (int k = 0; k < kProperties; ++k)
+                out.reference.v[k] = (1.0 - x) * l.v[k] + x * g.v[k];
+            out.reference.v[T] = sat.T;
+            out.reference.v[H] = h;
+        } else {
+            out.reference = singlePhase(vuvgen::flash_ph(*gSet.model, p, h, liquid));
+        }
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
+}
+
 bool drawSample(Region region, Random& rnd, Sample& out) {
     const double pLow = R1233zd::PLGEN, pHigh = R1233zd::PUGEN, cell = R1233zd::PINCGEN;
     const double which = rnd.uniform();
@@ -155,27 +179,8 @@ bool drawSample(Region region, Random& rnd, Sample& out) {
             x = 1.0 + (R1233zd::XUGEN - 1.0) * rnd.uniform();
         break;
     }
-    try {
-        const vuvgen::Saturation sat = vuvgen::saturation_p(*gSet.model, p);
-        const double hl = sat.liquid.h, hv = sat.vapour.h;
-        const double h = hl + x * (hv - hl);
-        out.p = p;
-        out.h = h;
-        out.x = x;
-        out.where = where;
-        if (region == TwoPhase) {
-            const Values l = singlePhase(sat.liquid), g = singlePhase(sat.vapour);
-            for (int k = 0; k < kProperties; ++k)
-                out.reference.v[k] = (1.0 - x) * l.v[k] + x * g.v[k];
-            out.reference.v[T] = sat.T;
-            out.reference.v[H] = h;
-        } else {
-            out.reference = singlePhase(vuvgen::flash_ph(*gSet.model, p, h, region == Liquid));
-        }
-    } catch (const std::exception&) {
-        return false;
-    }
-    return true;
+    out.where = where;
+    return referenceAt(p, x, region == TwoPhase, region == Liquid, out);
 }
 
 Values fromRecord(const GenRefPropertiesAll& r) {
@@ -324,23 +329,8 @@ bool drawLineSample(LineCell cell, Random& rnd, Sample& out) {
     const double line = cell <= DomeAtLiquid ? 0.0 : 1.0;
     const bool below = cell == LiquidCell || cell == DomeAtVapour;
     const double x = below ? line - d : line + d;
-    try {
-        const vuvgen::Saturation sat = vuvgen::saturation_p(*gSet.model, p);
-        const double hl = sat.liquid.h, hv = sat.vapour.h, h = hl + x * (hv - hl);
-        out = Sample{p, h, x, NearLine, {}};
-        if (cell == DomeAtLiquid || cell == DomeAtVapour) {
-            const Values l = singlePhase(sat.liquid), g = singlePhase(sat.vapour);
-            for (int k = 0; k < kProperties; ++k)
-                out.reference.v[k] = (1.0 - x) * l.v[k] + x * g.v[k];
-            out.reference.v[T] = sat.T;
-            out.reference.v[H] = h;
-        } else {
-            out.reference = singlePhase(vuvgen::flash_ph(*gSet.model, p, h, cell == LiquidCell));
-        }
-    } catch (const std::exception&) {
-        return false;
-    }
-    return true;
+    out.where = NearLine;
+    return referenceAt(p, x, cell == DomeAtLiquid || cell == DomeAtVapour, cell == LiquidCell, out);
 }
 
 // The largest deviation of the three paths at one state, in one mode, and the path that gives it.

@@ -112,21 +112,21 @@ Options parseOptions(int argc, char** argv) {
     Options o;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
-        const OptionSpec* spec = nullptr;
+        const OptionSpec* option = nullptr;
         for (const OptionSpec& s : kOptions)
             if (arg == s.name)
-                spec = &s;
-        if (spec == nullptr) {
+                option = &s;
+        if (option == nullptr) {
             if (arg.size() > 2 && arg[0] == '-' && arg[1] == '-')
                 usageError("unknown option " + quoted(arg));
             o.positional.push_back(arg);
-        } else if (spec->flag)
-            o.*(spec->flag) = true;
+        } else if (option->flag)
+            o.*(option->flag) = true;
         else {
             // An empty value would silently mean the default.
             if (i + 1 >= argc || argv[i + 1][0] == '\0')
-                usageError(std::string(spec->name) + " needs a value");
-            o.*(spec->text) = argv[++i];
+                usageError(std::string(option->name) + " needs a value");
+            o.*(option->text) = argv[++i];
         }
     }
     if (o.unitSystem == "ip")
