@@ -119,6 +119,36 @@ static const char *dataset_name(void) {
 
 /* The input's elements laid out over the broadcast shape: a fresh array in which each dimension of extent
  * 1 in the input is repeated (freed by the MEX memory manager at the latest when the call returns). */
+/* The shape the arrays expand to together (extents agree or are 1), into dims/ndims; returns the element count.
+   `name` formats one input for the messages from its number and `context`. */
+static size_t expanded_shape(const mxArray *const *arrays, int count, const char *name, const char *context,
+                             mwSize *dims, mwSize *ndims) {
+    char label[VUVO_NAME_LENGTH + 32];
+    for (int k = 0; k < count; ++k) {
+        snprintf(label, sizeof label, name, k + 1, context);
+        if (!mxIsDouble(arrays[k]) || mxIsComplex(arrays[k]) || mxIsSparse(arrays[k]))
+            mexErrMsgIdAndTxt("vuvo:type", "%s must be a real full double array", label);
+        mwSize nd = mxGetNumberOfDimensions(arrays[k]);
+        const mwSize *d = mxGetDimensions(arrays[k]);
+        if (nd > VUVO_MAX_DIMS)
+            mexErrMsgIdAndTxt("vuvo:size", "%s has more than %d dimensions", label, VUVO_MAX_DIMS);
+        for (; *ndims < nd; ++*ndims)
+            dims[*ndims] = 1;
+        for (mwSize j = 0; j < nd; ++j) {
+            if (dims[j] == 1)
+                dims[j] = d[j];
+            else if (d[j] != 1 && d[j] != dims[j])
+                mexErrMsgIdAndTxt("vuvo:size",
+                                  "the inputs of %s have incompatible sizes (dimension %d: %d and %d; extents must "
+                                  "agree or be 1)", context, (int)j + 1, (int)dims[j], (int)d[j]);
+        }
+    }
+    size_t n = 1;
+    for (mwSize j = 0; j < *ndims; ++j)
+        n *= dims[j];
+    return n;
+}
+
 static double *expand(const mxArray *arg, mwSize ndims, const mwSize *dims, size_t n) {
     mwSize nd = mxGetNumberOfDimensions(arg);
     const mwSize *d = mxGetDimensions(arg);
@@ -249,28 +279,7 @@ static void evaluate(int op, int nlhs, mxArray *plhs[], int nargs, const mxArray
 
     mwSize ndims = 2;
     mwSize dims[VUVO_MAX_DIMS] = {1, 1};
-    for (int k = 0; k < nargs; ++k) {
-        if (!mxIsDouble(args[k]) || mxIsComplex(args[k]) || mxIsSparse(args[k]))
-            mexErrMsgIdAndTxt("vuvo:type", "input %d of %s must be a real full double array", k + 1, op_name);
-        mwSize nd = mxGetNumberOfDimensions(args[k]);
-        const mwSize *d = mxGetDimensions(args[k]);
-        if (nd > VUVO_MAX_DIMS)
-            mexErrMsgIdAndTxt("vuvo:size", "input %d of %s has more than %d dimensions", k + 1, op_name,
-                              VUVO_MAX_DIMS);
-        for (; ndims < nd; ++ndims)
-            dims[ndims] = 1;
-        for (mwSize j = 0; j < nd; ++j) {
-            if (dims[j] == 1)
-                dims[j] = d[j];
-            else if (d[j] != 1 && d[j] != dims[j])
-                mexErrMsgIdAndTxt("vuvo:size",
-                                  "the inputs of %s have incompatible sizes (dimension %d: %d and %d; extents must "
-                                  "agree or be 1)", op_name, (int)j + 1, (int)dims[j], (int)d[j]);
-        }
-    }
-    size_t n = 1;
-    for (mwSize j = 0; j < ndims; ++j)
-        n *= dims[j];
+    size_t n = expanded_shape(args, nargs, "input %d of %s", op_name, dims, &ndims);
 
     mxArray *outputs[2 * VUVO_MAX_OUTPUTS];
     double *columns[VUVO_MAX_OUTPUTS];
@@ -460,26 +469,7 @@ static void props_si(int nlhs, mxArray *plhs[], int nargs, const mxArray *args[]
     const mxArray *values[2] = {args[2], args[4]};
     mwSize ndims = 2;
     mwSize dims[VUVO_MAX_DIMS] = {1, 1};
-    for (int k = 0; k < 2; ++k) {
-        if (!mxIsDouble(values[k]) || mxIsComplex(values[k]) || mxIsSparse(values[k]))
-            mexErrMsgIdAndTxt("vuvo:type", "PropsSI: value%d must be a real full double array", k + 1);
-        mwSize nd = mxGetNumberOfDimensions(values[k]);
-        const mwSize *d = mxGetDimensions(values[k]);
-        if (nd > VUVO_MAX_DIMS)
-            mexErrMsgIdAndTxt("vuvo:size", "PropsSI: value%d has more than %d dimensions", k + 1, VUVO_MAX_DIMS);
-        for (; ndims < nd; ++ndims)
-            dims[ndims] = 1;
-        for (mwSize j = 0; j < nd; ++j) {
-            if (dims[j] == 1)
-                dims[j] = d[j];
-            else if (d[j] != 1 && d[j] != dims[j])
-                mexErrMsgIdAndTxt("vuvo:size", "PropsSI: value1 and value2 have incompatible sizes (dimension %d: "
-                                  "%d and %d)", (int)j + 1, (int)dims[j], (int)d[j]);
-        }
-    }
-    size_t n = 1;
-    for (mwSize j = 0; j < ndims; ++j)
-        n *= dims[j];
+    size_t n = expanded_shape(values, 2, "value%d of %s", "PropsSI", dims, &ndims);
     const double *in[2];
     ptrdiff_t step[2];
     double *expanded[2] = {NULL, NULL};
