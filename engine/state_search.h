@@ -613,9 +613,37 @@ bool Search<F>::fixedPressureDirect(double p, int q, double y, GenRefPropertiesA
         const double x0 = columnEdge(c);
         x = q == qH ? r_.x_ph(p, y) : x0 + limit((y - va) / (vb - va), 0.0, 1.0) * F::XINCGEN;
         // The lookup's curve leaves the cell's line by rounding (bilinear) or a little (bicubic): secant
-        // steps from the line's slope, each through the lookup.
+        // steps from the line's slope, each through the lookup along the row (in bicubic mode the cell's
+        // patch built once for all steps inside it, as GenLine does: the single-property operation's values
+        // bit for bit).
+        const gen_patch::Rule rule = gen_patch::ruleOf(k, false);
+        const int ks[1] = {k};
+        gen_patch::Patch<1> patch;
+        int patchCol = -1;
+        gen_patch::Shape::Column patchColumn = gen_patch::Shape::noColumnMove;
+        gen_patch::Shape::Corners patchCorners = gen_patch::Shape::noPair;
+        double t = 0.0;
+        auto lookup = [&](double xi) {
+            if (Use_bilinear)
+                return value(q, p, xi);
+            int col = 0;
+            double xre = 0.0;
+            locateGenColumn<F>(xi, F::XUGEN - F::XINCGEN, col, xre);
+            // the patch depends on x only through the cut of a cell next to a saturation line
+            const gen_patch::Shape shape = gen_patch::shapeOf<F>(rule, row, col, p, xi);
+            if (col != patchCol || shape.column != patchColumn || shape.pairCorners != patchCorners) {
+                patchCol = col;
+                patchColumn = shape.column;
+                patchCorners = shape.pairCorners;
+                gen_patch::buildPatch<F>(ks, shape, row, col, patch);
+                t = (p - patch.pl) / patch.dp;
+            }
+            double out[1];
+            gen_patch::evaluateAt<gen_patch::Eval::value>(patch, t, xi, out);
+            return out[0];
+        };
         double slope = (vb - va) * F::XINCGEN_RE;
-        f = value(q, p, x) - y;
+        f = lookup(x) - y;
         double xPrev = x, fPrev = f;
         for (int it = 0; it < 8 && std::fabs(f) > ftol; ++it) {
             const double xn = x - f / slope;
@@ -624,7 +652,7 @@ bool Search<F>::fixedPressureDirect(double p, int q, double y, GenRefPropertiesA
             xPrev = x;
             fPrev = f;
             x = xn;
-            f = value(q, p, x) - y;
+            f = lookup(x) - y;
             if (x != xPrev && f != fPrev) {
                 const double secant = (f - fPrev) / (x - xPrev);
                 if (secant > 0.0)
