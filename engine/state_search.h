@@ -149,6 +149,39 @@ int crossingColumn(Column column, double y, int lo, double vlo, int hi, double v
     return lo;
 }
 
+// The column c with column(c) <= y < column(c + 1), given column(lo) <= y < column(hi) for a
+// non-decreasing column(): each interpolated probe reads its neighbour too (the next record, the same
+// cache lines), so a smooth piece closes in one or two probes where interpolation alone creeps up on one
+// side; bisection after six.
+template <class Column> int cellOf(Column column, double y, int lo, double vlo, int hi, double vhi) {
+    for (int it = 0; it < 6 && hi - lo > 1 && vhi > vlo; ++it) {
+        int m = lo + static_cast<int>((y - vlo) / (vhi - vlo) * (hi - lo));
+        m = m < lo ? lo : (m > hi - 1 ? hi - 1 : m);
+        const double vm = column(m);
+        if (vm <= y) {
+            const double vn = column(m + 1);
+            if (y < vn)
+                return m;
+            lo = m + 1;
+            vlo = vn;
+        } else {
+            const double vp = column(m - 1); // m > lo, since column(lo) <= y
+            if (vp <= y)
+                return m - 1;
+            hi = m - 1;
+            vhi = vp;
+        }
+    }
+    while (hi - lo > 1) {
+        const int m = (lo + hi) / 2;
+        if (column(m) <= y)
+            lo = m;
+        else
+            hi = m;
+    }
+    return lo;
+}
+
 template <class F> class Search {
   public:
     using R = Refrigerant<F>;
@@ -602,10 +635,21 @@ bool Search<F>::fixedPressureDirect(double p, int q, double y, GenRefPropertiesA
                     vlo = tv;
                 }
             }
-            if (!(y > vlo && y < vhi))
+            if (!(y >= vlo && y < vhi))
                 return false;
-            c = crossingColumn(column, y, lo, vlo, hi, vhi, q == qT ? -1 : kLiquidLine<F>,
-                               q == qT ? -1 : kVapourLine<F>);
+            // s and v change slope at the lines (and are linear in x between them): split there first
+            if (q != qT)
+                for (int knot : {kLiquidLine<F>, kVapourLine<F>}) {
+                    const double vk = column(knot);
+                    if (vk <= y) {
+                        lo = knot;
+                        vlo = vk;
+                    } else if (knot < hi) {
+                        hi = knot;
+                        vhi = vk;
+                    }
+                }
+            c = cellOf(column, y, lo, vlo, hi, vhi);
         }
         const double va = column(c), vb = column(c + 1);
         if (!(vb > va))
@@ -624,10 +668,14 @@ bool Search<F>::fixedPressureDirect(double p, int q, double y, GenRefPropertiesA
         gen_patch::Shape::Corners patchCorners = gen_patch::Shape::noPair;
         double t = 0.0;
         auto lookup = [&](double xi) {
-            if (Use_bilinear)
-                return value(q, p, xi);
             int col = 0;
             double xre = 0.0;
+            if (Use_bilinear) { // genBilinearValue on the row located above
+                locateGenColumn<F>(xi, F::XUGEN, col, xre);
+                double out[1];
+                genBilinearOnCell<F>(ks, row, col, xre, p, xi, out);
+                return out[0];
+            }
             locateGenColumn<F>(xi, F::XUGEN - F::XINCGEN, col, xre);
             // the patch depends on x only through the cut of a cell next to a saturation line
             const gen_patch::Shape shape = gen_patch::shapeOf<F>(rule, row, col, p, xi);
