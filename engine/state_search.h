@@ -611,51 +611,63 @@ bool Search<F>::fixedPressureDirect(double p, int q, double y, GenRefPropertiesA
         const int k = q == qH ? 5 : q == qS ? 6 : q == qV ? 4 : 2;
         auto column = [&](int c) { return south[c * F::NGENCOL + k] * gp + north[c * F::NGENCOL + k] * fp; };
         int c = 0;
-        if (q == qH) {
-            // h is linear in x along every row (x is the enthalpy's quality): x_ph is the answer to rounding
-            const double xh = r_.x_ph(p, y);
-            if (!(xh > F::XLGEN && xh < F::XUGEN))
-                return false;
-            c = static_cast<int>((xh - F::XLGEN) * F::XINCGEN_RE);
-            c = c < 0 ? 0 : (c > F::NXGEN - 2 ? F::NXGEN - 2 : c);
-        } else {
-            // T is flat in the dome: between the lines the general road tells a flat row from a crossing
+        {
+            // Each column read is two cache lines (south and north row) missed at random states: only the
+            // ones that bound the piece holding y are read.
             int lo = 0, hi = F::NXGEN - 1;
-            double vlo = column(lo), vhi = column(hi);
+            double vlo = 0.0, vhi = 0.0;
             if (q == qT) {
-                const double tl = column(kLiquidLine<F>), tv = column(kVapourLine<F>);
+                // T is flat in the dome: between the lines the general road tells a flat row from a
+                // crossing. Ts of the row from an end column's record (the cache lines of its T): T is Ts
+                // at the lines, so Ts bounds the liquid or the vapour piece for the probes (the steps
+                // below correct any cell it misplaces).
+                vlo = column(lo);
+                const double ts = south[3] * gp + north[3] * fp;
                 const double band = 1e3 * tol;
-                if (y <= tl + band && y >= tv - band)
+                if (std::fabs(y - ts) <= band || !(y == y))
                     return false;
-                if (y < tl) {
+                if (y < ts) {
                     hi = kLiquidLine<F>;
-                    vhi = tl;
+                    vhi = ts;
                 } else {
                     lo = kVapourLine<F>;
-                    vlo = tv;
+                    vlo = ts;
+                    vhi = column(hi);
+                }
+            } else if (q == qH) {
+                // linear in x along the whole row (x is the enthalpy's quality): the first probe is its cell
+                vlo = column(lo);
+                vhi = column(hi);
+            } else {
+                // s and v change slope at the lines and are linear in x between them: the piece first
+                const double vl = column(kLiquidLine<F>);
+                if (y < vl) {
+                    hi = kLiquidLine<F>;
+                    vhi = vl;
+                    vlo = column(lo);
+                } else {
+                    const double vv = column(kVapourLine<F>);
+                    if (y < vv) {
+                        lo = kLiquidLine<F>;
+                        vlo = vl;
+                        hi = kVapourLine<F>;
+                        vhi = vv;
+                    } else {
+                        lo = kVapourLine<F>;
+                        vlo = vv;
+                        vhi = column(hi);
+                    }
                 }
             }
             if (!(y >= vlo && y < vhi))
                 return false;
-            // s and v change slope at the lines (and are linear in x between them): split there first
-            if (q != qT)
-                for (int knot : {kLiquidLine<F>, kVapourLine<F>}) {
-                    const double vk = column(knot);
-                    if (vk <= y) {
-                        lo = knot;
-                        vlo = vk;
-                    } else if (knot < hi) {
-                        hi = knot;
-                        vhi = vk;
-                    }
-                }
             c = cellOf(column, y, lo, vlo, hi, vhi);
         }
         const double va = column(c), vb = column(c + 1);
         if (!(vb > va))
             return false;
         const double x0 = columnEdge(c);
-        x = q == qH ? r_.x_ph(p, y) : x0 + limit((y - va) / (vb - va), 0.0, 1.0) * F::XINCGEN;
+        x = x0 + limit((y - va) / (vb - va), 0.0, 1.0) * F::XINCGEN;
         // The lookup's curve leaves the cell's line by rounding (bilinear) or a little (bicubic): secant
         // steps from the line's slope, each through the lookup along the row (in bicubic mode the cell's
         // patch built once for all steps inside it, as GenLine does: the single-property operation's values
@@ -691,7 +703,10 @@ bool Search<F>::fixedPressureDirect(double p, int q, double y, GenRefPropertiesA
             return out[0];
         };
         double slope = (vb - va) * F::XINCGEN_RE;
-        f = lookup(x) - y;
+        // Bilinear, with y between the cell's columns at p: the cell's line is the lookup (the same
+        // fraction of p, the same corners), continuous into the neighbour cells, so x gives y back to
+        // rounding without a second look.
+        f = Use_bilinear && va <= y && y <= vb ? 0.0 : lookup(x) - y;
         double xPrev = x, fPrev = f;
         for (int it = 0; it < 8 && std::fabs(f) > ftol; ++it) {
             const double xn = x - f / slope;
