@@ -45,6 +45,41 @@ inline double toleranceOf(int q, double y) {
 constexpr double kAim = 0.25;
 constexpr double kInner = 1e-6;
 
+// The general-table column of a searched quantity (dTsh is T less Ts: columns 2 and 3).
+constexpr int tableColumnOf(int q) { return q == qH ? 5 : q == qS ? 6 : q == qV ? 4 : 2; }
+
+// One quantity along the row of cells holding p: each x column's south and north values mixed by the
+// pressure fraction, as the bilinear lookup mixes them.
+template <class F> struct RowLine {
+    RowLine(int q, double p) : q_(q), k_(tableColumnOf(q)), row_(locateGenRow<F>(p)) {
+        south_ = &F::GEN[row_ * F::NXGEN * F::NGENCOL];
+        north_ = south_ + F::NXGEN * F::NGENCOL;
+        const double p0 = south_[0], p1 = north_[0];
+        fp_ = (p - p0) / (p1 - p0);
+        gp_ = 1.0 - fp_;
+    }
+    int row() const { return row_; }
+    // table column k of x column c
+    double mix(int k, int c) const {
+        return south_[c * F::NGENCOL + k] * gp_ + north_[c * F::NGENCOL + k] * fp_;
+    }
+    double operator()(int c) const {
+        const float *a = south_ + c * F::NGENCOL, *b = north_ + c * F::NGENCOL;
+        double va = a[k_], vb = b[k_];
+        if (q_ == qDTsh) {
+            va -= a[3];
+            vb -= b[3];
+        }
+        return va * gp_ + vb * fp_;
+    }
+
+  private:
+    int q_, k_, row_;
+    const float* south_;
+    const float* north_;
+    double fp_, gp_;
+};
+
 // Brent's method on [a, b] with f(a), f(b) of opposite signs (or one zero): stops at |f| <= ftol or when
 // the bracket cannot shrink further. Returns the best point; fbest its value.
 template <class Fn> double brent(Fn f, double a, double fa, double b, double fb, double ftol, double& fbest) {
@@ -377,21 +412,7 @@ template <class F>
 int Search<F>::solveXBilinear(int q, double p, double y, double tol, int c0, double x0, double& x,
                               double& excess) const {
     const double ftol = kAim * tol, xtol = kInner * tol;
-    const int row = locateGenRow<F>(p);
-    const float* south = &F::GEN[row * F::NXGEN * F::NGENCOL];
-    const float* north = south + F::NXGEN * F::NGENCOL;
-    const double p0 = south[0], p1 = north[0];
-    const double fp = (p - p0) / (p1 - p0), gp = 1.0 - fp;
-    const int k = q == qH ? 5 : q == qS ? 6 : q == qV ? 4 : 2;
-    auto column = [&](int c) {
-        const float *a = south + c * F::NGENCOL, *b = north + c * F::NGENCOL;
-        double va = a[k], vb = b[k];
-        if (q == qDTsh) {
-            va -= a[3];
-            vb -= b[3];
-        }
-        return va * gp + vb * fp;
-    };
+    const RowLine<F> column(q, p);
     int lo = c0, hi = F::NXGEN - 1;
     // the range from the columns (to rounding the lookup's values at the row's ends)
     const double vlo = x0 == F::XLGEN ? column(lo) : value(q, p, x0), vhi = column(hi);
@@ -436,21 +457,7 @@ int Search<F>::solveXBilinear(int q, double p, double y, double tol, int c0, dou
 template <class F>
 int Search<F>::solveXGuided(int q, double p, double y, double tol, double& x, double& excess, bool notFlat) const {
     const double ftol = kAim * tol, xtol = kInner * tol;
-    const int row = locateGenRow<F>(p);
-    const float* south = &F::GEN[row * F::NXGEN * F::NGENCOL];
-    const float* north = south + F::NXGEN * F::NGENCOL;
-    const double p0 = south[0], p1 = north[0];
-    const double fp = (p - p0) / (p1 - p0), gp = 1.0 - fp;
-    const int k = q == qH ? 5 : q == qS ? 6 : q == qV ? 4 : 2;
-    auto column = [&](int c) {
-        const float *a = south + c * F::NGENCOL, *b = north + c * F::NGENCOL;
-        double va = a[k], vb = b[k];
-        if (q == qDTsh) {
-            va -= a[3];
-            vb -= b[3];
-        }
-        return va * gp + vb * fp;
-    };
+    const RowLine<F> column(q, p);
     // Far outside the row's range by its line: outside by the lookup too (the curves stay within a few
     // per cent of the line at the row's ends).
     const double margin = 1e-2 * std::fabs(y) + 1e3 * tol;
@@ -521,12 +528,11 @@ template <class F> typename Search<F>::RowEval Search<F>::at(double p) const {
 template <class F> typename Search<F>::RowEval Search<F>::atRow(int r) const {
     const float* row = &F::GEN[r * F::NXGEN * F::NGENCOL];
     RowEval e{static_cast<double>(row[0]), unsolved, 0.0, 0.0, 0.0, false};
-    auto columnOf = [](int q) { return q == qH ? 5 : q == qS ? 6 : q == qV ? 4 : 2; };
     auto at = [&](int q, int c) {
         const float* rec = row + c * F::NGENCOL;
         if (q == qX)
             return static_cast<double>(rec[1]);
-        const double v = rec[columnOf(q)];
+        const double v = rec[tableColumnOf(q)];
         return q == qDTsh ? v - static_cast<double>(rec[3]) : v;
     };
     const double ftol = kAim * tola_;
@@ -603,13 +609,8 @@ bool Search<F>::fixedPressureDirect(double p, int q, double y, GenRefPropertiesA
     const double tol = toleranceOf(q, y), ftol = kAim * tol;
     double x = y, f = 0.0;
     if (q != qX) {
-        const int row = locateGenRow<F>(p);
-        const float* south = &F::GEN[row * F::NXGEN * F::NGENCOL];
-        const float* north = south + F::NXGEN * F::NGENCOL;
-        const double p0 = south[0], p1 = north[0];
-        const double fp = (p - p0) / (p1 - p0), gp = 1.0 - fp;
-        const int k = q == qH ? 5 : q == qS ? 6 : q == qV ? 4 : 2;
-        auto column = [&](int c) { return south[c * F::NGENCOL + k] * gp + north[c * F::NGENCOL + k] * fp; };
+        const RowLine<F> column(q, p); // q is not dTsh here
+        const int row = column.row(), k = tableColumnOf(q);
         int c = 0;
         {
             // Each column read is two cache lines (south and north row) missed at random states: only the
@@ -622,7 +623,7 @@ bool Search<F>::fixedPressureDirect(double p, int q, double y, GenRefPropertiesA
                 // at the lines, so Ts bounds the liquid or the vapour piece for the probes (the steps
                 // below correct any cell it misplaces).
                 vlo = column(lo);
-                const double ts = south[3] * gp + north[3] * fp;
+                const double ts = column.mix(3, 0);
                 const double band = 1e3 * tol;
                 if (std::fabs(y - ts) <= band || !(y == y))
                     return false;
