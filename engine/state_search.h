@@ -60,9 +60,7 @@ template <class F> struct RowLine {
     }
     int row() const { return row_; }
     // table column k of x column c
-    double mix(int k, int c) const {
-        return south_[c * F::NGENCOL + k] * gp_ + north_[c * F::NGENCOL + k] * fp_;
-    }
+    double mix(int k, int c) const { return south_[c * F::NGENCOL + k] * gp_ + north_[c * F::NGENCOL + k] * fp_; }
     double operator()(int c) const {
         const float *a = south_ + c * F::NGENCOL, *b = north_ + c * F::NGENCOL;
         double va = a[k_], vb = b[k_];
@@ -75,14 +73,14 @@ template <class F> struct RowLine {
 
   private:
     int q_, k_, row_;
-    const float* south_;
-    const float* north_;
+    const float *south_;
+    const float *north_;
     double fp_, gp_;
 };
 
 // Brent's method on [a, b] with f(a), f(b) of opposite signs (or one zero): stops at |f| <= ftol or when
 // the bracket cannot shrink further. Returns the best point; fbest its value.
-template <class Fn> double brent(Fn f, double a, double fa, double b, double fb, double ftol, double& fbest) {
+template <class Fn> double brent(Fn f, double a, double fa, double b, double fb, double ftol, double &fbest) {
     if (std::fabs(fa) < std::fabs(fb)) {
         std::swap(a, b);
         std::swap(fa, fb);
@@ -141,7 +139,7 @@ template <class Fn> double brent(Fn f, double a, double fa, double b, double fb,
 }
 
 // The columns of the saturation lines x = 0 and x = 1.
-template <class F> constexpr int kLiquidLine = static_cast<int>(-F::XLGEN * F::XINCGEN_RE + 0.5);
+template <class F> constexpr int kLiquidLine = static_cast<int>(-F::XLGEN *F::XINCGEN_RE + 0.5);
 template <class F> constexpr int kVapourLine = kLiquidLine<F> + static_cast<int>(F::XINCGEN_RE + 0.5);
 
 // The column c with column(c) <= y < column(c + 1), given column(lo) <= y <= column(hi) for a
@@ -220,9 +218,9 @@ template <class Column> int cellOf(Column column, double y, int lo, double vlo, 
 template <class F> class Search {
   public:
     using R = Refrigerant<F>;
-    explicit Search(R& r) : r_(r) {}
+    explicit Search(R &r) : r_(r) {}
 
-    void solve(int q1, double y1, int q2, double y2, GenRefPropertiesAll& record, int& status);
+    void solve(int q1, double y1, int q2, double y2, GenRefPropertiesAll &record, int &status);
 
   private:
     // Outcome of the x search on one row.
@@ -231,8 +229,8 @@ template <class F> class Search {
         double p;
         int kind;
         double x;
-        double g; // residual of the second input, where kind is found
-        double d; // how far the first input lies outside the row's range, where kind is below or above
+        double g;   // residual of the second input, where kind is found
+        double d;   // how far the first input lies outside the row's range, where kind is below or above
         bool exact; // from the lookup in force; false: from the row's table values (a scan sample)
     };
 
@@ -268,35 +266,35 @@ template <class F> class Search {
     static bool valid(double p, double x) { return validOnRow(p, locateGenRow<F>(p), x); }
     static double columnEdge(int c) { return (100.0 * F::XLGEN + c * (100.0 * F::XINCGEN)) / 100.0; }
     // The valid x range of the row at p: [lo, hi]; false where p is outside the tables.
-    static bool validRange(double p, double& lo, double& hi, int& c0);
+    static bool validRange(double p, double &lo, double &hi, int &c0);
 
     // x at p with value(q, p, x) = y inside [lo, hi].
-    int solveX(int q, double p, double y, double tol, double lo, double hi, double& x, double& excess) const;
+    int solveX(int q, double p, double y, double tol, double lo, double hi, double &x, double &excess) const;
     // The same in bilinear mode from the table rows directly: the row located once, the cell found by
     // bisection over the columns' values at p, x from the cell's line, one correction through the lookup.
     // From column c0 (its west edge x0 >= lo) to the east end of the row.
-    int solveXBilinear(int q, double p, double y, double tol, int c0, double x0, double& x, double& excess) const;
+    int solveXBilinear(int q, double p, double y, double tol, int c0, double x0, double &x, double &excess) const;
     // The same in the other modes along the whole row: the cell where the row's line crosses y (from the
     // table values at p) is where the lookup's curve crosses it, or next to it; the lookup closes it.
     // notFlat: the caller has ruled out a flat dome, so T and dTsh may take this road too.
-    int solveXGuided(int q, double p, double y, double tol, double& x, double& excess, bool notFlat = false) const;
+    int solveXGuided(int q, double p, double y, double tol, double &x, double &excess, bool notFlat = false) const;
     RowEval at(double p) const;
     // The same in bilinear mode at the pressure of table row r from the row's values alone: the lookup's
     // own values to rounding. A scan sample.
     RowEval atRow(int r) const;
     // p from the saturation temperature Ts; false when Ts lies outside the tables' saturation line.
-    bool pressureOfTs(double Ts, double& p, double xAt) const;
+    bool pressureOfTs(double Ts, double &p, double xAt) const;
 
-    void fixedPressure(double p, int q, double y, GenRefPropertiesAll& record, int& status);
+    void fixedPressure(double p, int q, double y, GenRefPropertiesAll &record, int &status);
     // The direct road of fixedPressure for x, T, h, s and v in the bilinear and bicubic modes: the cell
     // located on the row's columns at p, x from the cell's line, closed by secant steps through the lookup;
     // the record's own status tells the valid region. False (nothing written) wherever it is not sure:
     // the dome of T, the row's ends, an answer outside the valid region; the general road then decides.
-    bool fixedPressureDirect(double p, int q, double y, GenRefPropertiesAll& record, int& status) const;
-    void alongRows(GenRefPropertiesAll& record, int& status);
-    void finish(double p, double x, int solverStatus, GenRefPropertiesAll& record, int& status);
+    bool fixedPressureDirect(double p, int q, double y, GenRefPropertiesAll &record, int &status) const;
+    void alongRows(GenRefPropertiesAll &record, int &status);
+    void finish(double p, double x, int solverStatus, GenRefPropertiesAll &record, int &status);
 
-    R& r_;
+    R &r_;
     // Rows solved so far: the close look stops at kBudget of them, so that no state costs more than a few
     // thousand lookups.
     mutable int evaluations_ = 0;
@@ -307,7 +305,7 @@ template <class F> class Search {
     double y1_ = 0.0, y2_ = 0.0;
 };
 
-template <class F> bool Search<F>::validRange(double p, double& lo, double& hi, int& c0) {
+template <class F> bool Search<F>::validRange(double p, double &lo, double &hi, int &c0) {
     if (!(p >= F::PLGEN && p <= F::PUGEN))
         return false;
     // The valid cells of a row are the eastern ones. The first begins next to the row's lower bound
@@ -341,7 +339,7 @@ template <class F> bool Search<F>::validRange(double p, double& lo, double& hi, 
 }
 
 template <class F>
-int Search<F>::solveX(int q, double p, double y, double tol, double lo, double hi, double& x, double& excess) const {
+int Search<F>::solveX(int q, double p, double y, double tol, double lo, double hi, double &x, double &excess) const {
     // Range decisions at the search's aim; x itself to nearly full precision, since the second input's
     // residual inherits x's error (v inside the dome moves 0.03 m3/kg per unit x).
     const double ftol = kAim * tol, xtol = kInner * tol;
@@ -409,8 +407,8 @@ int Search<F>::solveX(int q, double p, double y, double tol, double lo, double h
 }
 
 template <class F>
-int Search<F>::solveXBilinear(int q, double p, double y, double tol, int c0, double x0, double& x,
-                              double& excess) const {
+int Search<F>::solveXBilinear(int q, double p, double y, double tol, int c0, double x0, double &x,
+                              double &excess) const {
     const double ftol = kAim * tol, xtol = kInner * tol;
     const RowLine<F> column(q, p);
     int lo = c0, hi = F::NXGEN - 1;
@@ -455,7 +453,7 @@ int Search<F>::solveXBilinear(int q, double p, double y, double tol, int c0, dou
 }
 
 template <class F>
-int Search<F>::solveXGuided(int q, double p, double y, double tol, double& x, double& excess, bool notFlat) const {
+int Search<F>::solveXGuided(int q, double p, double y, double tol, double &x, double &excess, bool notFlat) const {
     const double ftol = kAim * tol, xtol = kInner * tol;
     const RowLine<F> column(q, p);
     // Far outside the row's range by its line: outside by the lookup too (the curves stay within a few
@@ -526,10 +524,10 @@ template <class F> typename Search<F>::RowEval Search<F>::at(double p) const {
 }
 
 template <class F> typename Search<F>::RowEval Search<F>::atRow(int r) const {
-    const float* row = &F::GEN[r * F::NXGEN * F::NGENCOL];
+    const float *row = &F::GEN[r * F::NXGEN * F::NGENCOL];
     RowEval e{static_cast<double>(row[0]), unsolved, 0.0, 0.0, 0.0, false};
     auto at = [&](int q, int c) {
-        const float* rec = row + c * F::NGENCOL;
+        const float *rec = row + c * F::NGENCOL;
         if (q == qX)
             return static_cast<double>(rec[1]);
         const double v = rec[tableColumnOf(q)];
@@ -542,8 +540,8 @@ template <class F> typename Search<F>::RowEval Search<F>::atRow(int r) const {
         e.d = ya_ < v0 ? v0 - ya_ : ya_ - v1;
         return e;
     }
-    const int lo = crossingColumn([&](int c) { return at(qa_, c); }, ya_, 0, v0, F::NXGEN - 1, v1, kLiquidLine<F>,
-                                  kVapourLine<F>);
+    const int lo =
+        crossingColumn([&](int c) { return at(qa_, c); }, ya_, 0, v0, F::NXGEN - 1, v1, kLiquidLine<F>, kVapourLine<F>);
     const double va = at(qa_, lo), vb = at(qa_, lo + 1);
     const double fx = limit(vb != va ? (ya_ - va) / (vb - va) : 0.0, 0.0, 1.0);
     e.kind = found;
@@ -552,7 +550,7 @@ template <class F> typename Search<F>::RowEval Search<F>::atRow(int r) const {
     return e;
 }
 
-template <class F> bool Search<F>::pressureOfTs(double Ts, double& p, double xAt) const {
+template <class F> bool Search<F>::pressureOfTs(double Ts, double &p, double xAt) const {
     // The ends at the answer's aim, the pressure to nearly full precision: T and dTsh inherit its error.
     const double tol = kAim * toleranceOf(qTs, Ts), ptol = kInner * toleranceOf(qTs, Ts);
     const double flo = value(qTs, F::PLGEN, xAt) - Ts, fhi = value(qTs, F::PUGEN, xAt) - Ts;
@@ -576,7 +574,7 @@ inline int regionOf(double x) { return x < 0.0 ? 0 : (x <= 1.0 ? 1 : 2); }
 } // namespace
 
 template <class F>
-void Search<F>::finish(double p, double x, int solverStatus, GenRefPropertiesAll& record, int& status) {
+void Search<F>::finish(double p, double x, int solverStatus, GenRefPropertiesAll &record, int &status) {
     GenRefProperties values;
     int lookupStatus = 0;
     r_.computeGenValues_px(p, x, &values, lookupStatus);
@@ -586,20 +584,20 @@ void Search<F>::finish(double p, double x, int solverStatus, GenRefPropertiesAll
     // An answer must give back both inputs; a state outside the valid region is never one.
     const bool back = std::fabs(value(q1_, p, x) - y1_) <= toleranceOf(q1_, y1_) &&
                       std::fabs(value(q2_, p, x) - y2_) <= toleranceOf(q2_, y2_);
-    if (!back && (status == 0 || status == ErrorFlagNum::NoDefinition::twoPhaseNoDefinition ||
-                  (status >= 401 && status <= 405)))
+    if (!back &&
+        (status == 0 || status == ErrorFlagNum::NoDefinition::twoPhaseNoDefinition || (status >= 401 && status <= 405)))
         status = ErrorFlagNum::NonConvergence::maximumIterations;
 }
 
 namespace {
-inline void fillUnsolved(GenRefPropertiesAll& record) {
+inline void fillUnsolved(GenRefPropertiesAll &record) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     record = {nan, nan, nan, nan, nan, nan, nan, nan, nan, nan, nan, nan, nan, nan};
 }
 } // namespace
 
 template <class F>
-bool Search<F>::fixedPressureDirect(double p, int q, double y, GenRefPropertiesAll& record, int& status) const {
+bool Search<F>::fixedPressureDirect(double p, int q, double y, GenRefPropertiesAll &record, int &status) const {
     constexpr bool regularColumns = F::NX_SUB_EXTEND == 0 && F::XUGEN_EXTEND == F::XUGEN;
     if (!regularColumns || q1_ != qP || (!Use_bilinear && Use_accurate) || !(p >= F::PLGEN && p < F::PUGEN))
         return false;
@@ -737,8 +735,7 @@ bool Search<F>::fixedPressureDirect(double p, int q, double y, GenRefPropertiesA
     return true;
 }
 
-template <class F>
-void Search<F>::fixedPressure(double p, int q, double y, GenRefPropertiesAll& record, int& status) {
+template <class F> void Search<F>::fixedPressure(double p, int q, double y, GenRefPropertiesAll &record, int &status) {
     using namespace ErrorFlagNum;
     if (fixedPressureDirect(p, q, y, record, status))
         return;
@@ -777,7 +774,7 @@ void Search<F>::fixedPressure(double p, int q, double y, GenRefPropertiesAll& re
     finish(p, x, kind == flat ? NonConvergence::multipleSolution_2ph : 0, record, status);
 }
 
-template <class F> void Search<F>::alongRows(GenRefPropertiesAll& record, int& status) {
+template <class F> void Search<F>::alongRows(GenRefPropertiesAll &record, int &status) {
     using namespace ErrorFlagNum;
     constexpr int kStep = 16;
     constexpr int kMaxRoots = 8;
@@ -787,7 +784,7 @@ template <class F> void Search<F>::alongRows(GenRefPropertiesAll& record, int& s
     };
     RowEval roots[kMaxRoots];
     int nroots = 0;
-    auto addRoot = [&](const RowEval& e) {
+    auto addRoot = [&](const RowEval &e) {
         if (!valid(e.p, e.x))
             return;
         for (int i = 0; i < nroots; ++i)
@@ -848,78 +845,78 @@ template <class F> void Search<F>::alongRows(GenRefPropertiesAll& record, int& s
         stack[top++] = Interval{scan[i], scan[i + 1]};
     // Stack order does not matter: every interval is refined on its own.
     auto drain = [&]() {
-    while (top > 0) {
-        Interval iv = stack[--top];
-        if (!iv.a.exact || !iv.b.exact) {
-            // samples whose g keeps its sign beyond the margin bracket nothing; the others are redone exactly
-            if (iv.a.kind == found && iv.b.kind == found && (iv.a.g < 0.0) == (iv.b.g < 0.0) &&
-                std::fmin(std::fabs(iv.a.g), std::fabs(iv.b.g)) > margin)
-                continue;
-            if ((iv.a.kind == below || iv.a.kind == above) && iv.a.kind == iv.b.kind)
-                continue;
-            if (!iv.a.exact)
-                iv.a = at(iv.a.p);
-            if (!iv.b.exact)
-                iv.b = at(iv.b.p);
-        }
-        const RowEval &a = iv.a, &b = iv.b;
-        if (a.kind == found && std::fabs(a.g) <= kAim * tolb_)
-            addRoot(a);
-        if (b.kind == found && std::fabs(b.g) <= kAim * tolb_)
-            addRoot(b);
-        const bool tiny = b.p - a.p <= 1e-13 * b.p;
-        if (a.kind == found && b.kind == found) {
-            if ((a.g < 0.0) == (b.g < 0.0) || tiny)
-                continue;
-            // Brent on p; a row inside where the first input leaves the valid range splits the bracket.
-            bool broken = false;
-            RowEval last = a;
-            double fbest = 0.0;
-            const double p = brent(
-                [&](double pi) {
-                    if (broken)
-                        return 0.0;
-                    last = at(pi);
-                    if (last.kind != found) {
-                        broken = true;
-                        return 0.0;
+        while (top > 0) {
+            Interval iv = stack[--top];
+            if (!iv.a.exact || !iv.b.exact) {
+                // samples whose g keeps its sign beyond the margin bracket nothing; the others are redone exactly
+                if (iv.a.kind == found && iv.b.kind == found && (iv.a.g < 0.0) == (iv.b.g < 0.0) &&
+                    std::fmin(std::fabs(iv.a.g), std::fabs(iv.b.g)) > margin)
+                    continue;
+                if ((iv.a.kind == below || iv.a.kind == above) && iv.a.kind == iv.b.kind)
+                    continue;
+                if (!iv.a.exact)
+                    iv.a = at(iv.a.p);
+                if (!iv.b.exact)
+                    iv.b = at(iv.b.p);
+            }
+            const RowEval &a = iv.a, &b = iv.b;
+            if (a.kind == found && std::fabs(a.g) <= kAim * tolb_)
+                addRoot(a);
+            if (b.kind == found && std::fabs(b.g) <= kAim * tolb_)
+                addRoot(b);
+            const bool tiny = b.p - a.p <= 1e-13 * b.p;
+            if (a.kind == found && b.kind == found) {
+                if ((a.g < 0.0) == (b.g < 0.0) || tiny)
+                    continue;
+                // Brent on p; a row inside where the first input leaves the valid range splits the bracket.
+                bool broken = false;
+                RowEval last = a;
+                double fbest = 0.0;
+                const double p = brent(
+                    [&](double pi) {
+                        if (broken)
+                            return 0.0;
+                        last = at(pi);
+                        if (last.kind != found) {
+                            broken = true;
+                            return 0.0;
+                        }
+                        return last.g;
+                    },
+                    a.p, a.g, b.p, b.g, kAim * tolb_, fbest);
+                if (broken) {
+                    if (top + 2 <= kStack && last.p > a.p && last.p < b.p) {
+                        stack[top++] = Interval{a, last};
+                        stack[top++] = Interval{last, b};
                     }
-                    return last.g;
-                },
-                a.p, a.g, b.p, b.g, kAim * tolb_, fbest);
-            if (broken) {
-                if (top + 2 <= kStack && last.p > a.p && last.p < b.p) {
-                    stack[top++] = Interval{a, last};
-                    stack[top++] = Interval{last, b};
+                    continue;
                 }
+                if (last.p != p)
+                    last = at(p);
+                if (last.kind == found && std::fabs(last.g) <= kAim * tolb_)
+                    addRoot(last);
                 continue;
             }
-            if (last.p != p)
-                last = at(p);
-            if (last.kind == found && std::fabs(last.g) <= kAim * tolb_)
-                addRoot(last);
-            continue;
+            // One end outside the first input's range, or both on different sides: bisect.
+            if (tiny || (a.kind == b.kind && a.kind != found))
+                continue;
+            const RowEval m = at(0.5 * (a.p + b.p));
+            if (top + 2 <= kStack) {
+                stack[top++] = Interval{a, m};
+                stack[top++] = Interval{m, b};
+            }
         }
-        // One end outside the first input's range, or both on different sides: bisect.
-        if (tiny || (a.kind == b.kind && a.kind != found))
-            continue;
-        const RowEval m = at(0.5 * (a.p + b.p));
-        if (top + 2 <= kStack) {
-            stack[top++] = Interval{a, m};
-            stack[top++] = Interval{m, b};
-        }
-    }
     };
     drain();
     // A pair of roots inside one scan step shows as a sampled minimum of |g| without a change of sign, and
     // a short stretch of rows where the first input is inside the row's range (next to the liquid bound,
     // which runs along an isotherm, as the lines of constant h, s, v and T nearly do) as a sampled minimum
     // of how far it lies outside. Search the minimum (golden section) and split there when it is crossed.
-    auto extremum = [&](const RowEval& a, const RowEval& mid, const RowEval& b) {
+    auto extremum = [&](const RowEval &a, const RowEval &mid, const RowEval &b) {
         const bool residual = mid.kind == found;
         const double sign = mid.g < 0.0 ? -1.0 : 1.0;
         // height <= 0 marks a crossing
-        auto height = [&](const RowEval& e) {
+        auto height = [&](const RowEval &e) {
             if (residual)
                 return e.kind == found ? sign * e.g - kAim * tolb_ : std::numeric_limits<double>::infinity();
             return e.kind == mid.kind ? e.d : (e.kind == unsolved ? std::numeric_limits<double>::infinity() : -1.0);
@@ -928,7 +925,7 @@ template <class F> void Search<F>::alongRows(GenRefPropertiesAll& record, int& s
         double lo = a.p, hi = b.p;
         RowEval c = at(hi - kGolden * (hi - lo)), d = at(lo + kGolden * (hi - lo));
         for (int it = 0; it < 50 && hi - lo > 1e-13 * hi; ++it) {
-            const RowEval& low = height(c) < height(d) ? c : d;
+            const RowEval &low = height(c) < height(d) ? c : d;
             if (height(low) <= 0.0) {
                 if (top + 2 <= kStack) {
                     stack[top++] = Interval{a, low};
@@ -947,8 +944,8 @@ template <class F> void Search<F>::alongRows(GenRefPropertiesAll& record, int& s
             }
         }
     };
-    auto level = [](const RowEval& e) { return e.kind == found ? std::fabs(e.g) : e.d; };
-    auto sameSide = [](const RowEval& a, const RowEval& b) {
+    auto level = [](const RowEval &e) { return e.kind == found ? std::fabs(e.g) : e.d; };
+    auto sameSide = [](const RowEval &a, const RowEval &b) {
         if (a.kind != b.kind || a.kind == unsolved || a.kind == flat)
             return false;
         return a.kind != found || (a.g < 0.0) == (b.g < 0.0);
@@ -966,7 +963,7 @@ template <class F> void Search<F>::alongRows(GenRefPropertiesAll& record, int& s
         return h1 - slope * slope / (4.0 * a) < 0.5 * h1;
     };
     for (int i = 1; i + 1 < n; ++i) {
-        const RowEval& e = scan[i];
+        const RowEval &e = scan[i];
         if (e.kind == unsolved || e.kind == flat || !sameSide(scan[i - 1], e) || !sameSide(e, scan[i + 1]) ||
             !(level(e) < level(scan[i - 1]) && level(e) <= level(scan[i + 1])) || !predictedDip(i))
             continue;
@@ -1014,7 +1011,7 @@ template <class F> void Search<F>::alongRows(GenRefPropertiesAll& record, int& s
             for (int j = 0; j + 1 < n && top < kStack; ++j)
                 stack[top++] = Interval{scan[j], scan[j + 1]};
             for (int j = 0; j < n; ++j) {
-                const RowEval& e = scan[j];
+                const RowEval &e = scan[j];
                 // a neighbour across a change of sign or kind is handled by the bracket between them
                 const bool leftLower = j == 0 || !sameSide(scan[j - 1], e) || level(e) < level(scan[j - 1]);
                 const bool rightLower = j == n - 1 || !sameSide(e, scan[j + 1]) || level(e) <= level(scan[j + 1]);
@@ -1068,7 +1065,7 @@ template <class F> void Search<F>::alongRows(GenRefPropertiesAll& record, int& s
 }
 
 template <class F>
-void Search<F>::solve(int q1, double y1, int q2, double y2, GenRefPropertiesAll& record, int& status) {
+void Search<F>::solve(int q1, double y1, int q2, double y2, GenRefPropertiesAll &record, int &status) {
     using namespace ErrorFlagNum;
     status = 0;
     if (q1 < 0 || q1 >= kQuantityCount || q2 < 0 || q2 >= kQuantityCount || q1 == q2 || !std::isfinite(y1) ||
@@ -1120,8 +1117,7 @@ void Search<F>::solve(int q1, double y1, int q2, double y2, GenRefPropertiesAll&
                     return;
                 }
                 fixedPressure(p, q, y, record, status);
-                if (!std::isfinite(record.x) ||
-                    std::fabs(value(qTs, p, record.x) - Ts) <= kAim * toleranceOf(qTs, Ts))
+                if (!std::isfinite(record.x) || std::fabs(value(qTs, p, record.x) - Ts) <= kAim * toleranceOf(qTs, Ts))
                     return;
                 xAt = record.x;
             }
