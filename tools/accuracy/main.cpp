@@ -237,29 +237,32 @@ double scale(int k, const Values& ref) {
     return std::fabs(ref.v[k]);
 }
 
+// The library's values at a sample by one path, with the status of its record (the accessors report
+// none: the (p, x) record's).
+Values libraryValues(Engine& engine, const Sample& s, int path, int& status) {
+    Values lib;
+    if (path == ByPH) {
+        GenRefPropertiesAll rec;
+        engine.computeGenValues_ph(s.p, s.h, &rec, status);
+        return fromRecord(rec);
+    }
+    GenRefProperties rec;
+    engine.computeGenValues_px(s.p, s.x, &rec, status);
+    if (path == ByPX)
+        return fromRecord(rec);
+    lib.v[T] = engine.T_px(s.p, s.x), lib.v[V] = engine.v_px(s.p, s.x), lib.v[H] = engine.h_px(s.p, s.x);
+    lib.v[S] = engine.s_px(s.p, s.x), lib.v[Cp] = engine.Cp_px(s.p, s.x);
+    lib.v[CpCv] = engine.CpCv_px(s.p, s.x), lib.v[C] = engine.c_px(s.p, s.x);
+    lib.v[Mu] = engine.mu_px(s.p, s.x), lib.v[Lambda] = engine.lambda_px(s.p, s.x);
+    return lib;
+}
+
 void evaluate(Engine& engine, const Sample& s, Region region, Tally& tally) {
     for (int mode = 0; mode < kModes; ++mode) {
         setMode(mode);
         for (int path = 0; path < kPaths; ++path) {
             int status = 0;
-            Values lib;
-            if (path == ByPH) {
-                GenRefPropertiesAll rec;
-                engine.computeGenValues_ph(s.p, s.h, &rec, status);
-                lib = fromRecord(rec);
-            } else if (path == ByPX) {
-                GenRefProperties rec;
-                engine.computeGenValues_px(s.p, s.x, &rec, status);
-                lib = fromRecord(rec);
-            } else {
-                // The accessors report no status; take the record's.
-                GenRefProperties rec;
-                engine.computeGenValues_px(s.p, s.x, &rec, status);
-                lib.v[T] = engine.T_px(s.p, s.x), lib.v[V] = engine.v_px(s.p, s.x), lib.v[H] = engine.h_px(s.p, s.x);
-                lib.v[S] = engine.s_px(s.p, s.x), lib.v[Cp] = engine.Cp_px(s.p, s.x);
-                lib.v[CpCv] = engine.CpCv_px(s.p, s.x), lib.v[C] = engine.c_px(s.p, s.x);
-                lib.v[Mu] = engine.mu_px(s.p, s.x), lib.v[Lambda] = engine.lambda_px(s.p, s.x);
-            }
+            const Values lib = libraryValues(engine, s, path, status);
             // On a saturation line the library may see the state on either side of it.
             const bool accepted = s.where == SaturationLine ? (status == 0 || status == 501)
                                                             : status == (region == TwoPhase ? 501 : 0);
@@ -342,21 +345,7 @@ Worst worstOfPaths(Engine& engine, const Sample& s) {
     Worst w{};
     for (int path = 0; path < kPaths; ++path) {
         int status = 0;
-        Values lib;
-        if (path == ByPH) {
-            GenRefPropertiesAll rec;
-            engine.computeGenValues_ph(s.p, s.h, &rec, status);
-            lib = fromRecord(rec);
-        } else if (path == ByPX) {
-            GenRefProperties rec;
-            engine.computeGenValues_px(s.p, s.x, &rec, status);
-            lib = fromRecord(rec);
-        } else {
-            lib.v[T] = engine.T_px(s.p, s.x), lib.v[V] = engine.v_px(s.p, s.x), lib.v[H] = engine.h_px(s.p, s.x);
-            lib.v[S] = engine.s_px(s.p, s.x), lib.v[Cp] = engine.Cp_px(s.p, s.x);
-            lib.v[CpCv] = engine.CpCv_px(s.p, s.x), lib.v[C] = engine.c_px(s.p, s.x);
-            lib.v[Mu] = engine.mu_px(s.p, s.x), lib.v[Lambda] = engine.lambda_px(s.p, s.x);
-        }
+        const Values lib = libraryValues(engine, s, path, status);
         for (int k = 0; k < kProperties; ++k) {
             const double d = deviation(lib, s.reference, k, scale(k, s.reference));
             // A result that is not a number is the worst there is.
