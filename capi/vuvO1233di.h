@@ -743,7 +743,8 @@ double Tinc(void);       /**< temperature increment [K] */
  * @{ */
 /** The state with name1 = *value1 and name2 = *value2 and its general record, on the global instance.
  *  Outputs: p [Pa], x [1], T [K], Ts [K], v [m3/kg], h [J/kg], s [J/(kg K)], Cp [J/(kg K)], mu [Pa s],
- *  lambda [W/(m K)], CpCv [1], n_is [1], c [m/s], dTglide [K], status (see above; always written). */
+ *  lambda [W/(m K)], CpCv [1], n_is [1], c [m/s], dTglide [K], status (see above; written whenever an
+ *  instance answers: without one nothing is). */
 void vuvState(const char* name1, const double* value1, const char* name2, const double* value2,
               double* p, double* x, double* T, double* Ts, double* v, double* h, double* s, double* Cp,
               double* mu, double* lambda, double* CpCv, double* n_is, double* c, double* dTglide, int* status);

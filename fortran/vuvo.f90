@@ -11,7 +11,7 @@
 !                               receives output k; the return value is vuvBatchEval's
 !   vuvo_state(name1, value1, name2, value2, rec, status [, instance])
 !                               the state from any two of p [Pa], T [K], Ts [K], h [J/kg], s [J/(kg K)],
-!                               v [m3/kg], x [-], dTsh [K] (vuvState): rec = p, x, T, Ts, v, h, s, Cp,
+!                               v [m3/kg], x [1], dTsh [K] (vuvState): rec = p, x, T, Ts, v, h, s, Cp,
 !                               mu, lambda, CpCv, n_is, c, dTglide; status 0/501 the state, 401-405
 !                               several fit, 402 at the saturation value of T or dTsh, 302/303/304/407
 !                               none inside the tables (rec NaN); -1 with no instance (rec untouched)
