@@ -195,6 +195,14 @@ template <class Column> int cellOf(Column column, double y, int lo, double vlo, 
     return lo;
 }
 
+} // namespace state_search
+} // namespace RefrigerantProperties
+
+#include "state_fixed_pressure.h"
+
+namespace RefrigerantProperties {
+namespace state_search {
+
 template <class F> class Search {
   public:
     using R = Refrigerant<F>;
@@ -578,140 +586,15 @@ inline void fillUnsolved(GenRefPropertiesAll &record) {
 
 template <class F>
 bool Search<F>::fixedPressureDirect(double p, int q, double y, GenRefPropertiesAll &record, int &status) const {
-    constexpr bool regularColumns = F::NX_SUB_EXTEND == 0 && F::XUGEN_EXTEND == F::XUGEN;
-    if (!regularColumns || q1_ != qP || (!Use_bilinear && Use_accurate) || !(p >= F::PLGEN && p < F::PUGEN))
+    if (!fixed_pressure::applies<F>(q1_, p, q))
         return false;
-    if (q != qX && q != qT && q != qH && q != qS && q != qV)
-        return false;
-    // (p fixed: only this input must come back, so x need not be closed beyond its aim)
-    const double tol = toleranceOf(q, y), ftol = kAim * tol;
-    double x = y, f = 0.0;
-    if (q != qX) {
-        const RowLine<F> column(q, p); // q is not dTsh here
-        const int row = column.row(), k = tableColumnOf(q);
-        int c = 0;
-        {
-            // Each column read is two cache lines (south and north row) missed at random states: only the
-            // ones that bound the piece holding y are read.
-            int lo = 0, hi = F::NXGEN - 1;
-            double vlo = 0.0, vhi = 0.0;
-            if (q == qT) {
-                // T is flat in the dome: between the lines the general road tells a flat row from a
-                // crossing. Ts of the row from an end column's record (the cache lines of its T): T is Ts
-                // at the lines, so Ts bounds the liquid or the vapour piece for the probes (the steps
-                // below correct any cell it misplaces).
-                vlo = column(lo);
-                const double ts = column.mix(3, 0);
-                const double band = 1e3 * tol;
-                if (std::fabs(y - ts) <= band || !(y == y))
-                    return false;
-                if (y < ts) {
-                    hi = kLiquidLine<F>;
-                    vhi = ts;
-                } else {
-                    lo = kVapourLine<F>;
-                    vlo = ts;
-                    vhi = column(hi);
-                }
-            } else if (q == qH) {
-                // linear in x along the whole row (x is the enthalpy's quality): the first probe is its cell
-                vlo = column(lo);
-                vhi = column(hi);
-            } else {
-                // s and v change slope at the lines and are linear in x between them: the piece first
-                const double vl = column(kLiquidLine<F>);
-                if (y < vl) {
-                    hi = kLiquidLine<F>;
-                    vhi = vl;
-                    vlo = column(lo);
-                } else {
-                    const double vv = column(kVapourLine<F>);
-                    if (y < vv) {
-                        lo = kLiquidLine<F>;
-                        vlo = vl;
-                        hi = kVapourLine<F>;
-                        vhi = vv;
-                    } else {
-                        lo = kVapourLine<F>;
-                        vlo = vv;
-                        vhi = column(hi);
-                    }
-                }
-            }
-            if (!(y >= vlo && y < vhi))
-                return false;
-            c = cellOf(column, y, lo, vlo, hi, vhi);
-        }
-        const double va = column(c), vb = column(c + 1);
-        if (!(vb > va))
-            return false;
-        const double x0 = columnEdge(c);
-        x = x0 + limit((y - va) / (vb - va), 0.0, 1.0) * F::XINCGEN;
-        // The lookup's curve leaves the cell's line by rounding (bilinear) or a little (bicubic): secant
-        // steps from the line's slope, each through the lookup along the row (in bicubic mode the cell's
-        // patch built once for all steps inside it, as GenLine does: the single-property operation's values
-        // bit for bit).
-        const gen_patch::Rule rule = gen_patch::ruleOf(k, false);
-        const int ks[1] = {k};
-        gen_patch::Patch<1> patch;
-        int patchCol = -1;
-        gen_patch::Shape::Column patchColumn = gen_patch::Shape::noColumnMove;
-        gen_patch::Shape::Corners patchCorners = gen_patch::Shape::noPair;
-        double t = 0.0;
-        auto lookup = [&](double xi) {
-            int col = 0;
-            double xre = 0.0;
-            if (Use_bilinear) { // genBilinearValue on the row located above
-                locateGenColumn<F>(xi, F::XUGEN, col, xre);
-                double out[1];
-                genBilinearOnCell<F>(ks, row, col, xre, p, xi, out);
-                return out[0];
-            }
-            locateGenColumn<F>(xi, F::XUGEN - F::XINCGEN, col, xre);
-            // the patch depends on x only through the cut of a cell next to a saturation line
-            const gen_patch::Shape shape = gen_patch::shapeOf<F>(rule, row, col, p, xi);
-            if (col != patchCol || shape.column != patchColumn || shape.pairCorners != patchCorners) {
-                patchCol = col;
-                patchColumn = shape.column;
-                patchCorners = shape.pairCorners;
-                gen_patch::buildPatch<F>(ks, shape, row, col, patch);
-                t = (p - patch.pl) / patch.dp;
-            }
-            double out[1];
-            gen_patch::evaluateAt<gen_patch::Eval::value>(patch, t, xi, out);
-            return out[0];
-        };
-        double slope = (vb - va) * F::XINCGEN_RE;
-        // Bilinear, with y between the cell's columns at p: the cell's line is the lookup (the same
-        // fraction of p, the same corners), continuous into the neighbour cells, so x gives y back to
-        // rounding without a second look.
-        f = Use_bilinear && va <= y && y <= vb ? 0.0 : lookup(x) - y;
-        double xPrev = x, fPrev = f;
-        for (int it = 0; it < 8 && std::fabs(f) > ftol; ++it) {
-            const double xn = x - f / slope;
-            if (!(xn > F::XLGEN && xn < F::XUGEN))
-                return false;
-            xPrev = x;
-            fPrev = f;
-            x = xn;
-            f = lookup(x) - y;
-            if (x != xPrev && f != fPrev) {
-                const double secant = (f - fPrev) / (x - xPrev);
-                if (secant > 0.0)
-                    slope = secant;
-            }
-        }
-        if (!(std::fabs(f) <= ftol))
-            return false;
-    }
-    GenRefProperties values;
+    double x = 0.0, value[14];
     int lookupStatus = 0;
-    r_.computeGenValues_px(p, x, &values, lookupStatus);
-    if (lookupStatus != 0 && lookupStatus != ErrorFlagNum::NoDefinition::twoPhaseNoDefinition)
+    if (!fixed_pressure::locate<F>(p, q, y, fixed_pressure::kWholeRecord, x, value, lookupStatus))
         return false;
-    record = {p,         x,         values.T,      values.Ts,   values.v,    values.h, values.s,
-              values.Cp, values.mu, values.lambda, values.CpCv, values.n_is, values.c, values.dTglide};
-    status = iteration::GetErrorCode(0, lookupStatus);
+    record = {p,        x,        value[2],  value[3],  value[4],  value[5],  value[6],
+              value[8], value[9], value[10], value[11], value[12], value[13], value[7]};
+    status = lookupStatus;
     return true;
 }
 

@@ -1,0 +1,372 @@
+#pragma once
+// The direct road of the state entry at a given pressure, for x, T, h, s and v in the bilinear and bicubic
+// modes: the cell is located on the row's columns at p and x taken from the cell's line, then closed on the
+// cell's own interpolant. The answer's record is the one computeGenValues_px gives at (p, x), bit for bit;
+// the lean entry (one field) takes the same x and computes that field alone with the record's arithmetic.
+//
+// Bicubic, in a cell off the saturation lines: the patch of such a cell does not depend on x, and a
+// column's patch does not depend on the columns built with it (bicubic_patch.h). So the patch is built
+// once, with the record's columns (or, for one field, with the searched and the wanted column): Newton's
+// steps on the searched column's cubic and the record at the answer come from the same patch, and every
+// value is the single-property operation's (for the searched column) or the record's (for the others).
+//
+// Included by state_search.h after its row helpers (RowLine, cellOf, toleranceOf).
+#include <cmath>
+
+namespace RefrigerantProperties {
+namespace state_search {
+namespace fixed_pressure {
+
+// The wanted column of recordColumns: every column of the general record (2..13).
+constexpr int kWholeRecord = -1;
+
+template <class F> constexpr bool kRegularColumns = F::NX_SUB_EXTEND == 0 && F::XUGEN_EXTEND == F::XUGEN;
+
+template <class F> inline double columnEdge(int c) { return (100.0 * F::XLGEN + c * (100.0 * F::XINCGEN)) / 100.0; }
+
+// GEN columns 2..13 (wanted kWholeRecord) or column wanted alone at (p, x), as computeGenValues_px computes
+// them; returns its status.
+template <class F> int recordColumns(double p, double x, int wanted, double (&value)[14]) {
+    using R = Refrigerant<F>;
+    if (wanted == kWholeRecord)
+        return genColumnValues<R, F, 2, 13>(p, x, value);
+    if (Use_bilinear) { // genColumnValues' bilinear road for one column
+        int row = 0, col = 0;
+        double xre = 0.0, buf[7], v[4], fx = 0.0, fp = 0.0;
+        locateGenCell<F>(p, x, F::XUGEN - F::XINCGEN, row, col, xre);
+        genSWCorner<F>(row, col, buf);
+        genFrac(buf, p, x, xre, fx, fp);
+        genCornerValues<F>(wanted, row, col, v);
+        value[wanted] = bilinearValue(v, fx, fp);
+        return genErrorFlag<F>(p, x, row, col);
+    }
+    switch (wanted) {
+#define VUV_RECORD_COLUMN(k)                                                                                           \
+    case k:                                                                                                            \
+        return genColumnValues<R, F, k, k>(p, x, value);
+        VUV_RECORD_COLUMN(2)
+        VUV_RECORD_COLUMN(3)
+        VUV_RECORD_COLUMN(4)
+        VUV_RECORD_COLUMN(5)
+        VUV_RECORD_COLUMN(6)
+        VUV_RECORD_COLUMN(7)
+        VUV_RECORD_COLUMN(8)
+        VUV_RECORD_COLUMN(9)
+        VUV_RECORD_COLUMN(10)
+        VUV_RECORD_COLUMN(11)
+        VUV_RECORD_COLUMN(12)
+#undef VUV_RECORD_COLUMN
+    default:
+        return genColumnValues<R, F, 13, 13>(p, x, value);
+    }
+}
+
+namespace patch_road {
+
+using gen_patch::kLanesOf;
+
+template <class V> inline double lane(const V &v, int l) {
+    if constexpr (std::is_same_v<V, double>)
+        return v;
+    else
+        return v[l];
+}
+
+// Outcome of the close on one cell's patch.
+enum Close { closed, leftCell, failed };
+
+// Newton's steps on the cubic of column ks[at] of the patch of cell (row, col) at p from x; on closed, x
+// gives y back within ftol and out holds every column of ks at x (element g, lane l: ks[g * lanes + l]).
+template <class F, class V, int G>
+__attribute__((always_inline)) inline Close closeOnCell(const int (&ks)[G * kLanesOf<V>], int at, int row, int col,
+                                                        double p, double y, double ftol, double &x, V (&out)[G]) {
+    constexpr int L = kLanesOf<V>;
+    gen_patch::Patch<G, V> patch;
+    gen_patch::buildPatch<F>(ks, gen_patch::Rule::none, p, x, row, col, patch);
+    const double t = (p - patch.pl) / patch.dp;
+    const int g = at / L, l = at % L;
+    gen_patch::evaluateAt<gen_patch::Eval::value>(patch, t, x, out);
+    double f = lane(out[g], l) - y;
+    for (int it = 0; it < 8 && !(std::fabs(f) <= ftol); ++it) {
+        V slope[G];
+        gen_patch::evaluateAt<gen_patch::Eval::slopeX>(patch, t, x, slope);
+        const double d = lane(slope[g], l);
+        if (!(d > 0.0))
+            return failed;
+        const double xn = x - f / d;
+        if (!(xn > F::XLGEN && xn < F::XUGEN))
+            return failed;
+        x = xn;
+        int c = 0;
+        double xre = 0.0;
+        locateGenColumn<F>(x, F::XUGEN - F::XINCGEN, c, xre);
+        if (c != col)
+            return leftCell;
+        gen_patch::evaluateAt<gen_patch::Eval::value>(patch, t, x, out);
+        f = lane(out[g], l) - y;
+    }
+    return std::fabs(f) <= ftol ? closed : failed;
+}
+
+// The record's columns 2..13 in the groups of gen_patch::columnsOnCell for lanes of V, and the position of
+// column k among them.
+template <class V> struct RecordGroups {
+    static constexpr int L = kLanesOf<V>;
+    static constexpr int G = gen_patch::kGroups<12, L>;
+    int ks[G * L];
+    int at;
+    explicit RecordGroups(int k) {
+        constexpr int all[12] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
+        if constexpr (L == 1) {
+            for (int i = 0; i < 12; ++i)
+                ks[i] = all[i];
+        } else {
+            gen_patch::toGroups<L>(all, ks);
+        }
+        at = 0;
+        while (ks[at] != k)
+            ++at;
+    }
+};
+
+// The close on cells off the saturation lines from x, moving on to the next cell (twice at most) when a
+// step leaves it; with the record's columns (wanted kWholeRecord) or column wanted, into value.
+template <class F, class V>
+__attribute__((always_inline)) inline bool closeOnPatches(int k, int wanted, int row, int col, double p, double y,
+                                                          double ftol, double &x, double (&value)[14]) {
+    for (int cell = 0; cell < 3; ++cell) {
+        if (!gen_patch::Cuts<F>::regular(col))
+            return false;
+        Close outcome = failed;
+        if (wanted == kWholeRecord) {
+            const RecordGroups<V> groups(k);
+            V out[RecordGroups<V>::G];
+            outcome = closeOnCell<F, V, RecordGroups<V>::G>(groups.ks, groups.at, row, col, p, y, ftol, x, out);
+            if (outcome == closed) {
+                double all[12];
+                gen_patch::fromGroups<12>(out, all);
+                for (int i = 0; i < 12; ++i)
+                    value[2 + i] = all[i];
+            }
+        } else {
+            const int ks[2] = {k, wanted};
+            double out[2];
+            outcome = closeOnCell<F, double, 2>(ks, 0, row, col, p, y, ftol, x, out);
+            if (outcome == closed)
+                value[wanted] = out[1];
+        }
+        if (outcome == closed)
+            return true;
+        if (outcome == failed)
+            return false;
+        double xre = 0.0;
+        locateGenColumn<F>(x, F::XUGEN - F::XINCGEN, col, xre);
+    }
+    return false;
+}
+
+template <class F>
+__attribute__((target("avx512f"), noinline, flatten)) bool
+closeEight(int k, int wanted, int row, int col, double p, double y, double ftol, double &x, double (&value)[14]) {
+    return closeOnPatches<F, gen_patch::Lanes8>(k, wanted, row, col, p, y, ftol, x, value);
+}
+template <class F>
+__attribute__((target("avx2"), noinline, flatten)) bool
+closeFour(int k, int wanted, int row, int col, double p, double y, double ftol, double &x, double (&value)[14]) {
+    return closeOnPatches<F, gen_patch::Lanes4>(k, wanted, row, col, p, y, ftol, x, value);
+}
+template <class F>
+__attribute__((noinline)) bool closeScalar(int k, int wanted, int row, int col, double p, double y, double ftol,
+                                           double &x, double (&value)[14]) {
+    return closeOnPatches<F, double>(k, wanted, row, col, p, y, ftol, x, value);
+}
+
+// The lanes the record takes on this processor (gen_patch::columnsOnCell's choice for twelve columns).
+template <class F>
+inline bool close(int k, int wanted, int row, int col, double p, double y, double ftol, double &x,
+                  double (&value)[14]) {
+    if (wanted != kWholeRecord)
+        return closeScalar<F>(k, wanted, row, col, p, y, ftol, x, value);
+    if (gen_patch::eightLanes())
+        return closeEight<F>(k, wanted, row, col, p, y, ftol, x, value);
+    if (gen_patch::wideLanes())
+        return closeFour<F>(k, wanted, row, col, p, y, ftol, x, value);
+    return closeScalar<F>(k, wanted, row, col, p, y, ftol, x, value);
+}
+
+} // namespace patch_road
+
+// Whether the road is taken: p given as an input (pressureInput, the first of the ordered pair, is p), inside
+// the tables, with x, T, h, s or v, in the bilinear or the bicubic mode.
+template <class F> inline bool applies(int pressureInput, double p, int q) {
+    return kRegularColumns<F> && pressureInput == qP && (Use_bilinear || !Use_accurate) &&
+           (p >= F::PLGEN && p < F::PUGEN) && (q == qX || q == qT || q == qH || q == qS || q == qV);
+}
+
+// x on the row at p (PLGEN <= p < PUGEN) with quantity q (x, T, h, s or v) equal to y, and the record's
+// columns there (wanted kWholeRecord: 2..13, else column wanted alone) with their status (0 or 501).
+// False wherever the road is not sure: the dome of T, the row's ends, a step that leaves the row, an answer
+// outside the valid region; the general road then decides.
+template <class F> bool locate(double p, int q, double y, int wanted, double &x, double (&value)[14], int &status) {
+    const double tol = toleranceOf(q, y), ftol = kAim * tol;
+    x = y;
+    if (q == qX) {
+        status = recordColumns<F>(p, x, wanted, value);
+        return status == 0 || status == ErrorFlagNum::NoDefinition::twoPhaseNoDefinition;
+    }
+    const RowLine<F> column(q, p); // q is not dTsh here
+    const int row = column.row(), k = tableColumnOf(q);
+    int c = 0;
+    {
+        // Each column read is two cache lines (south and north row) missed at random states: only the
+        // ones that bound the piece holding y are read.
+        int lo = 0, hi = F::NXGEN - 1;
+        double vlo = 0.0, vhi = 0.0;
+        if (q == qT) {
+            // T is flat in the dome: between the lines the general road tells a flat row from a crossing.
+            // Ts of the row from an end column's record (the cache lines of its T): T is Ts at the lines,
+            // so Ts bounds the liquid or the vapour piece for the probes (the steps below correct any cell
+            // it misplaces).
+            vlo = column(lo);
+            const double ts = column.mix(3, 0);
+            const double band = 1e3 * tol;
+            if (std::fabs(y - ts) <= band || !(y == y))
+                return false;
+            if (y < ts) {
+                hi = kLiquidLine<F>;
+                vhi = ts;
+            } else {
+                lo = kVapourLine<F>;
+                vlo = ts;
+                vhi = column(hi);
+            }
+        } else if (q == qH) {
+            // linear in x along the whole row (x is the enthalpy's quality): the first probe is its cell
+            vlo = column(lo);
+            vhi = column(hi);
+        } else {
+            // s and v change slope at the lines and are linear in x between them: the piece first
+            const double vl = column(kLiquidLine<F>);
+            if (y < vl) {
+                hi = kLiquidLine<F>;
+                vhi = vl;
+                vlo = column(lo);
+            } else {
+                const double vv = column(kVapourLine<F>);
+                if (y < vv) {
+                    lo = kLiquidLine<F>;
+                    vlo = vl;
+                    hi = kVapourLine<F>;
+                    vhi = vv;
+                } else {
+                    lo = kVapourLine<F>;
+                    vlo = vv;
+                    vhi = column(hi);
+                }
+            }
+        }
+        if (!(y >= vlo && y < vhi))
+            return false;
+        c = cellOf(column, y, lo, vlo, hi, vhi);
+    }
+    const double va = column(c), vb = column(c + 1);
+    if (!(vb > va))
+        return false;
+    const double x0 = columnEdge<F>(c);
+    x = x0 + limit((y - va) / (vb - va), 0.0, 1.0) * F::XINCGEN;
+    if (Use_bilinear) {
+        // With y between the cell's columns at p the cell's line is the lookup (the same fraction of p, the
+        // same corners), continuous into the neighbour cells: x gives y back to rounding without a look.
+        if (!(va <= y && y <= vb)) {
+            const int ks[1] = {k};
+            double slope = (vb - va) * F::XINCGEN_RE, f = 0.0;
+            auto lookup = [&](double xi) {
+                int col = 0;
+                double xre = 0.0, out[1];
+                locateGenColumn<F>(xi, F::XUGEN, col, xre);
+                genBilinearOnCell<F>(ks, row, col, xre, p, xi, out);
+                return out[0];
+            };
+            f = lookup(x) - y;
+            double xPrev = x, fPrev = f;
+            for (int it = 0; it < 8 && std::fabs(f) > ftol; ++it) {
+                const double xn = x - f / slope;
+                if (!(xn > F::XLGEN && xn < F::XUGEN))
+                    return false;
+                xPrev = x;
+                fPrev = f;
+                x = xn;
+                f = lookup(x) - y;
+                if (x != xPrev && f != fPrev) {
+                    const double secant = (f - fPrev) / (x - xPrev);
+                    if (secant > 0.0)
+                        slope = secant;
+                }
+            }
+            if (!(std::fabs(f) <= ftol))
+                return false;
+        }
+        status = recordColumns<F>(p, x, wanted, value);
+        return status == 0 || status == ErrorFlagNum::NoDefinition::twoPhaseNoDefinition;
+    }
+    int col = 0;
+    double xre = 0.0;
+    locateGenColumn<F>(x, F::XUGEN - F::XINCGEN, col, xre);
+    const double xStart = x;
+    if (patch_road::close<F>(k, wanted, row, col, p, y, ftol, x, value)) {
+        locateGenColumn<F>(x, F::XUGEN - F::XINCGEN, col, xre);
+        status = Refrigerant<F>::computeGenErrorFlagBicubic(p, x, row, col);
+        return status == 0 || status == ErrorFlagNum::NoDefinition::twoPhaseNoDefinition;
+    }
+    // Next to a saturation line: secant steps through the single-column lookup, each cell's patch built once
+    // for all steps inside it (the patch depends on x there only through the cut of the line).
+    x = xStart;
+    const gen_patch::Rule rule = gen_patch::ruleOf(k, false);
+    const int ks[1] = {k};
+    gen_patch::Patch<1> patch;
+    int patchCol = -1;
+    gen_patch::Shape::Column patchColumn = gen_patch::Shape::noColumnMove;
+    gen_patch::Shape::Corners patchCorners = gen_patch::Shape::noPair;
+    double t = 0.0;
+    auto lookup = [&](double xi) {
+        int cl = 0;
+        double xr = 0.0;
+        locateGenColumn<F>(xi, F::XUGEN - F::XINCGEN, cl, xr);
+        const gen_patch::Shape shape = gen_patch::shapeOf<F>(rule, row, cl, p, xi);
+        if (cl != patchCol || shape.column != patchColumn || shape.pairCorners != patchCorners) {
+            patchCol = cl;
+            patchColumn = shape.column;
+            patchCorners = shape.pairCorners;
+            gen_patch::buildPatch<F>(ks, shape, row, cl, patch);
+            t = (p - patch.pl) / patch.dp;
+        }
+        double out[1];
+        gen_patch::evaluateAt<gen_patch::Eval::value>(patch, t, xi, out);
+        return out[0];
+    };
+    double slope = (vb - va) * F::XINCGEN_RE;
+    double f = lookup(x) - y;
+    double xPrev = x, fPrev = f;
+    for (int it = 0; it < 8 && std::fabs(f) > ftol; ++it) {
+        const double xn = x - f / slope;
+        if (!(xn > F::XLGEN && xn < F::XUGEN))
+            return false;
+        xPrev = x;
+        fPrev = f;
+        x = xn;
+        f = lookup(x) - y;
+        if (x != xPrev && f != fPrev) {
+            const double secant = (f - fPrev) / (x - xPrev);
+            if (secant > 0.0)
+                slope = secant;
+        }
+    }
+    if (!(std::fabs(f) <= ftol))
+        return false;
+    status = recordColumns<F>(p, x, wanted, value);
+    return status == 0 || status == ErrorFlagNum::NoDefinition::twoPhaseNoDefinition;
+}
+
+} // namespace fixed_pressure
+} // namespace state_search
+} // namespace RefrigerantProperties
