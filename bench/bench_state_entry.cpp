@@ -2,7 +2,8 @@
 // of bench_states.h, as rows Lib/state_<pair>/<mode>/<access> (family state_entry); the report sets each
 // beside the written record of the same pair (computeGenValues_<pair>) of the same run. The rows
 // Worst/state_<pair>/<mode> time 10 000 random states call by call (each the fastest of three calls) and
-// report the median and the slowest as counters (median_ns, max_ns, max_over_median).
+// report the median and the slowest as counters (median_ns, max_ns, max_over_median). The rows
+// Lib/stateValue_<field>_<pair>/<mode>/<access> time the lean entry vuvStateValue.
 #include <algorithm>
 #include <chrono>
 #include <string>
@@ -25,6 +26,14 @@ void solve(const char* n1, const char* n2, const Pair& v) {
     vuvStateWith(&vuvbench::host(), n1, &v.a, n2, &v.b, &o[0], &o[1], &o[2], &o[3], &o[4], &o[5], &o[6], &o[7],
                  &o[8], &o[9], &o[10], &o[11], &o[12], &o[13], &status);
     benchmark::DoNotOptimize(o);
+    benchmark::DoNotOptimize(status);
+}
+
+void value(const char* n1, const char* n2, const char* wanted, const Pair& v) {
+    double result = 0.0;
+    int status = 0;
+    vuvStateValue(&vuvbench::host(), n1, &v.a, n2, &v.b, wanted, &result, &status);
+    benchmark::DoNotOptimize(result);
     benchmark::DoNotOptimize(status);
 }
 
@@ -94,6 +103,38 @@ bool registerAll() {
                     ->Iterations(1);
             }
         }
+    // The lean entry (vuvStateValue): one field at the state of a pair with p, beside T_ph and the
+    // fixed-pressure rows above, as Lib/stateValue_<field>_<pair>/<mode>/<access>.
+    const char* const lean[][3] = {{"h", "p", "T"}, {"h", "p", "s"}, {"h", "p", "v"}, {"T", "p", "h"}, {"s", "p", "T"}};
+    for (const auto& l : lean) {
+        const char *wanted = l[0], *n1 = l[1], *n2 = l[2];
+        const std::string pair = std::string(n1) + n2;
+        for (bool bilinear : {true, false})
+            for (Access access : {Access::random, Access::march}) {
+                const std::string row = std::string("Lib/stateValue_") + wanted + "_" + pair + "/" +
+                                        (bilinear ? "bilinear" : "bicubic") + "/" + vuvbench::accessName(access);
+                benchmark::RegisterBenchmark(row.c_str(),
+                                             [=](benchmark::State& state) {
+                                                 state.SetLabel("state_entry");
+                                                 const std::vector<Pair> in = vuvbench::inputsFor(pair, access);
+                                                 if (in.empty()) {
+                                                     state.SkipWithError("no input states for this pair");
+                                                     return;
+                                                 }
+                                                 state.counters["floor_ns"] = vuvbench::floorNow(access);
+                                                 vuvbench::ModeScope scope(bilinear);
+                                                 std::size_t k = 0;
+                                                 for (auto _ : state) {
+                                                     value(n1, n2, wanted, in[k]);
+                                                     if (++k == in.size())
+                                                         k = 0;
+                                                 }
+                                                 state.SetItemsProcessed(state.iterations());
+                                             })
+                    ->MinTime(vuvbench::kMinTime)
+                    ->ComputeStatistics("min", fastest);
+            }
+    }
     return true;
 }
 

@@ -754,6 +754,18 @@ void vuvStateWith(vuv_refrigerant_handle instance, const char* name1, const doub
                   const double* value2, double* p, double* x, double* T, double* Ts, double* v, double* h,
                   double* s, double* Cp, double* mu, double* lambda, double* CpCv, double* n_is, double* c,
                   double* dTglide, int* status);
+/** One field of vuvStateWith's record, without the rest where the search allows it: *result gets exactly
+ *  the bits vuvStateWith(instance, name1, value1, name2, value2, ...) writes to the field that wanted
+ *  names, and *status exactly its status (see above; 0 or 501 for the one state of the inputs, a failure
+ *  code with NaN where no state inside the tables has them). wanted is one of vuvState's output names:
+ *  "p", "x", "T", "Ts", "v", "h", "s", "Cp", "mu", "lambda", "CpCv", "n_is", "c", "dTglide"
+ *  (case-sensitive). With p and one of x, T, h, s or v as the inputs, in the bilinear or the bicubic
+ *  mode, only the searched quantity and the wanted field are interpolated (h from p and T costs a
+ *  fraction of the record); every other pair takes the full search. An unknown or null wanted name, like
+ *  an unknown input name, gives NaN and status 407; so does an instance that is not one of this
+ *  library's. instance NULL: the global one; nothing read or written when that is missing too. */
+void vuvStateValue(vuv_refrigerant_handle instance, const char* name1, const double* value1, const char* name2,
+                   const double* value2, const char* wanted, double* result, int* status);
 /** @} */
 
 /** @defgroup version Library version

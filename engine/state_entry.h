@@ -20,5 +20,16 @@ const char* quantityName(int q);
 // instance's interpolation. Returns false (nothing written) when r is not an instance of this library.
 bool solve(RefrigerantInterface& r, int q1, double v1, int q2, double v2, GenRefPropertiesAll& record, int& status);
 
+// The fields of the general record, in the order of vuvState's outputs.
+enum Field : int { fP = 0, fX, fT, fTs, fV, fH, fS, fCp, fMu, fLambda, fCpCv, fNis, fC, fDTglide, kFieldCount };
+
+// The field of a name ("p", "x", "T", "Ts", "v", "h", "s", "Cp", "mu", "lambda", "CpCv", "n_is", "c",
+// "dTglide"; case-sensitive); -1 for any other name or null.
+int fieldNamed(const char* name);
+
+// Field `field` of solve's record and solve's status, the same bits, without the rest of the record where
+// the search allows it. Returns false (nothing written) when r is not an instance of this library.
+bool solveField(RefrigerantInterface& r, int q1, double v1, int q2, double v2, int field, double& result, int& status);
+
 } // namespace state_entry
 } // namespace RefrigerantProperties

@@ -1847,6 +1847,18 @@ module vuvo_interfaces
             real(c_double), intent(inout) :: dTglide
             integer(c_int), intent(inout) :: status
         end subroutine vuvStateWith
+        subroutine vuvStateValue(instance, name1, value1, name2, value2, wanted, result, status) bind(C, &
+                name="vuvStateValue")
+            import
+            type(c_ptr), value :: instance
+            character(kind=c_char), intent(in) :: name1(*)
+            type(c_ptr), value :: value1
+            character(kind=c_char), intent(in) :: name2(*)
+            type(c_ptr), value :: value2
+            character(kind=c_char), intent(in) :: wanted(*)
+            real(c_double), intent(inout) :: result
+            integer(c_int), intent(inout) :: status
+        end subroutine vuvStateValue
         type(c_ptr) function vuvLibraryVersion() bind(C, name="vuvLibraryVersion")
             import
         end function vuvLibraryVersion

@@ -242,6 +242,35 @@ INSTANTIATE_TEST_SUITE_P(DataSetsAndModes, StateCoverage,
                              return std::string(p.param.dataset) + mode;
                          });
 
+// An answer's record is computeGenValues_px's at the answer's (p, x), bit for bit: the pairs with p, whose
+// road shares its interpolation with the record, in every region, data set and mode.
+TEST_P(StateCoverage, RecordIsTheLookupsAtTheAnswer) {
+    const Combo combo = GetParam();
+    InterpolationScope mode(combo);
+    RefrigerantInterface* r = createRefrigerantDataset(combo.dataset);
+    ASSERT_NE(r, nullptr);
+    int compared = 0, differing = 0;
+    for (int g = 0; g < kRegions; ++g)
+        for (const Sample& smp : samples(*r, static_cast<Region>(g), 60, 99u + g))
+            for (int q : {qX, qT, qH, qS, qV, qDTsh}) {
+                const double y = quantity(*r, q, smp.p, smp.x);
+                const Answer a = stateOf(r, qP, smp.p, q, y);
+                if (a.status != 0 && a.status != 501)
+                    continue;
+                GenRefProperties rec;
+                int st = -1;
+                r->computeGenValues_px(a.out[0], a.out[1], &rec, st);
+                const double fields[12] = {rec.T,  rec.Ts,     rec.v,    rec.h,    rec.s, rec.Cp,
+                                           rec.mu, rec.lambda, rec.CpCv, rec.n_is, rec.c, rec.dTglide};
+                ++compared;
+                if (std::memcmp(fields, a.out + 2, sizeof fields) != 0 || st != a.status)
+                    ++differing;
+            }
+    EXPECT_GT(compared, 1000);
+    EXPECT_EQ(0, differing) << "of " << compared;
+    destroyRefrigerant(r);
+}
+
 // States outside the tables, and requests that fix no state, get a failure status and no state.
 TEST(StateFailures, StatusNamesWhy) {
     RefrigerantInterface* r = createRefrigerantDataset("original");
