@@ -10,10 +10,14 @@
 //     lookup builds it), rebuilt only when the cell or a saturation-line cut changes;
 //   - accurate: the bicubic patch off the mode's own cells; on them (the dome, the cells next to the lines,
 //     the first row) the mode's kernels give values and slopes directly.
-// A step leaving the cell relocates from the extrapolated point, at most kMaxCells cells at once and inside the
-// box; a step that does not lower the residual is halved. A fold at a cell edge (the walk would alternate
-// between two cells) never lowers it: the step fails there and the caller's bracketed search decides. The
-// answer is checked through the library's single-property operations and the record's validity.
+// A step leaving the cell relocates from the extrapolated point, at most kMaxCells cells at once along each axis
+// and inside the box; next to a saturation line the model across it is tried too (its root is the one a kinked
+// function hides from this side); a step that does not lower the residual is halved. Where the two quantities
+// move nearly together (compressed liquid: every pair but x fixes p only weakly, through the rounding of the
+// float tables) Newton's step means nothing, and the pair is closed along p instead, as the entry's search
+// does along the rows, inside the box. Where none lowers the residual (a fold at a cell edge, where a walk
+// would alternate between two cells) the answer is false and the caller's bracketed search decides. The answer
+// is checked through the library's single-property operations and the record's validity.
 #include <cmath>
 
 #include "definitions.h"
@@ -214,8 +218,15 @@ constexpr int kMaxSteps = 12;
 constexpr int kMaxHalvings = 10;
 // The longest step, in cells along each axis.
 constexpr double kMaxCells = 4.0;
-// The model's residual at which the iteration stops, in tolerances (the answer is checked at kAim).
+// The model's residual at which the iteration stops, in tolerances (the answer is checked at kAim); the inner
+// quantity of alongPressure is closed further, since the other inherits its error.
 constexpr double kModelAim = 0.5 * kAim;
+constexpr double kInnerAim = 1e-3 * kAim;
+// Steps along a row per pressure and pressures per call of alongPressure.
+constexpr int kRowSteps = 6;
+constexpr int kPressureSteps = 16;
+// The determinant's share of its terms below which the slopes count as nearly parallel.
+constexpr double kParallel = 1e-2;
 
 // The Newton step (dp, dx) of the linear model with slopes m and residuals (ra, rb), all in tolerances.
 inline bool newtonStep(const Local (&m)[2], double tola, double tolb, double ra, double rb, double &dp, double &dx) {
@@ -227,6 +238,114 @@ inline bool newtonStep(const Local (&m)[2], double tola, double tolb, double ra,
 }
 
 inline double clampTo(double v, double lo, double hi) { return v < lo ? lo : (v > hi ? hi : v); }
+
+// Whether the two quantities move nearly together in (p, x): their slopes' determinant is a small part of its
+// terms (compressed liquid, where the pairs but x fix p only weakly). Newton's step is then ruled by rounding in
+// the model's slopes, and the pair is better closed along p.
+inline bool nearlyParallel(const Local (&m)[2]) {
+    const double ad = m[0].dp * m[1].dx, bc = m[0].dx * m[1].dp;
+    return std::fabs(ad - bc) <= kParallel * (std::fabs(ad) + std::fabs(bc));
+}
+
+// The pair closed along p, as the state entry's search along the rows does, but on the model and inside the box:
+// quantity `inner` solved for x at each pressure (Newton along the row), the other's residual g(p) closed by
+// Newton steps with the model's slope of g, kept inside a bracket once g has changed sign.
+template <class F, class Model>
+bool alongPressure(Model &model, int inner, const double (&y)[2], const double (&tol)[2], double pLo, double pHi,
+                   double xLo, double xHi, double &p, double &x, int &steps) {
+    const int outer = 1 - inner;
+    struct Sample {
+        double p, x, g, slope;
+    };
+    // x with the inner quantity's value at pressure pq, from xq; g and its slope along p there.
+    auto sample = [&](double pq, double xq, Sample &out) {
+        for (int it = 0; it < kRowSteps; ++it) {
+            Local m[2];
+            model.at(pq, xq, m);
+            const double ri = (m[inner].value - y[inner]) / tol[inner];
+            if (std::fabs(ri) <= kInnerAim) {
+                out = {pq, xq, (m[outer].value - y[outer]) / tol[outer],
+                       (m[outer].dp - m[outer].dx * (m[inner].dp / m[inner].dx)) / tol[outer]};
+                return std::isfinite(out.g) && std::isfinite(out.slope);
+            }
+            const double dx =
+                clampTo(-(m[inner].value - y[inner]) / m[inner].dx, -kMaxCells * F::XINCGEN, kMaxCells * F::XINCGEN);
+            const double xn = clampTo(xq + dx, xLo, xHi);
+            if (!(xn != xq)) // not a number, or held at the box's edge
+                return false;
+            xq = xn;
+        }
+        return false;
+    };
+    Sample cur{};
+    if (!sample(p, x, cur))
+        return false;
+    bool bracket = false;
+    Sample neg{}, pos{}, prev{}; // the bracket's ends (g < 0 and g > 0), the last sample
+    bool scanned = false;
+    const double start = p;
+    for (int it = 0; std::fabs(cur.g) > kModelAim; ++it) {
+        if (it == kPressureSteps)
+            return false;
+        ++steps;
+        // After the first step the secant's slope: along the weak direction the cells' own slopes are
+        // rounding of the float tables and may even change sign between neighbours.
+        const double slope = it > 0 && prev.p != cur.p ? (cur.g - prev.g) / (cur.p - prev.p) : cur.slope;
+        const double most = kMaxCells * (F::PINCGEN - 1.0) * cur.p;
+        double pn = clampTo(cur.p - clampTo(cur.g / slope, -most, most), pLo, pHi);
+        if (bracket && !(pn > std::fmin(neg.p, pos.p) && pn < std::fmax(neg.p, pos.p)))
+            pn = 0.5 * (neg.p + pos.p);
+        Sample next{};
+        if (!(pn != cur.p) || !sample(pn, cur.x, next)) {
+            // Held at the box's edge, or the inner quantity out of reach there: without a bracket, g is sampled
+            // at every row of the box (g may dip and rise again along the weak direction) and the change of
+            // sign nearest to the start kept.
+            if (bracket || scanned)
+                return false;
+            scanned = true;
+            const int first = locateGenRow<F>(pLo), last = locateGenRow<F>(pHi) + 1;
+            Sample below{}, best[2]{};
+            bool have = false, found = false;
+            for (int row = first; row <= last && row < F::NPGEN; ++row) {
+                Sample at{};
+                ++steps;
+                const double pr = clampTo(F::GEN[row * F::NXGEN * F::NGENCOL], pLo, pHi);
+                if (!sample(pr, cur.x, at)) {
+                    have = false;
+                    continue;
+                }
+                if (have && (at.g < 0.0) != (below.g < 0.0) &&
+                    (!found || std::fabs(std::log(at.p / start)) < std::fabs(std::log(best[1].p / start)))) {
+                    found = true;
+                    best[0] = below;
+                    best[1] = at;
+                }
+                below = at;
+                have = true;
+            }
+            if (!found)
+                return false;
+            bracket = true;
+            neg = best[0].g < 0.0 ? best[0] : best[1];
+            pos = best[0].g < 0.0 ? best[1] : best[0];
+            prev = std::fabs(best[0].g) < std::fabs(best[1].g) ? best[1] : best[0];
+            cur = std::fabs(best[0].g) < std::fabs(best[1].g) ? best[0] : best[1];
+            continue;
+        }
+        if (!bracket && (next.g < 0.0) != (cur.g < 0.0)) {
+            bracket = true;
+            neg = next.g < 0.0 ? next : cur;
+            pos = next.g < 0.0 ? cur : next;
+        } else if (bracket) {
+            (next.g < 0.0 ? neg : pos) = next;
+        }
+        prev = cur;
+        cur = next;
+    }
+    p = cur.p;
+    x = cur.x;
+    return true;
+}
 
 // The decimal edges next to x of its column, and the pressures of the rows around p: a state found just
 // across one by rounding may lie outside the valid region while the edge itself is inside.
@@ -270,26 +389,39 @@ bool newtonOn(Model &model, const Refrigerant<F> &r, int qa, double ya, int qb, 
         norm = nn;
         return true;
     };
+    // The inner quantity along p: the one the state entry's search would solve along a row (h, s, v, T, dTsh).
+    auto rank = [](int q) { return q == qX ? 0 : q == qH ? 1 : q == qS ? 2 : q == qV ? 3 : q == qT ? 4 : 5; };
+    auto closeAlongPressure = [&]() {
+        const double y[2] = {ya, yb}, tol[2] = {tola, tolb};
+        return alongPressure<F>(model, rank(qa) <= rank(qb) ? 0 : 1, y, tol, pLo, pHi, xLo, xHi, p, x, steps);
+    };
+    bool closed = true;
     for (steps = 0; std::fmax(std::fabs(ra), std::fabs(rb)) > kModelAim; ++steps) {
-        if (steps == kMaxSteps)
-            return false;
+        if (steps == kMaxSteps) {
+            closed = false;
+            break;
+        }
+        // dTsh is zero all over the dome: its sign tells the phase, a quarter cell past the line
+        const int flat = qa == qDTsh && at[0].dp == 0.0 && at[0].dx == 0.0   ? 0
+                         : qb == qDTsh && at[1].dp == 0.0 && at[1].dx == 0.0 ? 1
+                                                                             : -1;
+        if (flat >= 0) {
+            if (!tryStep(p, (flat == 0 ? ya : yb) > 0.0 ? 1.0 + 0.25 * F::XINCGEN : -0.25 * F::XINCGEN)) {
+                closed = false;
+                break;
+            }
+            continue;
+        }
         const double dpMost = kMaxCells * (F::PINCGEN - 1.0) * p, dxMost = kMaxCells * F::XINCGEN;
         auto limitedStep = [&](double p0, double x0, double dp, double dx) {
             return tryStep(p0 + clampTo(dp, -dpMost, dpMost), x0 + clampTo(dx, -dxMost, dxMost));
         };
+        const bool parallel = nearlyParallel(at);
         double dp = 0.0, dx = 0.0;
-        if (!newtonStep(at, tola, tolb, ra, rb, dp, dx)) {
-            // dTsh is zero all over the dome: its sign tells the phase, a quarter cell past the line
-            const int flat = qa == qDTsh && at[0].dp == 0.0 && at[0].dx == 0.0   ? 0
-                             : qb == qDTsh && at[1].dp == 0.0 && at[1].dx == 0.0 ? 1
-                                                                                 : -1;
-            if (flat < 0 || !tryStep(p, (flat == 0 ? ya : yb) > 0.0 ? 1.0 + 0.25 * F::XINCGEN : -0.25 * F::XINCGEN))
-                return false;
-            continue;
-        }
+        const bool own = !parallel && newtonStep(at, tola, tolb, ra, rb, dp, dx);
         // First each axis limited on its own: across a saturation line the model of the cell left behind
         // extrapolates one axis wildly (v of the dome asked for a liquid v) while the other is right.
-        if (limitedStep(p, x, dp, dx))
+        if (own && limitedStep(p, x, dp, dx))
             continue;
         // Next to a saturation line, the step of the model across it: the root of a piece that the model of
         // this side (compressed liquid, where the pairs but x fix p only weakly) cannot point to.
@@ -301,16 +433,30 @@ bool newtonOn(Model &model, const Refrigerant<F> &r, int qa, double ya, int qb, 
             Local other[2];
             model.at(p, across, other);
             double op = 0.0, ox = 0.0;
-            if (newtonStep(other, tola, tolb, (other[0].value - ya) / tola, (other[1].value - yb) / tolb, op, ox))
+            if (!nearlyParallel(other) &&
+                newtonStep(other, tola, tolb, (other[0].value - ya) / tola, (other[1].value - yb) / tolb, op, ox))
                 lower = limitedStep(p, across, op, ox);
+        }
+        if (lower)
+            continue;
+        if (!own) { // nearly parallel slopes, or none: along p
+            closed = false;
+            break;
         }
         // Else the step along its own direction, halved until the residual falls: the direction descends.
         const double longest = std::fmax(std::fabs(dp) / dpMost, std::fabs(dx) / dxMost);
         double scale = longest > 1.0 ? 1.0 / longest : 0.5;
         for (int h = 0; h <= kMaxHalvings && !lower; ++h, scale *= 0.5)
             lower = tryStep(p + scale * dp, x + scale * dx);
-        if (!lower)
+        if (!lower) {
+            closed = false;
+            break;
+        }
+    }
+    if (!closed) {
+        if (!closeAlongPressure())
             return false;
+        model.at(p, x, at);
     }
     // Through the operations; rounding (dTsh, the accurate kernels) may leave it just outside: correct by the
     // model's slopes and the operations' residuals. A state just across the valid region's edge by rounding
@@ -352,7 +498,7 @@ bool newtonOn(Model &model, const Refrigerant<F> &r, int qa, double ya, int qb, 
 // [xLo, xHi]. qa != qb, each one of x, T, h, s, v and dTsh. True only for a state whose record status is 0 or
 // 501 and whose qa and qb by the single-property operations lie within kAim * toleranceOf of ya and yb;
 // otherwise false, p and x then unspecified. At most a fixed number of steps; nothing allocated or kept.
-// steps receives the Newton steps taken.
+// steps receives the steps taken (Newton steps, and pressures sampled along p).
 template <class F>
 bool newtonInCells(const Refrigerant<F> &r, int qa, double ya, int qb, double yb, int rowLo, int rowHi, double xLo,
                    double xHi, double &p, double &x, int &steps) {
