@@ -458,9 +458,12 @@ bool newtonOn(Model &model, const Refrigerant<F> &r, int qa, double ya, int qb, 
             return false;
         model.at(p, x, at);
     }
-    // Through the operations; rounding (dTsh, the accurate kernels) may leave it just outside: correct by the
-    // model's slopes and the operations' residuals. A state just across the valid region's edge by rounding
-    // moves onto the edge.
+    // The models' values are the single-property operations' bit for bit (the cells the lookups locate, their
+    // corners or patches, the same arithmetic; a test compares them): the residual closed is the answer's.
+    if (std::fabs(at[0].value - ya) <= kAim * tola && std::fabs(at[1].value - yb) <= kAim * tolb && validState<F>(p, x))
+        return true;
+    // Else through the operations: correct by the model's slopes and the operations' residuals; a state just
+    // across the valid region's edge by rounding moves onto the edge.
     bool snapped = false;
     for (int fix = 0;; ++fix) {
         const double ea = (quantityAt(r, qa, p, x) - ya) / tola, eb = (quantityAt(r, qb, p, x) - yb) / tolb;

@@ -253,15 +253,15 @@ TEST(StateNewton, FalseForInputsThatAreNotNumbers) {
 
 // The model a step evaluates is the single-property operation, bit for bit: the bilinear cell's corners, the
 // bicubic patch in every cut of the cells next to the lines (so the model's residual is the answer's).
-template <class Model> int compareModel(Interpolation mode) {
-    const rp::Refrigerant<rp::R1233zd> r;
+template <class F, template <class> class Model> int compareModel(Interpolation mode) {
+    const rp::Refrigerant<F> r;
     InterpolationScope scope(mode);
     int compared = 0;
-    for (double p : {5200.0, 4.1e4, 3.3e5, 1.7e6})
+    for (double p : {5000.0, 5200.0, 4.1e4, 3.3e5, 1.7e6, 1.9999e6})
         for (double x = -2.1; x <= 2.1; x += 0.00731)
             for (double xx : {x, 0.0, -1e-4, -0.5e-4, 1e-4, 0.5e-4, 1.0, 1.0001, 1.00005, -0.02, 0.02})
                 for (int q : {qT, qH, qS, qV, qDTsh}) {
-                    Model model(q, qX);
+                    Model<F> model(q, qX);
                     ss::newton_detail::Local out[2];
                     model.at(p, xx, out);
                     EXPECT_EQ(out[0].value, ss::newton_detail::quantityAt(r, q, p, xx))
@@ -272,8 +272,14 @@ template <class Model> int compareModel(Interpolation mode) {
 }
 
 TEST(StateNewton, ModelIsTheOperation) {
-    EXPECT_GT(compareModel<ss::newton_detail::BilinearModel<rp::R1233zd>>(Interpolation::bilinear), 1000);
-    EXPECT_GT(compareModel<ss::newton_detail::PatchModel<rp::R1233zd>>(Interpolation::bicubic), 1000);
+    using ss::newton_detail::BilinearModel;
+    using ss::newton_detail::PatchModel;
+    EXPECT_GT((compareModel<rp::R1233zd, BilinearModel>(Interpolation::bilinear)), 1000);
+    EXPECT_GT((compareModel<rp::R1233zd, PatchModel>(Interpolation::bicubic)), 1000);
+    EXPECT_GT((compareModel<rp::R1233zd, PatchModel>(Interpolation::accurate)), 1000);
+    EXPECT_GT((compareModel<rp::R1233zdCurrent, BilinearModel>(Interpolation::bilinear)), 1000);
+    EXPECT_GT((compareModel<rp::R1233zdCurrent, PatchModel>(Interpolation::bicubic)), 1000);
+    EXPECT_GT((compareModel<rp::R1233zdCurrent, PatchModel>(Interpolation::accurate)), 1000);
 }
 
 } // namespace
