@@ -225,6 +225,12 @@ constexpr double kInnerAim = 1e-3 * kAim;
 // Steps along a row per pressure and pressures per call of alongPressure.
 constexpr int kRowSteps = 6;
 constexpr int kPressureSteps = 16;
+// Steps onto a saturation-line crossing of alongPressure.
+constexpr int kKinkSteps = 12;
+// Corrections through the operations after the model's iteration.
+constexpr int kFixes = 4;
+// How far (in cells) a state found outside the valid region may move onto the cell edge next to it.
+constexpr double kSnap = 1e-5;
 // The determinant's share of its terms below which the slopes count as nearly parallel.
 constexpr double kParallel = 1e-2;
 
@@ -282,7 +288,7 @@ bool alongPressure(Model &model, int inner, const double (&y)[2], const double (
         return false;
     bool bracket = false;
     Sample neg{}, pos{}, prev{}; // the bracket's ends (g < 0 and g > 0), the last sample
-    bool scanned = false;
+    bool scanned = false, kinked = false;
     const double start = p;
     for (int it = 0; std::fabs(cur.g) > kModelAim; ++it) {
         if (it == kPressureSteps)
@@ -341,6 +347,44 @@ bool alongPressure(Model &model, int inner, const double (&y)[2], const double (
         }
         prev = cur;
         cur = next;
+        // g kinks where the row's x crosses a saturation line, and a state on the line sits in the kink with g
+        // of one sign on both sides: the crossing itself is sampled, found by Illinois steps on x(p).
+        for (double line : {0.0, 1.0}) {
+            if (bracket || kinked || (prev.x < line) == (cur.x < line))
+                continue;
+            kinked = true;
+            Sample a = prev, b = cur, k{};
+            double fa = a.x - line, fb = b.x - line;
+            bool sampled = false;
+            for (int j = 0; j < kKinkSteps; ++j) {
+                const double pk = b.p - fb * (b.p - a.p) / (fb - fa);
+                if (!(pk > std::fmin(a.p, b.p) && pk < std::fmax(a.p, b.p)) || !sample(pk, line, k))
+                    break;
+                ++steps;
+                sampled = true;
+                const double fk = k.x - line;
+                if (fk == 0.0 || std::fabs(k.g) <= kModelAim)
+                    break;
+                if ((fk < 0.0) == (fb < 0.0)) {
+                    fa *= 0.5;
+                } else {
+                    a = b;
+                    fa = fb;
+                }
+                b = k;
+                fb = fk;
+            }
+            if (!sampled)
+                continue;
+            if ((k.g < 0.0) != (cur.g < 0.0) || (k.g < 0.0) != (prev.g < 0.0)) {
+                const Sample &other = (k.g < 0.0) != (cur.g < 0.0) ? cur : prev;
+                bracket = true;
+                neg = k.g < 0.0 ? k : other;
+                pos = k.g < 0.0 ? other : k;
+            }
+            prev = cur;
+            cur = k;
+        }
     }
     p = cur.p;
     x = cur.x;
@@ -463,33 +507,28 @@ bool newtonOn(Model &model, const Refrigerant<F> &r, int qa, double ya, int qb, 
     if (std::fabs(at[0].value - ya) <= kAim * tola && std::fabs(at[1].value - yb) <= kAim * tolb && validState<F>(p, x))
         return true;
     // Else through the operations: correct by the model's slopes and the operations' residuals; a state just
-    // across the valid region's edge by rounding moves onto the edge.
-    bool snapped = false;
+    // across the valid region's edge (by rounding, or a weakly fixed p) moves onto the edge.
     for (int fix = 0;; ++fix) {
         const double ea = (quantityAt(r, qa, p, x) - ya) / tola, eb = (quantityAt(r, qb, p, x) - yb) / tolb;
         const bool back = std::fabs(ea) <= kAim && std::fabs(eb) <= kAim;
         if (back && validState<F>(p, x))
             return true;
-        if (fix == 2)
+        if (fix == kFixes)
             return false;
-        if (back) {
-            if (snapped)
+        if (!back) {
+            double dp = 0.0, dx = 0.0;
+            if (!newtonStep(at, tola, tolb, ea, eb, dp, dx))
                 return false;
-            snapped = true;
-            const double xe = nearestColumnEdge<F>(x), pe = nearestRowPressure<F>(p);
-            if (std::fabs(x - xe) <= 1e-9)
-                x = xe;
-            if (std::fabs(p - pe) <= 1e-12 * p)
-                p = pe;
-            if (!(p >= pLo && p <= pHi && x >= xLo && x <= xHi))
-                return false;
-            continue;
+            p = clampTo(p + dp, pLo, pHi);
+            x = clampTo(x + dx, xLo, xHi);
         }
-        double dp = 0.0, dx = 0.0;
-        if (!newtonStep(at, tola, tolb, ea, eb, dp, dx))
-            return false;
-        p = clampTo(p + dp, pLo, pHi);
-        x = clampTo(x + dx, xLo, xHi);
+        if (!validState<F>(p, x)) {
+            const double xe = nearestColumnEdge<F>(x), pe = nearestRowPressure<F>(p);
+            if (std::fabs(x - xe) <= kSnap * F::XINCGEN && xe >= xLo && xe <= xHi)
+                x = xe;
+            if (std::fabs(p - pe) <= kSnap * (F::PINCGEN - 1.0) * p && pe >= pLo && pe <= pHi)
+                p = pe;
+        }
         model.at(p, x, at);
     }
 }

@@ -42,8 +42,8 @@ struct Region {
     bool fromBound = false;
 };
 const Region kRegions[] = {
-    {"subcooled liquid", 2e5, -0.7},
-    {"subcooled liquid, high p", 1.5e6, -1.2},
+    {"subcooled liquid", 2e5, -0.713},
+    {"subcooled liquid, high p", 1.5e6, -1.2071},
     {"liquid next to the liquid line", 6e4, -0.004},
     {"on the liquid line", 3e5, 0.0},
     {"two-phase next to the liquid line", 8e5, 0.003},
@@ -57,7 +57,7 @@ const Region kRegions[] = {
     {"next to the lowest row", 5030.0, 0.4},
     {"next to the lowest row, vapour", 5060.0, 1.3},
     {"next to the highest row", 1.985e6, 0.6},
-    {"next to the highest row, liquid", 1.99e6, -0.3},
+    {"next to the highest row, liquid", 1.99e6, -0.3093},
     {"next to the last column", 7e4, 2.105},
     {"next to the liquid bound", 2e4, 0.03, true},
     {"next to the liquid bound, high p", 1e6, 0.05, true},
@@ -86,7 +86,7 @@ template <class F> Box<F> boxAround(double p, double x) {
             std::fmin(F::XUGEN, x + kBoxX)};
 }
 
-// Inputs that fix the state only weakly or not at all: there any answer that gives them back will do.
+// Inputs that fix the state only weakly (compressed liquid): there any answer that gives them back will do.
 bool fixesWell(int qa, int qb, double x, Interpolation mode) {
     auto has = [&](int q) { return qa == q || qb == q; };
     // the cubics' v sags next to the liquid line: two states of one cell may share v and a partner
@@ -141,7 +141,7 @@ template <class F> void checkDataSet(const char *dataSet) {
                         if (well_)
                             ++well.tried;
                         if (!ok) {
-                            EXPECT_FALSE(well_) << "no convergence where the pair fixes the state";
+                            ADD_FAILURE() << "no convergence";
                             continue;
                         }
                         ++all.converged;
