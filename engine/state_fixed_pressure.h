@@ -25,21 +25,26 @@ template <class F> constexpr bool kRegularColumns = F::NX_SUB_EXTEND == 0 && F::
 template <class F> inline double columnEdge(int c) { return (100.0 * F::XLGEN + c * (100.0 * F::XINCGEN)) / 100.0; }
 
 // GEN columns 2..13 (wanted kWholeRecord) or column wanted alone at (p, x), as computeGenValues_px computes
-// them; returns its status.
-template <class F> int recordColumns(double p, double x, int wanted, double (&value)[14]) {
+// them; returns its status. row: the row of p (locateGenRow), or -1.
+template <class F> int recordColumns(double p, double x, int wanted, double (&value)[14], int row = -1) {
     using R = Refrigerant<F>;
-    if (wanted == kWholeRecord)
-        return genColumnValues<R, F, 2, 13>(p, x, value);
-    if (Use_bilinear) { // genColumnValues' bilinear road for one column
-        int row = 0, col = 0;
+    if (Use_bilinear) { // genColumnValues' bilinear road, on the row already located
+        int col = 0;
         double xre = 0.0, buf[7], v[4], fx = 0.0, fp = 0.0;
-        locateGenCell<F>(p, x, F::XUGEN - F::XINCGEN, row, col, xre);
+        if (row < 0)
+            row = locateGenRow<F>(p);
+        locateGenColumn<F>(x, F::XUGEN - F::XINCGEN, col, xre);
         genSWCorner<F>(row, col, buf);
         genFrac(buf, p, x, xre, fx, fp);
-        genCornerValues<F>(wanted, row, col, v);
-        value[wanted] = bilinearValue(v, fx, fp);
+        const int first = wanted == kWholeRecord ? 2 : wanted, last = wanted == kWholeRecord ? 13 : wanted;
+        for (int k = first; k <= last; ++k) {
+            genCornerValues<F>(k, row, col, v);
+            value[k] = bilinearValue(v, fx, fp);
+        }
         return genErrorFlag<F>(p, x, row, col);
     }
+    if (wanted == kWholeRecord)
+        return genColumnValues<R, F, 2, 13>(p, x, value);
     switch (wanted) {
 #define VUV_RECORD_COLUMN(k)                                                                                           \
     case k:                                                                                                            \
@@ -306,7 +311,7 @@ template <class F> bool locate(double p, int q, double y, int wanted, double &x,
             if (!(std::fabs(f) <= ftol))
                 return false;
         }
-        status = recordColumns<F>(p, x, wanted, value);
+        status = recordColumns<F>(p, x, wanted, value, row);
         return status == 0 || status == ErrorFlagNum::NoDefinition::twoPhaseNoDefinition;
     }
     int col = 0;
