@@ -12,10 +12,88 @@
 //
 // Included by state_search.h after its row helpers (RowLine, cellOf, toleranceOf).
 #include <cmath>
+#include <type_traits>
+
+#include "state_row_index.h"
+
+// The embedded row index of each data set (state_row_index.h).
+extern "C" const unsigned char vuvRowIndexOriginal[] __attribute__((visibility("hidden")));
+extern "C" const unsigned char vuvRowIndexCurrent[] __attribute__((visibility("hidden")));
 
 namespace RefrigerantProperties {
 namespace state_search {
 namespace fixed_pressure {
+
+template <class F> inline const unsigned char *rowIndexOf() {
+    if constexpr (std::is_same_v<F, R1233zdCurrent>)
+        return vuvRowIndexCurrent;
+    else
+        return vuvRowIndexOriginal;
+}
+
+// GEN column k along row `row` at p: each column's south and north values mixed by the pressure fraction,
+// as RowLine mixes them (the rows' pressures are the same in every column).
+template <class F> struct ColumnsAtP {
+    ColumnsAtP(int k, int row, int pColumn, double p) : k_(k) {
+        south_ = &F::GEN[row * F::NXGEN * F::NGENCOL];
+        north_ = south_ + F::NXGEN * F::NGENCOL;
+        const double p0 = south_[pColumn * F::NGENCOL], p1 = north_[pColumn * F::NGENCOL];
+        fp_ = (p - p0) / (p1 - p0);
+        gp_ = 1.0 - fp_;
+    }
+    double mix(int k, int c) const { return south_[c * F::NGENCOL + k] * gp_ + north_[c * F::NGENCOL + k] * fp_; }
+    double operator()(int c) const {
+        const double va = south_[c * F::NGENCOL + k_], vb = north_[c * F::NGENCOL + k_];
+        return va * gp_ + vb * fp_;
+    }
+
+  private:
+    int k_;
+    const float *south_;
+    const float *north_;
+    double fp_, gp_;
+};
+
+enum IndexOutcome { found, notFound, reject };
+
+// The cell c of the row at p holding y of indexed quantity q (GEN column k) from the row index: the
+// crossing of the row below at the index's step, moved a column or two for the row above and for the rest
+// of the step (the lines of the columns the move may reach read at once); va, vb: the cell's columns at p.
+// notFound where the move runs too far (the search along the row decides); reject for T next to the row's
+// Ts (flat in the dome: the general road tells a flat row from a crossing).
+template <class F>
+int cellByIndex(int q, int k, int row, double p, double y, double tol, int &c, double &va, double &vb) {
+    const unsigned char *steps = rowIndexOf<F>() + row_index::offsetOf(q, row, F::NPGEN);
+    const int b = row_index::bucketOf(q, y);
+    c = steps[b];
+    c = c > F::NXGEN - 2 ? F::NXGEN - 2 : c;
+    {
+        const int lo = c > 0 ? c - 1 : 0, hi = steps[b + 1] + 2 < F::NXGEN ? steps[b + 1] + 2 : F::NXGEN;
+        const float *south = &F::GEN[(row * F::NXGEN + lo) * F::NGENCOL], *north = south + F::NXGEN * F::NGENCOL;
+        for (long at = 0; at < (hi - lo) * F::NGENCOL; at += 16) {
+            __builtin_prefetch(south + at);
+            __builtin_prefetch(north + at);
+        }
+    }
+    const ColumnsAtP<F> line(k, row, c, p);
+    if (q == row_index::iT && !(std::fabs(y - line.mix(3, c)) > 1e3 * tol))
+        return reject;
+    va = line(c);
+    for (int move = 0; !(va <= y); ++move) {
+        if (c == 0 || move == 2 || !(y == y))
+            return notFound;
+        vb = va;
+        va = line(--c);
+    }
+    vb = line(c + 1);
+    for (int move = 0; !(y < vb); ++move) {
+        if (c + 2 > F::NXGEN - 1 || move == 6)
+            return notFound;
+        va = vb;
+        vb = line(++c + 1);
+    }
+    return found;
+}
 
 // The wanted column of recordColumns: every column of the general record (2..13).
 constexpr int kWholeRecord = -1;
@@ -219,10 +297,15 @@ template <class F> bool locate(double p, int q, double y, int wanted, double &x,
         status = recordColumns<F>(p, x, wanted, value);
         return status == 0 || status == ErrorFlagNum::NoDefinition::twoPhaseNoDefinition;
     }
-    const RowLine<F> column(q, p); // q is not dTsh here
-    const int row = column.row(), k = tableColumnOf(q);
+    const int row = locateGenRow<F>(p), k = tableColumnOf(q);
     int c = 0;
-    {
+    double va = 0.0, vb = 0.0;
+    const int indexed = q == qT ? row_index::iT : q == qS ? row_index::iS : q == qV ? row_index::iV : -1;
+    const int byIndex = indexed >= 0 ? cellByIndex<F>(indexed, k, row, p, y, tol, c, va, vb) : notFound;
+    if (byIndex == reject)
+        return false;
+    if (byIndex == notFound) {
+        const RowLine<F> column(q, p); // q is not dTsh here
         // Each column read is two cache lines (south and north row) missed at random states: only the
         // ones that bound the piece holding y are read.
         int lo = 0, hi = F::NXGEN - 1;
@@ -273,8 +356,9 @@ template <class F> bool locate(double p, int q, double y, int wanted, double &x,
         if (!(y >= vlo && y < vhi))
             return false;
         c = cellOf(column, y, lo, vlo, hi, vhi);
+        va = column(c);
+        vb = column(c + 1);
     }
-    const double va = column(c), vb = column(c + 1);
     if (!(vb > va))
         return false;
     const double x0 = columnEdge<F>(c);
