@@ -12,6 +12,7 @@
 //
 // Included by state_search.h after its row helpers (RowLine, cellOf, toleranceOf).
 #include <cmath>
+#include <limits>
 #include <type_traits>
 
 #include "state_row_index.h"
@@ -42,6 +43,8 @@ template <class F> struct ColumnsAtP {
         gp_ = 1.0 - fp_;
     }
     double mix(int k, int c) const { return south_[c * F::NGENCOL + k] * gp_ + north_[c * F::NGENCOL + k] * fp_; }
+    // the pressure fraction, the record path's own (genFrac's operands)
+    double fp() const { return fp_; }
     double operator()(int c) const {
         const double va = south_[c * F::NGENCOL + k_], vb = north_[c * F::NGENCOL + k_];
         return va * gp_ + vb * fp_;
@@ -62,7 +65,7 @@ enum IndexOutcome { found, notFound, reject };
 // notFound where the move runs too far (the search along the row decides); reject for T next to the row's
 // Ts (flat in the dome: the general road tells a flat row from a crossing).
 template <class F>
-int cellByIndex(int q, int k, int row, double p, double y, double tol, int &c, double &va, double &vb) {
+int cellByIndex(int q, int k, int row, double p, double y, double tol, int &c, double &va, double &vb, double &fp) {
     const unsigned char *steps = rowIndexOf<F>() + row_index::offsetOf(q, row, F::NPGEN);
     const int b = row_index::bucketOf(q, y);
     c = steps[b];
@@ -76,6 +79,7 @@ int cellByIndex(int q, int k, int row, double p, double y, double tol, int &c, d
         }
     }
     const ColumnsAtP<F> line(k, row, c, p);
+    fp = line.fp();
     if (q == row_index::iT && !(std::fabs(y - line.mix(3, c)) > 1e3 * tol))
         return reject;
     va = line(c);
@@ -103,8 +107,11 @@ template <class F> constexpr bool kRegularColumns = F::NX_SUB_EXTEND == 0 && F::
 template <class F> inline double columnEdge(int c) { return (100.0 * F::XLGEN + c * (100.0 * F::XINCGEN)) / 100.0; }
 
 // GEN columns 2..13 (wanted kWholeRecord) or column wanted alone at (p, x), as computeGenValues_px computes
-// them; returns its status. row: the row of p (locateGenRow), or -1.
-template <class F> int recordColumns(double p, double x, int wanted, double (&value)[14], int row = -1) {
+// them; returns its status. row: the row of p (locateGenRow), or -1; fpOfRow: genFrac's pressure fraction on
+// that row (the rows' pressures are the same in every column), or NaN.
+template <class F>
+int recordColumns(double p, double x, int wanted, double (&value)[14], int row = -1,
+                  double fpOfRow = std::numeric_limits<double>::quiet_NaN()) {
     using R = Refrigerant<F>;
     if (Use_bilinear) { // genColumnValues' bilinear road, on the row already located
         int col = 0;
@@ -113,7 +120,12 @@ template <class F> int recordColumns(double p, double x, int wanted, double (&va
             row = locateGenRow<F>(p);
         locateGenColumn<F>(x, F::XUGEN - F::XINCGEN, col, xre);
         genSWCorner<F>(row, col, buf);
-        genFrac(buf, p, x, xre, fx, fp);
+        if (fpOfRow == fpOfRow) {
+            fp = fpOfRow;
+            fx = (x - buf[5]) * xre;
+        } else {
+            genFrac(buf, p, x, xre, fx, fp);
+        }
         const int first = wanted == kWholeRecord ? 2 : wanted, last = wanted == kWholeRecord ? 13 : wanted;
         for (int k = first; k <= last; ++k) {
             genCornerValues<F>(k, row, col, v);
@@ -299,9 +311,12 @@ template <class F> bool locate(double p, int q, double y, int wanted, double &x,
     }
     const int row = locateGenRow<F>(p), k = tableColumnOf(q);
     int c = 0;
-    double va = 0.0, vb = 0.0;
+    double va = 0.0, vb = 0.0, fpOfRow = std::numeric_limits<double>::quiet_NaN();
+    // the validity bounds of the row, read by the record's status: in flight while the cell is found
+    __builtin_prefetch(&F::ERR[row * F::NERRCOL]);
+    __builtin_prefetch(&F::ERR[(row + 1) * F::NERRCOL]);
     const int indexed = q == qT ? row_index::iT : q == qS ? row_index::iS : q == qV ? row_index::iV : -1;
-    const int byIndex = indexed >= 0 ? cellByIndex<F>(indexed, k, row, p, y, tol, c, va, vb) : notFound;
+    const int byIndex = indexed >= 0 ? cellByIndex<F>(indexed, k, row, p, y, tol, c, va, vb, fpOfRow) : notFound;
     if (byIndex == reject)
         return false;
     if (byIndex == notFound) {
@@ -395,7 +410,7 @@ template <class F> bool locate(double p, int q, double y, int wanted, double &x,
             if (!(std::fabs(f) <= ftol))
                 return false;
         }
-        status = recordColumns<F>(p, x, wanted, value, row);
+        status = recordColumns<F>(p, x, wanted, value, row, fpOfRow);
         return status == 0 || status == ErrorFlagNum::NoDefinition::twoPhaseNoDefinition;
     }
     int col = 0;
