@@ -7,7 +7,8 @@
 //   - a pressure-only input (p, or Ts through the saturation line) fixes p; the other input then fixes x
 //     along that row (every quantity is non-decreasing in x at fixed p; T and dTsh are flat in the dome);
 //   - otherwise one input (x, else h, s, v) is solved for x on each pressure row it is asked at and the
-//     other becomes a residual g(p). g is sampled on a coarse set of rows; every interval with a change
+//     other becomes a residual g(p). The pair's inverse map (state_pair_index.h, made by the generator)
+//     names the rows that can hold a valid state; g is sampled on a set of them; every interval with a change
 //     of sign, and every interval where the first input leaves the row's valid range, is refined by
 //     bisection down to brackets that a safeguarded secant (Brent) closes. Several roots are reported.
 // Only states inside the valid region are searched: the x range of each row is the one whose record
@@ -17,6 +18,7 @@
 
 #include "definitions.h"
 #include "state_entry.h"
+#include "state_pair_index.h"
 #include "state_tolerance.h"
 #include "status_trust.h"
 
@@ -291,6 +293,8 @@ template <class F> class Search {
     double ya_ = 0.0, yb_ = 0.0, tola_ = 0.0, tolb_ = 0.0;
     int q1_ = qX, q2_ = qX;
     double y1_ = 0.0, y2_ = 0.0;
+    // The rows alongRows searches: from the pair's map.
+    int rowFirst_ = 0, rowLast_ = F::NPGEN - 1;
 };
 
 template <class F> bool Search<F>::validRange(double p, double &lo, double &hi, int &c0) {
@@ -668,11 +672,15 @@ template <class F> void Search<F>::alongRows(GenRefPropertiesAll &record, int &s
     constexpr int kKinks = 8, kRefined = 40;
     RowEval scan[kScan + kKinks + kRefined];
     int n = 0;
-    for (int row = 0;; row += kStep) {
-        if (row > F::NPGEN - 1)
-            row = F::NPGEN - 1;
+    // The rows the pair's map leaves (all of them without one); a short stretch is sampled at finer steps,
+    // at most kScan samples in all.
+    const int span = rowLast_ - rowFirst_;
+    const int step = span >= 8 * kStep ? kStep : (span + 7) / 8;
+    for (int row = rowFirst_;; row += step) {
+        if (row > rowLast_)
+            row = rowLast_;
         scan[n++] = regularColumns && Use_bilinear && qa_ != qX ? atRow(row) : at(rowPressure(row));
-        if (row == F::NPGEN - 1)
+        if (row == rowLast_)
             break;
     }
     // g has a kink where the row's solution crosses a saturation line: a pair of roots straddling the line
@@ -1005,6 +1013,23 @@ void Search<F>::solve(int q1, double y1, int q2, double y2, GenRefPropertiesAll 
     yb_ = firstInner ? y2 : y1;
     tola_ = toleranceOf(qa_, ya_);
     tolb_ = toleranceOf(qb_, yb_);
+    // Only the rows that the pair's map names can hold a valid state (the accurate mode, whose dome blends
+    // along p, searches them all). The bilinear map is exact: where it names none, none is.
+    rowFirst_ = 0;
+    rowLast_ = F::NPGEN - 1;
+    if (Use_bilinear || !Use_accurate) {
+        int lo = 0, hi = 0;
+        const state_pair_index::Box box = state_pair_index::rowsOf<F>(Use_bilinear ? 0 : 1, q1, y1, q2, y2, lo, hi);
+        if (box == state_pair_index::Box::none && Use_bilinear) {
+            fillUnsolved(record);
+            status = NonConvergence::noSolution;
+            return;
+        }
+        if (box == state_pair_index::Box::rows) {
+            rowFirst_ = lo;
+            rowLast_ = hi + 1 < F::NPGEN - 1 ? hi + 1 : F::NPGEN - 1;
+        }
+    }
     alongRows(record, status);
 }
 
