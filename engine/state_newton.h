@@ -16,8 +16,10 @@
 // move nearly together (compressed liquid: every pair but x fixes p only weakly, through the rounding of the
 // float tables) Newton's step means nothing, and the pair is closed along p instead, as the entry's search
 // does along the rows, inside the box. Where none lowers the residual (a fold at a cell edge, where a walk
-// would alternate between two cells) the answer is false and the caller's bracketed search decides. The answer
-// is checked through the library's single-property operations and the record's validity.
+// would alternate between two cells) the answer is false and the caller's bracketed search decides. The models'
+// values are the single-property operations' bit for bit (a test compares them), so the residual closed is the
+// answer's; the record's validity is checked at the end.
+#include <algorithm>
 #include <cmath>
 
 #include "definitions.h"
@@ -225,6 +227,8 @@ constexpr double kInnerAim = 1e-3 * kAim;
 // Steps along a row per pressure and pressures per call of alongPressure.
 constexpr int kRowSteps = 6;
 constexpr int kPressureSteps = 16;
+// Rows on each side of the start that alongPressure samples when its steps find no bracket.
+constexpr int kScanRows = 6;
 // Steps onto a saturation-line crossing of alongPressure.
 constexpr int kKinkSteps = 12;
 // Corrections through the operations after the model's iteration.
@@ -304,12 +308,14 @@ bool alongPressure(Model &model, int inner, const double (&y)[2], const double (
         Sample next{};
         if (!(pn != cur.p) || !sample(pn, cur.x, next)) {
             // Held at the box's edge, or the inner quantity out of reach there: without a bracket, g is sampled
-            // at every row of the box (g may dip and rise again along the weak direction) and the change of
-            // sign nearest to the start kept.
+            // at every row of the box within kScanRows of the start (g may dip and rise again along the weak
+            // direction) and the change of sign nearest to the start kept.
             if (bracket || scanned)
                 return false;
             scanned = true;
-            const int first = locateGenRow<F>(pLo), last = locateGenRow<F>(pHi) + 1;
+            const int around = locateGenRow<F>(start);
+            const int first = std::max(locateGenRow<F>(pLo), around - kScanRows),
+                      last = std::min(locateGenRow<F>(pHi) + 1, around + 1 + kScanRows);
             Sample below{}, best[2]{};
             bool have = false, found = false;
             for (int row = first; row <= last && row < F::NPGEN; ++row) {

@@ -212,7 +212,7 @@ TEST(StateNewton, FalseWhereTheBoxHoldsNoState) {
     checkNoStateInBox<rp::R1233zdCurrent>();
 }
 
-TEST(StateNewton, FalseForInputsThatAreNotNumbers) {
+TEST(StateNewton, InputsAndBoxesAtTheirLimits) {
     const rp::Refrigerant<rp::R1233zd> r;
     const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
     const Box<rp::R1233zd> box = boxAround<rp::R1233zd>(1e5, 0.4);
@@ -239,6 +239,19 @@ TEST(StateNewton, FalseForInputsThatAreNotNumbers) {
             x = start;
             EXPECT_TRUE(ss::newtonInCells(r, qH, h, qS, s, box.rowLo, box.rowHi, box.xLo, box.xHi, p, x));
             EXPECT_NEAR(x, 0.4, 1e-5);
+        }
+        // the whole table as the box (the scan along p keeps to the rows next to the start)
+        for (const double xl : {-0.45, 0.4, 1.6}) {
+            const double p0 = 2.2e5, hl = r.h_px(p0, xl), sl = r.s_px(p0, xl);
+            ASSERT_TRUE(ss::newton_detail::validState<rp::R1233zd>(p0, xl));
+            double p = p0 * 1.01, x = xl + 0.03;
+            const bool ok = ss::newtonInCells(r, qH, hl, qS, sl, 0, rp::R1233zd::NPGEN - 2, rp::R1233zd::XLGEN,
+                                              rp::R1233zd::XUGEN, p, x);
+            EXPECT_TRUE(ok) << nameOf(mode) << " x " << xl;
+            if (ok) {
+                EXPECT_LE(std::fabs(r.h_px(p, x) - hl), ss::kAim * ss::toleranceOf(qH, hl));
+                EXPECT_LE(std::fabs(r.s_px(p, x) - sl), ss::kAim * ss::toleranceOf(qS, sl));
+            }
         }
         // a box that is not one, and quantities it does not take
         double p = 1e5, x = 0.4;
