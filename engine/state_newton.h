@@ -198,12 +198,40 @@ template <class F> class PatchModel {
         next_ ^= 1;
         c.row = row;
         c.col = col;
-        for (int j = 0; j < n_; ++j) {
+        for (int j = 0; j < n_; ++j)
             c.cut[j] = cutOf(shapes[j]);
+        // Off the lines every column has the same stencil: one pass reads it for all (a column's numbers do not
+        // depend on how many share the pass).
+        if (gen_patch::Cuts<F>::regular(col) && n_ == 2) {
+            shared<2>(shapes[0], row, col, c);
+            return c;
+        }
+        if (gen_patch::Cuts<F>::regular(col) && n_ == 3) {
+            shared<3>(shapes[0], row, col, c);
+            return c;
+        }
+        for (int j = 0; j < n_; ++j) {
             const int ks[1] = {k_[j]};
             gen_patch::buildPatch<F>(ks, shapes[j], row, col, c.patch[j]);
         }
         return c;
+    }
+
+    template <int N> void shared(const gen_patch::Shape &shape, int row, int col, Cell &c) const {
+        int ks[N];
+        for (int j = 0; j < N; ++j)
+            ks[j] = k_[j];
+        gen_patch::Patch<N> patch;
+        gen_patch::buildPatch<F>(ks, shape, row, col, patch);
+        for (int j = 0; j < N; ++j) {
+            gen_patch::Patch<1> &one = c.patch[j];
+            one.pl = patch.pl;
+            one.xl = patch.xl;
+            one.dp = patch.dp;
+            one.dx = patch.dx;
+            for (int i = 0; i < 16; ++i)
+                one.c[i][0] = patch.c[i][j];
+        }
     }
 
     int q_[2];

@@ -270,16 +270,22 @@ template <class F, template <class> class Model> int compareModel(Interpolation 
     const rp::Refrigerant<F> r;
     InterpolationScope scope(mode);
     int compared = 0;
+    // every pair (one pass over several columns off the lines), and each quantity with x
+    const int pairs[][2] = {{qT, qX}, {qH, qX}, {qS, qX}, {qV, qX}, {qDTsh, qX}, {qT, qH},   {qT, qS},
+                            {qT, qV}, {qH, qS}, {qH, qV}, {qS, qV}, {qH, qDTsh}, {qV, qDTsh}};
     for (double p : {5000.0, 5200.0, 4.1e4, 3.3e5, 1.7e6, 1.9999e6})
-        for (double x = -2.1; x <= 2.1; x += 0.00731)
+        for (double x = -2.1; x <= 2.1; x += 0.0137)
             for (double xx : {x, 0.0, -1e-4, -0.5e-4, 1e-4, 0.5e-4, 1.0, 1.0001, 1.00005, -0.02, 0.02})
-                for (int q : {qT, qH, qS, qV, qDTsh}) {
-                    Model<F> model(q, qX);
+                for (const auto &pair : pairs) {
+                    Model<F> model(pair[0], pair[1]);
                     ss::newton_detail::Local out[2];
                     model.at(p, xx, out);
-                    EXPECT_EQ(out[0].value, ss::newton_detail::quantityAt(r, q, p, xx))
-                        << nameOf(mode) << " " << nameOf(q) << " at " << p << ", " << xx;
-                    ++compared;
+                    for (int i = 0; i < 2; ++i) {
+                        EXPECT_EQ(out[i].value, ss::newton_detail::quantityAt(r, pair[i], p, xx))
+                            << nameOf(mode) << " " << nameOf(pair[i]) << " with " << nameOf(pair[1 - i]) << " at " << p
+                            << ", " << xx;
+                        ++compared;
+                    }
                 }
     return compared;
 }
