@@ -69,13 +69,32 @@ struct Local {
 // The table columns a quantity reads: dTsh is T less Ts.
 inline int firstColumnOf(int q) { return q == qH ? 5 : q == qS ? 6 : q == qV ? 4 : 2; }
 
+// The row of p, as locateGenRow finds it, without its logarithm while p stays well inside the last row found
+// (the stored row pressures are floats: within 1e-6 of them the logarithm decides).
+template <class F> class RowOf {
+  public:
+    int operator()(double p) {
+        if (p > lo_ && p < hi_)
+            return row_;
+        row_ = locateGenRow<F>(p);
+        lo_ = F::GEN[row_ * F::NXGEN * F::NGENCOL] * (1.0 + kMargin);
+        hi_ = F::GEN[(row_ + 1) * F::NXGEN * F::NGENCOL] * (1.0 - kMargin);
+        return row_;
+    }
+
+  private:
+    static constexpr double kMargin = 1e-6;
+    int row_ = 0;
+    double lo_ = 0.0, hi_ = 0.0; // empty until the first row
+};
+
 // Bilinear: the lookup's cell of (p, x), its fractions, the corners of each column.
 template <class F> class BilinearModel {
   public:
     BilinearModel(int qa, int qb) : q_{qa, qb} {}
 
     bool at(double p, double x, Local (&out)[2]) {
-        const int row = locateGenRow<F>(p);
+        const int row = rowOf_(p);
         int col = 0;
         double xre = 0.0;
         locateGenColumn<F>(x, F::XUGEN, col, xre);
@@ -108,6 +127,7 @@ template <class F> class BilinearModel {
                 ((1.0 - fp) * (v[1] - v[0]) + fp * (v[3] - v[2])) * xre};
     }
     int q_[2];
+    RowOf<F> rowOf_;
 };
 
 // Bicubic and accurate: per table column the patch of the single-column lookup on the cell of (p, x), kept
@@ -125,7 +145,7 @@ template <class F> class PatchModel {
     }
 
     bool at(double p, double x, Local (&out)[2]) {
-        const int row = locateGenRow<F>(p);
+        const int row = rowOf_(p);
         int col = 0;
         double xre = 0.0;
         locateGenColumn<F>(x, F::XUGEN - F::XINCGEN, col, xre);
@@ -236,6 +256,7 @@ template <class F> class PatchModel {
 
     int q_[2];
     bool accurate_;
+    RowOf<F> rowOf_;
     int n_ = 0;
     int k_[kColumns] = {};
     gen_patch::Rule rule_[kColumns] = {};

@@ -273,11 +273,19 @@ template <class F, template <class> class Model> int compareModel(Interpolation 
     // every pair (one pass over several columns off the lines), and each quantity with x
     const int pairs[][2] = {{qT, qX}, {qH, qX}, {qS, qX}, {qV, qX}, {qDTsh, qX}, {qT, qH},   {qT, qS},
                             {qT, qV}, {qH, qS}, {qH, qV}, {qS, qV}, {qH, qDTsh}, {qV, qDTsh}};
-    for (double p : {5000.0, 5200.0, 4.1e4, 3.3e5, 1.7e6, 1.9999e6})
-        for (double x = -2.1; x <= 2.1; x += 0.0137)
-            for (double xx : {x, 0.0, -1e-4, -0.5e-4, 1e-4, 0.5e-4, 1.0, 1.0001, 1.00005, -0.02, 0.02})
-                for (const auto &pair : pairs) {
-                    Model<F> model(pair[0], pair[1]);
+    // pressures inside rows and at their edges, asked of one model in turn (it keeps the last row found)
+    std::vector<double> pressures = {5000.0, 5200.0, 4.1e4, 3.3e5, 1.7e6, 1.9999e6};
+    for (int row : {0, 1, 417, F::NPGEN - 2}) {
+        const double lo = rowPressure<F>(row), hi = rowPressure<F>(row + 1);
+        for (double p : {lo, lo * (1.0 + 1e-7), lo * (1.0 + 2e-6), 0.5 * (lo + hi), hi * (1.0 - 2e-6),
+                         hi * (1.0 - 1e-7), std::nextafter(hi, 0.0), hi})
+            pressures.push_back(p);
+    }
+    for (const auto &pair : pairs) {
+        Model<F> model(pair[0], pair[1]);
+        for (double p : pressures)
+            for (double x = -2.1; x <= 2.1; x += 0.0213)
+                for (double xx : {x, 0.0, -1e-4, -0.5e-4, 1e-4, 0.5e-4, 1.0, 1.0001, 1.00005, -0.02, 0.02}) {
                     ss::newton_detail::Local out[2];
                     model.at(p, xx, out);
                     for (int i = 0; i < 2; ++i) {
@@ -287,6 +295,7 @@ template <class F, template <class> class Model> int compareModel(Interpolation 
                         ++compared;
                     }
                 }
+    }
     return compared;
 }
 
