@@ -315,8 +315,8 @@ template <class F> bool locate(double p, int q, double y, int wanted, double &x,
     // the validity bounds of the row, read by the record's status: in flight while the cell is found
     __builtin_prefetch(&F::ERR[row * F::NERRCOL]);
     __builtin_prefetch(&F::ERR[(row + 1) * F::NERRCOL]);
-    const int indexed = q == qT ? row_index::iT : q == qS ? row_index::iS : q == qV ? row_index::iV : -1;
-    const int byIndex = indexed >= 0 ? cellByIndex<F>(indexed, k, row, p, y, tol, c, va, vb, fpOfRow) : notFound;
+    const int indexed = q == qT ? row_index::iT : q == qS ? row_index::iS : q == qV ? row_index::iV : row_index::iH;
+    const int byIndex = cellByIndex<F>(indexed, k, row, p, y, tol, c, va, vb, fpOfRow);
     if (byIndex == reject)
         return false;
     if (byIndex == notFound) {

@@ -1,5 +1,5 @@
 // The state entry's row index (engine/state_row_index.h) of both data sets holds what it promises against
-// its general table: at every row and step of T, s and ln v, the column it names is the last whose value is
+// its general table: at every row and step of T, s, ln v and h, the column it names is the last whose value is
 // at most the step's value, and every value the grid spans finds its crossing between the columns of its
 // step and the next.
 #include <cmath>
