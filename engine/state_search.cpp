@@ -11,11 +11,35 @@ namespace state_entry {
 namespace {
 constexpr const char *kNames[kQuantityCount] = {"p", "x", "T", "Ts", "h", "s", "v", "dTsh"};
 
+// Search::solve's own road for a given p with x, T, h, s or v, taken here without the search around it: its
+// checks, the same located x, the record's columns 2..13 (wanted kWholeRecord) or column wanted. False where
+// solve would take another road or that road is not sure (nothing written then).
+template <class F>
+bool givenPressure(int q1, double v1, int q2, double v2, int wanted, double &p, double &x, double (&value)[14],
+                   int &status) {
+    namespace fp = state_search::fixed_pressure;
+    if (q2 == qP) {
+        std::swap(q1, q2);
+        std::swap(v1, v2);
+    }
+    if (!(q1 == qP && q2 >= 0 && q2 < kQuantityCount && std::isfinite(v1) && std::isfinite(v2) &&
+          fp::applies<F>(q1, v1, q2)))
+        return false;
+    p = v1;
+    return fp::locate<F>(v1, q2, v2, wanted, x, value, status);
+}
+
 template <class F>
 bool solveWith(RefrigerantInterface &r, int q1, double v1, int q2, double v2, GenRefPropertiesAll &record,
                int &status) {
     if (typeid(r) != typeid(Refrigerant<F>))
         return false;
+    double p = 0.0, x = 0.0, value[14];
+    if (givenPressure<F>(q1, v1, q2, v2, state_search::fixed_pressure::kWholeRecord, p, x, value, status)) {
+        record = {p,        x,        value[2],  value[3],  value[4],  value[5],  value[6],
+                  value[8], value[9], value[10], value[11], value[12], value[13], value[7]};
+        return true;
+    }
     state_search::Search<F>(static_cast<Refrigerant<F> &>(r)).solve(q1, v1, q2, v2, record, status);
     return true;
 }
@@ -35,21 +59,12 @@ bool solveFieldWith(RefrigerantInterface &r, int q1, double v1, int q2, double v
                     int &status) {
     if (typeid(r) != typeid(Refrigerant<F>))
         return false;
-    namespace fp = state_search::fixed_pressure;
-    // Search::solve's own road for a given p with x, T, h, s or v: its checks, the same located x.
-    if (q2 == qP) {
-        std::swap(q1, q2);
-        std::swap(v1, v2);
-    }
-    if (q1 == qP && q2 >= 0 && q2 < kQuantityCount && std::isfinite(v1) && std::isfinite(v2) &&
-        fp::applies<F>(q1, v1, q2)) {
-        double x = 0.0, value[14];
-        int lookupStatus = 0;
-        if (fp::locate<F>(v1, q2, v2, kColumnOfField[field], x, value, lookupStatus)) {
-            result = field == fP ? v1 : field == fX ? x : value[kColumnOfField[field]];
-            status = lookupStatus;
-            return true;
-        }
+    double p = 0.0, x = 0.0, value[14];
+    int lookupStatus = 0;
+    if (givenPressure<F>(q1, v1, q2, v2, kColumnOfField[field], p, x, value, lookupStatus)) {
+        result = field == fP ? p : field == fX ? x : value[kColumnOfField[field]];
+        status = lookupStatus;
+        return true;
     }
     GenRefPropertiesAll record;
     state_search::Search<F>(static_cast<Refrigerant<F> &>(r)).solve(q1, v1, q2, v2, record, status);
