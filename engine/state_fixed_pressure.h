@@ -73,9 +73,12 @@ int cellByIndex(int q, int k, int row, double p, double y, double tol, int &c, d
     {
         const int lo = c > 0 ? c - 1 : 0, hi = steps[b + 1] + 2 < F::NXGEN ? steps[b + 1] + 2 : F::NXGEN;
         const float *south = &F::GEN[(row * F::NXGEN + lo) * F::NGENCOL], *north = south + F::NXGEN * F::NGENCOL;
-        for (long at = 0; at < (hi - lo) * F::NGENCOL; at += 16) {
-            __builtin_prefetch(south + at);
-            __builtin_prefetch(north + at);
+        // every line the records touch, the last one too when they do not start on a line
+        const long floats = (hi - lo) * F::NGENCOL;
+        for (long at = 0; at < floats + 15; at += 16) {
+            const long in = at < floats ? at : floats - 1;
+            __builtin_prefetch(south + in);
+            __builtin_prefetch(north + in);
         }
     }
     const ColumnsAtP<F> line(k, row, c, p);
