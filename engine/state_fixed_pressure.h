@@ -294,6 +294,38 @@ inline bool close(int k, int wanted, int row, int col, double p, double y, doubl
 
 } // namespace patch_road
 
+// The row r whose saturation temperature (the same in every column of a row) is at most Ts with the next
+// row's above it: an interpolation search in 1/Ts, in which ln p, and so the row, runs nearly linearly, with a
+// bisection after any step that fails to halve the bracket. False outside the rows' temperatures.
+template <class F> bool rowOfTs(double Ts, int &r) {
+    auto inverseTs = [](int row) { return 1.0 / static_cast<double>(F::GEN[row * F::NXGEN * F::NGENCOL + 3]); };
+    int lo = 0, hi = F::NPGEN - 1;
+    double ulo = inverseTs(lo), uhi = inverseTs(hi);
+    const double u = 1.0 / Ts;
+    if (!(u <= ulo && u > uhi))
+        return false;
+    bool bisect = false;
+    while (hi - lo > 1) {
+        const int width = hi - lo;
+        int m = (lo + hi) / 2;
+        if (!bisect) {
+            m = lo + static_cast<int>((ulo - u) / (ulo - uhi) * width);
+            m = m <= lo ? lo + 1 : (m >= hi ? hi - 1 : m);
+        }
+        const double um = inverseTs(m);
+        if (um >= u) {
+            lo = m;
+            ulo = um;
+        } else {
+            hi = m;
+            uhi = um;
+        }
+        bisect = !bisect && 2 * (hi - lo) > width;
+    }
+    r = lo;
+    return true;
+}
+
 // Whether the road is taken: p given as an input (pressureInput, the first of the ordered pair, is p), inside
 // the tables, with x, T, h, s or v, in the bilinear or the bicubic mode.
 template <class F> inline bool applies(int pressureInput, double p, int q) {

@@ -545,7 +545,23 @@ template <class F> typename Search<F>::RowEval Search<F>::atRow(int r) const {
 template <class F> bool Search<F>::pressureOfTs(double Ts, double &p, double xAt) const {
     // The ends at the answer's aim, the pressure to nearly full precision: T and dTsh inherit its error.
     const double tol = kAim * toleranceOf(qTs, Ts), ptol = kInner * toleranceOf(qTs, Ts);
-    const double flo = value(qTs, F::PLGEN, xAt) - Ts, fhi = value(qTs, F::PUGEN, xAt) - Ts;
+    auto f = [&](double pi) { return value(qTs, pi, xAt) - Ts; };
+    double fbest = 0.0;
+    // Brent inside the rows around Ts (one either side more where the lookup's curve leaves the rows'), else
+    // over the whole range.
+    int r = 0;
+    if (fixed_pressure::rowOfTs<F>(Ts, r))
+        for (int widen = 0; widen < 2; ++widen) {
+            auto rowPressure = [](int row) { return static_cast<double>(F::GEN[row * F::NXGEN * F::NGENCOL]); };
+            const int r0 = r - widen < 0 ? 0 : r - widen;
+            const int r1 = r + 1 + widen > F::NPGEN - 1 ? F::NPGEN - 1 : r + 1 + widen;
+            const double p0 = rowPressure(r0), p1 = rowPressure(r1), f0 = f(p0), f1 = f(p1);
+            if (f0 <= 0.0 && f1 >= 0.0) {
+                p = brent(f, p0, f0, p1, f1, ptol, fbest);
+                return std::fabs(fbest) <= tol;
+            }
+        }
+    const double flo = f(F::PLGEN), fhi = f(F::PUGEN);
     if (!(flo <= tol && fhi >= -tol))
         return false;
     if (flo >= -ptol) {
@@ -556,8 +572,7 @@ template <class F> bool Search<F>::pressureOfTs(double Ts, double &p, double xAt
         p = F::PUGEN;
         return true;
     }
-    double fbest = 0.0;
-    p = brent([&](double pi) { return value(qTs, pi, xAt) - Ts; }, F::PLGEN, flo, F::PUGEN, fhi, ptol, fbest);
+    p = brent(f, F::PLGEN, flo, F::PUGEN, fhi, ptol, fbest);
     return std::fabs(fbest) <= tol;
 }
 
@@ -590,7 +605,9 @@ inline void fillUnsolved(GenRefPropertiesAll &record) {
 
 template <class F>
 bool Search<F>::fixedPressureDirect(double p, int q, double y, GenRefPropertiesAll &record, int &status) const {
-    if (!fixed_pressure::applies<F>(q1_, p, q))
+    // p given, or fixed by a given Ts (which x does not move in these modes)
+    const bool pressureGiven = q1_ == qP || q1_ == qTs || q2_ == qTs;
+    if (!fixed_pressure::applies<F>(pressureGiven ? qP : q1_, p, q))
         return false;
     double x = 0.0, value[14];
     int lookupStatus = 0;
