@@ -18,6 +18,7 @@
 
 #include "definitions.h"
 #include "state_entry.h"
+#include "state_newton.h"
 #include "state_pair_index.h"
 #include "state_tolerance.h"
 #include "status_trust.h"
@@ -687,12 +688,33 @@ template <class F> void Search<F>::alongRows(GenRefPropertiesAll &record, int &s
     // to the lines their cubics leave the cell's line by far more than anything that could be trusted).
     const double margin = 1e3 * tolb_;
     constexpr int kKinks = 8, kRefined = 40;
+    const int span = rowLast_ - rowFirst_;
+    // A box of at most kNarrow rows (the map's) whose ends see g of opposite signs is taken to hold one
+    // crossing: Newton in (p, x) on the cells closes it, from where the ends' line crosses zero. Anything
+    // else (same signs, an end outside the first input's range, no convergence) takes the search below.
+    constexpr int kNarrow = 2 * kStep;
+    if (span <= kNarrow && (Use_bilinear || !Use_accurate)) {
+        auto sample = [&](int row) {
+            RowEval e = regularColumns && Use_bilinear && qa_ != qX ? atRow(row) : at(rowPressure(row));
+            if (!e.exact && e.kind == found && std::fabs(e.g) <= margin)
+                e = at(e.p);
+            return e;
+        };
+        const RowEval a = sample(rowFirst_), b = sample(rowLast_);
+        if (a.kind == found && b.kind == found && (a.g < 0.0) != (b.g < 0.0)) {
+            const double t = a.g / (a.g - b.g);
+            double p = a.p + t * (b.p - a.p), x = a.x + t * (b.x - a.x);
+            if (newtonInCells<F>(r_, qa_, ya_, qb_, yb_, rowFirst_, rowLast_ - 1, F::XLGEN, F::XUGEN, p, x)) {
+                finish(p, x, 0, record, status);
+                return;
+            }
+        }
+    }
     RowEval scan[kScan + kKinks + kRefined];
     int n = 0;
-    // The rows the pair's map leaves (all of them without one); a short stretch is sampled at finer steps,
-    // at most kScan samples in all.
-    const int span = rowLast_ - rowFirst_;
-    const int step = span >= 8 * kStep ? kStep : (span + 7) / 8;
+    // The rows the pair's map leaves (all of them without one), at kStep rows a sample as over the whole
+    // table, a short stretch at three samples at least.
+    const int step = span >= 2 * kStep ? kStep : (span + 1) / 2;
     for (int row = rowFirst_;; row += step) {
         if (row > rowLast_)
             row = rowLast_;
