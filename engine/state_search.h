@@ -751,6 +751,46 @@ template <class F> void Search<F>::alongRows(GenRefPropertiesAll &record, int &s
             for (int j = i; j > 0 && scan[j].p < scan[j - 1].p; --j)
                 std::swap(scan[j], scan[j - 1]);
     }
+    // Where the search below would close one bracket and nothing else (every sample found, one change of
+    // sign, no same-sign pair near enough to zero to need the lookup, no sample a minimum of |g| between two
+    // of its sign, where a pair of roots could hide), Newton in (p, x) on the bracket's cells closes it.
+    if (Use_bilinear || !Use_accurate) {
+        int change = -1;
+        bool plain = true;
+        for (int i = 0; i < n && plain; ++i)
+            plain = scan[i].kind == found;
+        for (int i = 0; plain && i + 1 < n; ++i) {
+            const RowEval &a = scan[i], &b = scan[i + 1];
+            if ((a.g < 0.0) != (b.g < 0.0)) {
+                plain = change < 0;
+                change = i;
+            } else if ((!a.exact || !b.exact) && std::fmin(std::fabs(a.g), std::fabs(b.g)) <= margin) {
+                plain = false;
+            }
+        }
+        for (int i = 1; plain && i + 1 < n; ++i) {
+            const RowEval &l = scan[i - 1], &e = scan[i], &r = scan[i + 1];
+            plain = !((l.g < 0.0) == (e.g < 0.0) && (e.g < 0.0) == (r.g < 0.0) && std::fabs(e.g) < std::fabs(l.g) &&
+                      std::fabs(e.g) <= std::fabs(r.g));
+        }
+        if (plain && change >= 0) {
+            RowEval a = scan[change], b = scan[change + 1];
+            if (!a.exact && std::fabs(a.g) <= margin)
+                a = at(a.p);
+            if (!b.exact && std::fabs(b.g) <= margin)
+                b = at(b.p);
+            if (a.kind == found && b.kind == found && (a.g < 0.0) != (b.g < 0.0)) {
+                const int rowLo = locateGenRow<F>(a.p), rowHi = b.p < F::PUGEN ? locateGenRow<F>(b.p) : F::NPGEN - 2;
+                const double t = a.g / (a.g - b.g);
+                double p = a.p + t * (b.p - a.p), x = a.x + t * (b.x - a.x);
+                if (newtonInCells<F>(r_, qa_, ya_, qb_, yb_, rowLo, rowHi > rowLo ? rowHi : rowLo, F::XLGEN, F::XUGEN,
+                                     p, x)) {
+                    finish(p, x, 0, record, status);
+                    return;
+                }
+            }
+        }
+    }
     for (int i = 0; i + 1 < n && top < kStack; ++i)
         stack[top++] = Interval{scan[i], scan[i + 1]};
     // Stack order does not matter: every interval is refined on its own.
