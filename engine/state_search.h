@@ -683,10 +683,32 @@ template <class F> void Search<F>::alongRows(GenRefPropertiesAll &record, int &s
     auto rowPressure = [](int row) { return static_cast<double>(F::GEN[row * F::NXGEN * F::NGENCOL]); };
     constexpr int kScan = (F::NPGEN - 1 + kStep - 1) / kStep + 1;
     constexpr bool regularColumns = F::NX_SUB_EXTEND == 0 && F::XUGEN_EXTEND == F::XUGEN;
-    // How far from zero a scan sample's g must lie for its sign to be trusted without the lookup (the
-    // samples are the bilinear lookup's own values to rounding; the other modes scan with the lookup: next
-    // to the lines their cubics leave the cell's line by far more than anything that could be trusted).
-    const double margin = 1e3 * tolb_;
+    // The scan samples are the rows' table values (atRow): in bilinear mode the lookup's own values to
+    // rounding; in bicubic mode the patches leave the cells' lines by up to 0.01 K in T, 0.05 J/(kg K) in s
+    // and a few per cent of v next to the lines (at every row of 3600 random states of each pair). How far
+    // from zero a sample's g (and how far outside the row's range its first input) must lie for its sign
+    // (and its side) to be trusted without the lookup: twenty times that in bicubic mode. The accurate mode,
+    // whose dome blends along p, scans with the lookup.
+    const bool tableScan = regularColumns && qa_ != qX && (Use_bilinear || !Use_accurate);
+    auto smoothMargin = [](int q, double y) {
+        return q == qV ? 0.2 * std::fabs(y) : q == qS ? 1.0 : q == qH ? 100.0 : q == qX ? 0.0 : 0.2;
+    };
+    const double margin = 1e3 * tolb_ + (Use_bilinear ? 0.0 : smoothMargin(qb_, yb_));
+    const double marginA = 1e3 * tola_ + (Use_bilinear ? 0.0 : smoothMargin(qa_, ya_));
+    // A sample near zero, near the first input's range or at the row's ends again through the lookup.
+    auto trusted = [&](const RowEval &e) {
+        if (e.exact || Use_bilinear)
+            return true;
+        if (e.kind == found)
+            return std::fabs(e.g) > margin && e.x > F::XLGEN + 2 * F::XINCGEN && e.x < F::XUGEN - 2 * F::XINCGEN;
+        return (e.kind == below || e.kind == above) && e.d > marginA;
+    };
+    auto sampleRow = [&](int row) {
+        if (!tableScan)
+            return at(rowPressure(row));
+        const RowEval e = atRow(row);
+        return trusted(e) ? e : at(e.p);
+    };
     constexpr int kKinks = 8, kRefined = 40;
     const int span = rowLast_ - rowFirst_;
     // A box of at most kNarrow rows (the map's) whose ends see g of opposite signs is taken to hold one
@@ -695,7 +717,7 @@ template <class F> void Search<F>::alongRows(GenRefPropertiesAll &record, int &s
     constexpr int kNarrow = 2 * kStep;
     if (span <= kNarrow && (Use_bilinear || !Use_accurate)) {
         auto sample = [&](int row) {
-            RowEval e = regularColumns && Use_bilinear && qa_ != qX ? atRow(row) : at(rowPressure(row));
+            RowEval e = sampleRow(row);
             if (!e.exact && e.kind == found && std::fabs(e.g) <= margin)
                 e = at(e.p);
             return e;
@@ -718,7 +740,7 @@ template <class F> void Search<F>::alongRows(GenRefPropertiesAll &record, int &s
     for (int row = rowFirst_;; row += step) {
         if (row > rowLast_)
             row = rowLast_;
-        scan[n++] = regularColumns && Use_bilinear && qa_ != qX ? atRow(row) : at(rowPressure(row));
+        scan[n++] = sampleRow(row);
         if (row == rowLast_)
             break;
     }
