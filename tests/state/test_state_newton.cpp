@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <limits>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -261,6 +262,51 @@ TEST(StateNewton, InputsAndBoxesAtTheirLimits) {
         EXPECT_FALSE(ss::newtonInCells(r, qH, h, qH, h, box.rowLo, box.rowHi, box.xLo, box.xHi, p, x));
         EXPECT_FALSE(
             ss::newtonInCells(r, rp::state_entry::qP, 1e5, qS, s, box.rowLo, box.rowHi, box.xLo, box.xHi, p, x));
+    }
+}
+
+// Threads calling at once get the answers of one thread alone: nothing is shared between calls.
+TEST(StateNewton, ThreadsAtOnce) {
+    const rp::Refrigerant<rp::R1233zd> r;
+    InterpolationScope scope(Interpolation::bicubic);
+    struct Call {
+        double ya, yb, p, x;
+        Box<rp::R1233zd> box;
+    };
+    std::vector<Call> calls;
+    for (double p = 6e3; p < 1.9e6; p *= 1.37)
+        for (double x = -0.4; x < 1.9; x += 0.23) {
+            if (!ss::newton_detail::validState<rp::R1233zd>(p, x))
+                continue;
+            calls.push_back({r.h_px(p, x), r.s_px(p, x), p * 1.011, x + 0.03, boxAround<rp::R1233zd>(p, x)});
+        }
+    auto answer = [&](const Call &c, double &p, double &x) {
+        p = c.p;
+        x = c.x;
+        return ss::newtonInCells(r, qH, c.ya, qS, c.yb, c.box.rowLo, c.box.rowHi, c.box.xLo, c.box.xHi, p, x);
+    };
+    std::vector<double> alone(2 * calls.size());
+    std::vector<char> closedAlone(calls.size());
+    for (std::size_t i = 0; i < calls.size(); ++i)
+        closedAlone[i] = answer(calls[i], alone[2 * i], alone[2 * i + 1]);
+    constexpr int kThreads = 4;
+    std::vector<std::vector<double>> got(kThreads, std::vector<double>(2 * calls.size()));
+    std::vector<std::vector<char>> closed(kThreads, std::vector<char>(calls.size()));
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&, t]() {
+            for (int rep = 0; rep < 20; ++rep)
+                for (std::size_t i = 0; i < calls.size(); ++i) {
+                    const std::size_t k = (i + 7 * t) % calls.size(); // each thread in its own order
+                    closed[t][k] = answer(calls[k], got[t][2 * k], got[t][2 * k + 1]);
+                }
+        });
+    for (std::thread &th : threads)
+        th.join();
+    ASSERT_GT(calls.size(), 50u);
+    for (int t = 0; t < kThreads; ++t) {
+        EXPECT_EQ(closed[t], closedAlone);
+        EXPECT_EQ(got[t], alone);
     }
 }
 
