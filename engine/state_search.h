@@ -606,16 +606,22 @@ inline void fillUnsolved(GenRefPropertiesAll &record) {
 
 template <class F>
 bool Search<F>::fixedPressureDirect(double p, int q, double y, GenRefPropertiesAll &record, int &status) const {
-    // p given, or fixed by a given Ts (which x does not move in these modes)
-    const bool pressureGiven = q1_ == qP || q1_ == qTs || q2_ == qTs;
-    if (!fixed_pressure::applies<F>(pressureGiven ? qP : q1_, p, q))
+    // p given, or fixed by a given (or T - dTsh implied) Ts, which x does not move in these modes
+    const bool pressureGiven = q1_ == qP || q1_ == qTs || q2_ == qTs || (q1_ == qT && q2_ == qDTsh);
+    // dTsh is T less the row's Ts: the road of T, the superheat checked at the answer
+    const bool superheat = q == qDTsh;
+    const int qRoad = superheat ? qT : q;
+    if (!fixed_pressure::applies<F>(pressureGiven ? qP : q1_, p, qRoad))
         return false;
-    double x = 0.0, value[14];
+    const double yRoad = superheat ? y + value(qTs, p, 0.5) : y;
+    double x = 0.0, columns[14];
     int lookupStatus = 0;
-    if (!fixed_pressure::locate<F>(p, q, y, fixed_pressure::kWholeRecord, x, value, lookupStatus))
+    if (!fixed_pressure::locate<F>(p, qRoad, yRoad, fixed_pressure::kWholeRecord, x, columns, lookupStatus))
         return false;
-    record = {p,        x,        value[2],  value[3],  value[4],  value[5],  value[6],
-              value[8], value[9], value[10], value[11], value[12], value[13], value[7]};
+    if (superheat && !(std::fabs(value(qDTsh, p, x) - y) <= kAim * toleranceOf(qDTsh, y)))
+        return false;
+    record = {p,          x,          columns[2],  columns[3],  columns[4],  columns[5],  columns[6],
+              columns[8], columns[9], columns[10], columns[11], columns[12], columns[13], columns[7]};
     status = lookupStatus;
     return true;
 }
