@@ -3,7 +3,8 @@
 // beside the written record of the same pair (computeGenValues_<pair>) of the same run. The rows
 // Worst/state_<pair>/<mode> time 10 000 random states call by call (each the fastest of three calls) and
 // report the median and the slowest as counters (median_ns, max_ns, max_over_median). The rows
-// Lib/stateValue_<field>_<pair>/<mode>/<access> time the lean entry vuvStateValue.
+// Lib/stateValue_<field>_<pair>/<mode>/<access> time the lean entry vuvStateValue. Every row asks its mode's
+// own states: the bicubic rows take their inputs from the bicubic interpolant at the same (p, x).
 #include <algorithm>
 #include <chrono>
 #include <string>
@@ -53,7 +54,7 @@ bool registerAll() {
                     benchmark::RegisterBenchmark(row.c_str(),
                                                  [=](benchmark::State& state) {
                                                      state.SetLabel("state_entry");
-                                                     const std::vector<Pair> in = vuvbench::inputsFor(pair, access);
+                                                     const std::vector<Pair> in = vuvbench::inputsFor(pair, access, bilinear);
                                                      if (in.empty()) {
                                                          state.SkipWithError("no input states for this pair");
                                                          return;
@@ -74,7 +75,7 @@ bool registerAll() {
                 const std::string worst = "Worst/state_" + pair + "/" + mode;
                 benchmark::RegisterBenchmark(worst.c_str(),
                                              [=](benchmark::State& state) {
-                                                 std::vector<Pair> in = vuvbench::inputsFor(pair, Access::random);
+                                                 std::vector<Pair> in = vuvbench::inputsFor(pair, Access::random, bilinear);
                                                  if (in.size() > 10000)
                                                      in.resize(10000);
                                                  vuvbench::ModeScope scope(bilinear);
@@ -116,7 +117,7 @@ bool registerAll() {
                 benchmark::RegisterBenchmark(row.c_str(),
                                              [=](benchmark::State& state) {
                                                  state.SetLabel("state_entry");
-                                                 const std::vector<Pair> in = vuvbench::inputsFor(pair, access);
+                                                 const std::vector<Pair> in = vuvbench::inputsFor(pair, access, bilinear);
                                                  if (in.empty()) {
                                                      state.SkipWithError("no input states for this pair");
                                                      return;

@@ -71,9 +71,10 @@ class SplitMix {
     std::uint64_t s_;
 };
 
-// Quantities at (p, x) from the library itself in bilinear mode; false when the state is not valid.
-inline bool describe(double p, double x, State& st) {
-    ModeScope bilinear(true);
+// Quantities at (p, x) from the library itself in the given mode (bilinear unless said); false when the state
+// is not valid in that mode.
+inline bool describe(double p, double x, State& st, bool bilinearMode = true) {
+    ModeScope mode(bilinearMode);
     GenRefProperties rec{};
     int status = 0;
     host().computeGenValues_px(p, x, &rec, status);
@@ -124,6 +125,25 @@ inline std::vector<State> makeMarchStates() {
 inline const std::vector<State>& states(Access a) {
     static const std::vector<State> randomStates = makeRandomStates();
     static const std::vector<State> marchStates = makeMarchStates();
+    return a == Access::random ? randomStates : marchStates;
+}
+
+// The same (p, x) with their quantities from the bicubic interpolant (those valid there): a search that
+// takes its inputs must be asked the bicubic state's own values, since where a pair fixes p only weakly
+// (subcooled liquid) the modes' differences in the last digits move its state far or out of the tables.
+inline const std::vector<State>& bicubicStates(Access a) {
+    auto redescribe = [](const std::vector<State>& in) {
+        std::vector<State> out;
+        out.reserve(in.size());
+        for (const State& st : in) {
+            State again{};
+            if (describe(st.p, st.x, again, false))
+                out.push_back(again);
+        }
+        return out;
+    };
+    static const std::vector<State> randomStates = redescribe(states(Access::random));
+    static const std::vector<State> marchStates = redescribe(states(Access::march));
     return a == Access::random ? randomStates : marchStates;
 }
 
@@ -180,14 +200,15 @@ inline bool needsSinglePhase(const std::string& first, const std::string& second
     return has("dTsh") || (has("T") && has("Ts")) || (has("p") && has("T"));
 }
 
-// The inputs of an operation with the given pair suffix at every state of the access pattern.
-inline std::vector<Pair> inputsFor(const std::string& pair, Access access) {
+// The inputs of an operation with the given pair suffix at every state of the access pattern (quantities
+// from the bilinear interpolant, or from the bicubic one).
+inline std::vector<Pair> inputsFor(const std::string& pair, Access access, bool bilinearStates = true) {
     std::string first, second;
     std::vector<Pair> out;
     if (!splitPair(pair, first, second))
         return out;
     const bool singlePhase = needsSinglePhase(first, second);
-    for (const State& st : states(access)) {
+    for (const State& st : bilinearStates ? states(access) : bicubicStates(access)) {
         if (singlePhase && (st.twoPhase || st.x == 0.0 || st.x == 1.0))
             continue;
         Pair in{};
