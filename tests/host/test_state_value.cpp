@@ -129,6 +129,7 @@ TEST(StateValue, EveryFieldIsTheFullEntrysFieldBitForBit) {
     }
     *bilinear = true;
     *accurate = false;
+    lib.need<VoidFn>("ReleaseDll")();
 }
 
 TEST(StateValue, AnUnknownFieldGivesNanAnd407) {
@@ -148,6 +149,7 @@ TEST(StateValue, AnUnknownFieldGivesNanAnd407) {
     value(nullptr, "p", &p, "T", &T, "h", &result, &status);
     EXPECT_EQ(0, status);
     EXPECT_TRUE(std::isfinite(result));
+    lib.need<VoidFn>("ReleaseDll")();
 }
 
 // Without an instance nothing is read or written.
