@@ -1,6 +1,7 @@
 #pragma once
-// The direct road of the state entry at a given pressure, for x, T, h, s and v in the bilinear and bicubic
-// modes: the cell is located on the row's columns at p and x taken from the cell's line, then closed on the
+// The direct road of the state entry at a given pressure (or one a given Ts fixes), for x, T, h, s and v in
+// the bilinear and bicubic modes: the cell is found from the row index (state_row_index.h; where it does not
+// bracket, by probes along the row's columns at p) and x taken from the cell's line, then closed on the
 // cell's own interpolant. The answer's record is the one computeGenValues_px gives at (p, x), bit for bit;
 // the lean entry (one field) takes the same x and computes that field alone with the record's arithmetic.
 //
@@ -326,7 +327,7 @@ template <class F> bool rowOfTs(double Ts, int &r) {
     return true;
 }
 
-// Whether the road is taken: p given as an input (pressureInput, the first of the ordered pair, is p), inside
+// Whether the road is taken: p given as an input, or fixed by a given Ts (pressureInput qP for either), inside
 // the tables, with x, T, h, s or v, in the bilinear or the bicubic mode.
 template <class F> inline bool applies(int pressureInput, double p, int q) {
     return kRegularColumns<F> && pressureInput == qP && (Use_bilinear || !Use_accurate) &&
