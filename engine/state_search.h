@@ -694,8 +694,8 @@ template <class F> void Search<F>::alongRows(GenRefPropertiesAll &record, int &s
     // and a few per cent of v next to the lines (at every row of 3600 random states of each pair). How far
     // from zero a sample's g (and how far outside the row's range its first input) must lie for its sign
     // (and its side) to be trusted without the lookup: twenty times that in bicubic mode. The accurate mode,
-    // whose dome blends along p, scans with the lookup.
-    const bool tableScan = regularColumns && qa_ != qX && (Use_bilinear || !Use_accurate);
+    // whose dome blends along p, scans with the lookup. (With x given the sample reads its column.)
+    const bool tableScan = regularColumns && (Use_bilinear || !Use_accurate);
     auto smoothMargin = [](int q, double y) {
         return q == qV ? 0.2 * std::fabs(y) : q == qS ? 1.0 : q == qH ? 100.0 : q == qX ? 0.0 : 0.2;
     };
