@@ -740,15 +740,16 @@ template <class F> void Search<F>::alongRows(GenRefPropertiesAll &record, int &s
     }
     RowEval scan[kScan + kKinks + kRefined];
     int n = 0;
-    // The rows the pair's map leaves (all of them without one), at kStep rows a sample as over the whole
-    // table, a short stretch at three samples at least.
+    // The rows the pair's map leaves (all of them without one): its ends and the rows of the whole table's
+    // kStep grid between them, a short stretch at three samples at least.
     const int step = span >= 2 * kStep ? kStep : (span + 1) / 2;
-    for (int row = rowFirst_;; row += step) {
-        if (row > rowLast_)
-            row = rowLast_;
+    for (int row = rowFirst_;;) {
         scan[n++] = sampleRow(row);
         if (row == rowLast_)
             break;
+        row = span >= 2 * kStep ? (row / kStep + 1) * kStep : row + step;
+        if (row > rowLast_)
+            row = rowLast_;
     }
     // g has a kink where the row's solution crosses a saturation line: a pair of roots straddling the line
     // (a subcooled state and its two-phase twin) is seen only with the crossing as a sample.
