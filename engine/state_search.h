@@ -672,6 +672,7 @@ template <class F> void Search<F>::alongRows(GenRefPropertiesAll &record, int &s
     constexpr int kStack = 256;
     struct Interval {
         RowEval a, b;
+        bool bisectOnly = false; // split next to the edge of the first input's range once already
     };
     RowEval roots[kMaxRoots];
     int nroots = 0;
@@ -764,12 +765,21 @@ template <class F> void Search<F>::alongRows(GenRefPropertiesAll &record, int &s
                     continue;
                 RowEval last = a;
                 double fbest = 0.0;
-                const double p = brent(
-                    [&](double pi) {
-                        last = at(pi);
-                        return last.kind == found ? last.x - line : 0.0;
-                    },
-                    a.p, a.x - line, b.p, b.x - line, 1e-12, fbest);
+                // The row's x crosses the line where the first input's value on the line is the input: a
+                // smooth function of p, one lookup a step, where x itself bends there and Brent creeps.
+                auto onLine = [&](double pi) { return value(qa_, pi, line) - ya_; };
+                const double fa = onLine(a.p), fb = onLine(b.p);
+                double p = 0.0;
+                if (std::isfinite(fa) && std::isfinite(fb) && (fa < 0.0) != (fb < 0.0) && fa != 0.0 && fb != 0.0) {
+                    p = brent(onLine, a.p, fa, b.p, fb, kInner * tola_, fbest);
+                } else {
+                    p = brent(
+                        [&](double pi) {
+                            last = at(pi);
+                            return last.kind == found ? last.x - line : 0.0;
+                        },
+                        a.p, a.x - line, b.p, b.x - line, 1e-12, fbest);
+                }
                 if (last.p != p)
                     last = at(p);
                 if (last.kind == found && last.p > a.p && last.p < b.p)
@@ -879,10 +889,32 @@ template <class F> void Search<F>::alongRows(GenRefPropertiesAll &record, int &s
             // One end outside the first input's range, or both on different sides: bisect.
             if (tiny || (a.kind == b.kind && a.kind != found))
                 continue;
+            // One end found and the other beyond one end of the row: the first input leaves the row where
+            // its value at that end is the input (to the aim), a smooth function of p that Brent closes in a
+            // few lookups where bisection takes some forty rows. Split once there, on either side of it.
+            const bool leaves = (a.kind == found && (b.kind == below || b.kind == above)) ||
+                                (b.kind == found && (a.kind == below || a.kind == above));
+            if (leaves && !iv.bisectOnly && top + 3 <= kStack) {
+                const int side = a.kind == found ? b.kind : a.kind;
+                const double xEnd = side == below ? F::XLGEN : F::XUGEN, sign = side == below ? 1.0 : -1.0;
+                auto beyond = [&](double pi) { return sign * (value(qa_, pi, xEnd) - ya_) - kAim * tola_; };
+                const double fa = beyond(a.p), fb = beyond(b.p);
+                if (std::isfinite(fa) && std::isfinite(fb) && (fa > 0.0) != (fb > 0.0) && fa != 0.0 && fb != 0.0) {
+                    double fbest = 0.0;
+                    const double edge = brent(beyond, a.p, fa, b.p, fb, 0.0, fbest), half = 0.25e-13 * edge;
+                    if (edge - half > a.p && edge + half < b.p) {
+                        const RowEval m1 = at(edge - half), m2 = at(edge + half);
+                        stack[top++] = Interval{a, m1, true};
+                        stack[top++] = Interval{m1, m2, true};
+                        stack[top++] = Interval{m2, b, true};
+                        continue;
+                    }
+                }
+            }
             const RowEval m = at(0.5 * (a.p + b.p));
             if (top + 2 <= kStack) {
-                stack[top++] = Interval{a, m};
-                stack[top++] = Interval{m, b};
+                stack[top++] = Interval{a, m, iv.bisectOnly};
+                stack[top++] = Interval{m, b, iv.bisectOnly};
             }
         }
     };
