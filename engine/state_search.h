@@ -676,6 +676,10 @@ template <class F> void Search<F>::alongRows(GenRefPropertiesAll &record, int &s
     };
     RowEval roots[kMaxRoots];
     int nroots = 0;
+    // The kinks and the range's edges are located on the row's end values only with the superheat as the
+    // residual: the other pairs fix liquid states weakly, and their answer along such a stretch is the one
+    // the bisection's samples land on.
+    const bool locateOnEnds = qb_ == qDTsh;
     auto addRoot = [&](const RowEval &e) {
         if (!valid(e.p, e.x))
             return;
@@ -770,7 +774,8 @@ template <class F> void Search<F>::alongRows(GenRefPropertiesAll &record, int &s
                 auto onLine = [&](double pi) { return value(qa_, pi, line) - ya_; };
                 const double fa = onLine(a.p), fb = onLine(b.p);
                 double p = 0.0;
-                if (std::isfinite(fa) && std::isfinite(fb) && (fa < 0.0) != (fb < 0.0) && fa != 0.0 && fb != 0.0) {
+                if (locateOnEnds && std::isfinite(fa) && std::isfinite(fb) && (fa < 0.0) != (fb < 0.0) && fa != 0.0 &&
+                    fb != 0.0) {
                     p = brent(onLine, a.p, fa, b.p, fb, kInner * tola_, fbest);
                 } else {
                     p = brent(
@@ -894,7 +899,7 @@ template <class F> void Search<F>::alongRows(GenRefPropertiesAll &record, int &s
             // few lookups where bisection takes some forty rows. Split once there, on either side of it.
             const bool leaves = (a.kind == found && (b.kind == below || b.kind == above)) ||
                                 (b.kind == found && (a.kind == below || a.kind == above));
-            if (leaves && !iv.bisectOnly && top + 3 <= kStack) {
+            if (locateOnEnds && leaves && !iv.bisectOnly && top + 3 <= kStack) {
                 const int side = a.kind == found ? b.kind : a.kind;
                 const double xEnd = side == below ? F::XLGEN : F::XUGEN, sign = side == below ? 1.0 : -1.0;
                 auto beyond = [&](double pi) { return sign * (value(qa_, pi, xEnd) - ya_) - kAim * tola_; };
