@@ -21,6 +21,9 @@
 // The embedded row index of each data set (state_row_index.h).
 extern "C" const unsigned char vuvRowIndexOriginal[] __attribute__((visibility("hidden")));
 extern "C" const unsigned char vuvRowIndexCurrent[] __attribute__((visibility("hidden")));
+// The embedded row map of each data set (state_row_index.h).
+extern "C" const float vuvRowMapOriginal[] __attribute__((visibility("hidden")));
+extern "C" const float vuvRowMapCurrent[] __attribute__((visibility("hidden")));
 
 namespace RefrigerantProperties {
 namespace state_search {
@@ -57,6 +60,13 @@ template <class F> struct ColumnsAtP {
     const float *north_;
     double fp_, gp_;
 };
+
+template <class F> inline const float *rowMapOf() {
+    if constexpr (std::is_same_v<F, R1233zdCurrent>)
+        return vuvRowMapCurrent;
+    else
+        return vuvRowMapOriginal;
+}
 
 enum IndexOutcome { found, notFound, reject };
 
@@ -113,30 +123,36 @@ template <class F> inline double columnEdge(int c) { return (100.0 * F::XLGEN + 
 // GEN columns 2..13 (wanted kWholeRecord) or column wanted alone at (p, x), as computeGenValues_px computes
 // them; returns its status. row: the row of p (locateGenRow), or -1; fpOfRow: genFrac's pressure fraction on
 // that row (the rows' pressures are the same in every column), or NaN.
+// recordColumns' bilinear road (genColumnValues'), on the row already located.
+template <class F>
+__attribute__((always_inline)) inline int bilinearRecordColumns(double p, double x, int wanted, double (&value)[14],
+                                                                int row, double fpOfRow) {
+    int col = 0;
+    double xre = 0.0, buf[7], v[4], fx = 0.0, fp = 0.0;
+    if (row < 0)
+        row = locateGenRow<F>(p);
+    locateGenColumn<F>(x, F::XUGEN - F::XINCGEN, col, xre);
+    genSWCorner<F>(row, col, buf);
+    if (fpOfRow == fpOfRow) {
+        fp = fpOfRow;
+        fx = (x - buf[5]) * xre;
+    } else {
+        genFrac(buf, p, x, xre, fx, fp);
+    }
+    const int first = wanted == kWholeRecord ? 2 : wanted, last = wanted == kWholeRecord ? 13 : wanted;
+    for (int k = first; k <= last; ++k) {
+        genCornerValues<F>(k, row, col, v);
+        value[k] = bilinearValue(v, fx, fp);
+    }
+    return genErrorFlag<F>(p, x, row, col);
+}
+
 template <class F>
 int recordColumns(double p, double x, int wanted, double (&value)[14], int row = -1,
                   double fpOfRow = std::numeric_limits<double>::quiet_NaN()) {
     using R = Refrigerant<F>;
-    if (Use_bilinear) { // genColumnValues' bilinear road, on the row already located
-        int col = 0;
-        double xre = 0.0, buf[7], v[4], fx = 0.0, fp = 0.0;
-        if (row < 0)
-            row = locateGenRow<F>(p);
-        locateGenColumn<F>(x, F::XUGEN - F::XINCGEN, col, xre);
-        genSWCorner<F>(row, col, buf);
-        if (fpOfRow == fpOfRow) {
-            fp = fpOfRow;
-            fx = (x - buf[5]) * xre;
-        } else {
-            genFrac(buf, p, x, xre, fx, fp);
-        }
-        const int first = wanted == kWholeRecord ? 2 : wanted, last = wanted == kWholeRecord ? 13 : wanted;
-        for (int k = first; k <= last; ++k) {
-            genCornerValues<F>(k, row, col, v);
-            value[k] = bilinearValue(v, fx, fp);
-        }
-        return genErrorFlag<F>(p, x, row, col);
-    }
+    if (Use_bilinear)
+        return bilinearRecordColumns<F>(p, x, wanted, value, row, fpOfRow);
     if (wanted == kWholeRecord)
         return genColumnValues<R, F, 2, 13>(p, x, value);
     switch (wanted) {
@@ -295,6 +311,73 @@ inline bool close(int k, int wanted, int row, int col, double p, double y, doubl
 
 } // namespace patch_road
 
+constexpr int kAnswered = 1, kNotSure = 0, kGeneralSteps = -1;
+
+// locate's road for T in bilinear mode, straight and short (it is the one users take most): the cell's loads
+// are issued from the map's guess before anything else depends on them, the three cells around the guess
+// are told apart with their lines already read, and the wanted column's corners are read at the found cell
+// while x is divided out (the record's own cell, but for the rare x that rounds onto the next column).
+// kAnswered (status written), kNotSure (locate's false: T in the dome's band), or kGeneralSteps where the
+// guess does not bracket y (locate's general steps then decide).
+template <class F>
+__attribute__((noinline)) int bilinearTemperatureRoad(double p, double y, int wanted, double &x, double (&value)[14],
+                                                      int &status) {
+    namespace ri = row_index;
+    const int row = locateGenRow<F>(p);
+    const float *m = rowMapOf<F>() + row * ri::kMapFloats;
+    // the piece from the row's own Ts (a y between the two rows' Ts is next to the line: the steps decide)
+    const bool liquid = y < m[ri::kMapTs];
+    const int lo = liquid ? 0 : ri::kVapourLineOf<F>, hi = liquid ? ri::kLiquidLineOf<F> - 1 : F::NXGEN - 2;
+    const double u = ri::mapColumnOf(m + ri::kMapPiece + (liquid ? 0 : ri::kPieceFloats), y);
+    const int guess = u >= lo + 1 ? (u < hi - 1 ? static_cast<int>(u) : hi - 1) : lo + 1;
+    const float *south = &F::GEN[(row * F::NXGEN + guess - 1) * F::NGENCOL + 2];
+    const float *north = south + F::NXGEN * F::NGENCOL;
+    const double s0 = south[0], s1 = south[F::NGENCOL], s2 = south[2 * F::NGENCOL], s3 = south[3 * F::NGENCOL];
+    const double n0 = north[0], n1 = north[F::NGENCOL], n2 = north[2 * F::NGENCOL], n3 = north[3 * F::NGENCOL];
+    __builtin_prefetch(&F::ERR[row * F::NERRCOL]);
+    __builtin_prefetch(&F::ERR[(row + 1) * F::NERRCOL]);
+    // cellByIndex's pressure fraction and Ts at p (ColumnsAtP's arithmetic on the same floats)
+    const double p0 = m[ri::kMapP], p1 = m[ri::kMapP + 1];
+    const double fp = (p - p0) / (p1 - p0), gp = 1.0 - fp;
+    const double ts = static_cast<double>(m[ri::kMapTs]) * gp + static_cast<double>(m[ri::kMapTs + 1]) * fp;
+    if (!(std::fabs(y - ts) > 1e3 * toleranceOf(qT, y)))
+        return kNotSure;
+    const double v0 = s0 * gp + n0 * fp, v1 = s1 * gp + n1 * fp, v2 = s2 * gp + n2 * fp, v3 = s3 * gp + n3 * fp;
+    int c = guess;
+    double va = v1, vb = v2;
+    if (y < v1) {
+        c = guess - 1;
+        va = v0;
+        vb = v1;
+    } else if (y >= v2) {
+        c = guess + 1;
+        va = v2;
+        vb = v3;
+    }
+    if (!(va <= y && y < vb) || (y < ts) != liquid)
+        return kGeneralSteps;
+    if (wanted == kWholeRecord) {
+        x = columnEdge<F>(c) + limit((y - va) / (vb - va), 0.0, 1.0) * F::XINCGEN;
+        status = bilinearRecordColumns<F>(p, x, wanted, value, row, fp);
+        return status == 0 || status == ErrorFlagNum::NoDefinition::twoPhaseNoDefinition ? kAnswered : kNotSure;
+    }
+    // bilinearRecordColumns at cell c, its loads ahead of x
+    const float *sw = &F::GEN[(row * F::NXGEN + c) * F::NGENCOL], *nw = sw + F::NXGEN * F::NGENCOL;
+    double corners[4] = {sw[wanted], sw[F::NGENCOL + wanted], nw[wanted], nw[F::NGENCOL + wanted]};
+    const double xw = sw[1];
+    x = columnEdge<F>(c) + limit((y - va) / (vb - va), 0.0, 1.0) * F::XINCGEN;
+    int col = 0;
+    double xre = 0.0;
+    locateGenColumn<F>(x, F::XUGEN - F::XINCGEN, col, xre);
+    if (col == c) {
+        value[wanted] = bilinearValue(corners, (x - xw) * xre, fp);
+        status = genErrorFlag<F>(p, x, row, col);
+    } else {
+        status = bilinearRecordColumns<F>(p, x, wanted, value, row, fp);
+    }
+    return status == 0 || status == ErrorFlagNum::NoDefinition::twoPhaseNoDefinition ? kAnswered : kNotSure;
+}
+
 // The row r whose saturation temperature (the same in every column of a row) is at most Ts with the next
 // row's above it: an interpolation search in 1/Ts, in which ln p, and so the row, runs nearly linearly, with a
 // bisection after any step that fails to halve the bracket. False outside the rows' temperatures.
@@ -339,6 +422,11 @@ template <class F> inline bool applies(int pressureInput, double p, int q) {
 // False wherever the road is not sure: the dome of T, the row's ends, a step that leaves the row, an answer
 // outside the valid region; the general road then decides.
 template <class F> bool locate(double p, int q, double y, int wanted, double &x, double (&value)[14], int &status) {
+    if (Use_bilinear && q == qT) {
+        const int road = bilinearTemperatureRoad<F>(p, y, wanted, x, value, status);
+        if (road != kGeneralSteps)
+            return road == kAnswered;
+    }
     const double tol = toleranceOf(q, y), ftol = kAim * tol;
     x = y;
     if (q == qX) {

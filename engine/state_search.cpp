@@ -54,6 +54,15 @@ double fieldOf(const GenRefPropertiesAll &record, int field) {
 // The general-table column of a field of the record (p and x are the state itself).
 constexpr int kColumnOfField[kFieldCount] = {2, 2, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 7};
 
+// The full search for one field, out of line: its frame stays off the direct road's.
+template <class F>
+__attribute__((noinline)) void searchField(RefrigerantInterface &r, int q1, double v1, int q2, double v2, int field,
+                                           double &result, int &status) {
+    GenRefPropertiesAll record;
+    state_search::Search<F>(static_cast<Refrigerant<F> &>(r)).solve(q1, v1, q2, v2, record, status);
+    result = fieldOf(record, field);
+}
+
 template <class F>
 bool solveFieldWith(RefrigerantInterface &r, int q1, double v1, int q2, double v2, int field, double &result,
                     int &status) {
@@ -66,9 +75,7 @@ bool solveFieldWith(RefrigerantInterface &r, int q1, double v1, int q2, double v
         status = lookupStatus;
         return true;
     }
-    GenRefPropertiesAll record;
-    state_search::Search<F>(static_cast<Refrigerant<F> &>(r)).solve(q1, v1, q2, v2, record, status);
-    result = fieldOf(record, field);
+    searchField<F>(r, q1, v1, q2, v2, field, result, status);
     return true;
 }
 } // namespace

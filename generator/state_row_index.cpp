@@ -1,6 +1,8 @@
-// The row index of the state entry (engine/state_row_index.h) from a general table:
-//   vuvgen_row_index GEN.bin OUT.bin
-// One byte per step: the last column of the row whose value is at most the step's value.
+// The row index and the row map of the state entry (engine/state_row_index.h) from a general table:
+//   vuvgen_row_index GEN.bin INDEX.bin MAP.bin
+// Index: one byte per step, the last column of the row whose value is at most the step's value. Map: per row
+// the pressures and Ts of the row and the next, and per phase piece the cubic of the column at T, a least
+// squares fit of the two rows' mean T.
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -8,11 +10,47 @@
 #include "R1233zd.h"
 #include "state_row_index.h"
 
+namespace {
+
+using RefrigerantProperties::R1233zd;
+namespace ri = RefrigerantProperties::row_index;
+
+// The least squares cubic through (t_i, u_i): the normal equations, solved with partial pivoting.
+void cubicFit(const std::vector<double> &t, const std::vector<double> &u, double (&a)[4]) {
+    double m[4][5] = {};
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        double pw[7] = {1.0};
+        for (int k = 1; k < 7; ++k)
+            pw[k] = pw[k - 1] * t[i];
+        for (int j = 0; j < 4; ++j) {
+            for (int k = 0; k < 4; ++k)
+                m[j][k] += pw[j + k];
+            m[j][4] += pw[j] * u[i];
+        }
+    }
+    for (int col = 0; col < 4; ++col) {
+        int pivot = col;
+        for (int j = col + 1; j < 4; ++j)
+            if (std::fabs(m[j][col]) > std::fabs(m[pivot][col]))
+                pivot = j;
+        for (int k = 0; k < 5; ++k)
+            std::swap(m[col][k], m[pivot][k]);
+        for (int j = 0; j < 4; ++j)
+            if (j != col) {
+                const double f = m[j][col] / m[col][col];
+                for (int k = col; k < 5; ++k)
+                    m[j][k] -= f * m[col][k];
+            }
+    }
+    for (int j = 0; j < 4; ++j)
+        a[j] = m[j][4] / m[j][j];
+}
+
+} // namespace
+
 int main(int argc, char **argv) {
-    using RefrigerantProperties::R1233zd;
-    namespace ri = RefrigerantProperties::row_index;
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s GEN.bin OUT.bin\n", argv[0]);
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s GEN.bin INDEX.bin MAP.bin\n", argv[0]);
         return 2;
     }
     constexpr int rows = R1233zd::NPGEN, columns = R1233zd::NXGEN, width = R1233zd::NGENCOL;
@@ -24,11 +62,12 @@ int main(int argc, char **argv) {
         return 1;
     }
     std::fclose(in);
+    auto at = [&](int r, int c, int k) { return gen[(static_cast<std::size_t>(r) * columns + c) * width + k]; };
     std::vector<unsigned char> index(static_cast<std::size_t>(ri::kIndexed) * rows * ri::kBuckets);
     for (int q = 0; q < ri::kIndexed; ++q)
         for (int r = 0; r < rows; ++r) {
             auto value = [&](int c) {
-                const double v = gen[(static_cast<std::size_t>(r) * columns + c) * width + ri::kColumnOf[q]];
+                const double v = at(r, c, ri::kColumnOf[q]);
                 return ri::kGrids[q].logarithmic ? std::log(v) : v;
             };
             int c = 0;
@@ -39,9 +78,48 @@ int main(int argc, char **argv) {
                 index[ri::offsetOf(q, r, rows) + b] = static_cast<unsigned char>(c);
             }
         }
+    std::vector<float> map(static_cast<std::size_t>(rows) * ri::kMapFloats, 0.0f);
+    for (int r = 0; r + 1 < rows; ++r) {
+        float *m = &map[static_cast<std::size_t>(r) * ri::kMapFloats];
+        // the engine mixes these as the row's records: the same floats in every column of a row
+        for (int c = 0; c < columns; ++c)
+            if (at(r, c, 0) != at(r, 0, 0) || at(r, c, 3) != at(r, 0, 3)) {
+                std::fprintf(stderr, "%s: row %d: p or Ts differs between columns\n", argv[0], r);
+                return 1;
+            }
+        m[ri::kMapP] = at(r, 0, 0);
+        m[ri::kMapP + 1] = at(r + 1, 0, 0);
+        m[ri::kMapTs] = at(r, 0, 3);
+        m[ri::kMapTs + 1] = at(r + 1, 0, 3);
+        for (int piece = 0; piece < 2; ++piece) {
+            const int lo = piece == 0 ? 0 : ri::kVapourLineOf<R1233zd>,
+                      hi = piece == 0 ? ri::kLiquidLineOf<R1233zd> : columns - 1;
+            auto meanT = [&](int c) { return 0.5 * (static_cast<double>(at(r, c, 2)) + at(r + 1, c, 2)); };
+            const float t0 = static_cast<float>(0.5 * (meanT(lo) + meanT(hi)));
+            const float scale = static_cast<float>(2.0 / (meanT(hi) - meanT(lo)));
+            std::vector<double> t, u;
+            for (int c = lo; c <= hi; ++c) {
+                t.push_back((meanT(c) - t0) * scale);
+                u.push_back(c);
+            }
+            double a[4];
+            cubicFit(t, u, a);
+            float *p = m + ri::kMapPiece + piece * ri::kPieceFloats;
+            p[0] = t0;
+            p[1] = scale;
+            for (int j = 0; j < 4; ++j)
+                p[2 + j] = static_cast<float>(a[j]);
+        }
+    }
     std::FILE *out = std::fopen(argv[2], "wb");
     if (out == nullptr || std::fwrite(index.data(), 1, index.size(), out) != index.size() || std::fclose(out) != 0) {
         std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[2]);
+        return 1;
+    }
+    out = std::fopen(argv[3], "wb");
+    if (out == nullptr || std::fwrite(map.data(), sizeof(float), map.size(), out) != map.size() ||
+        std::fclose(out) != 0) {
+        std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[3]);
         return 1;
     }
     return 0;

@@ -73,3 +73,46 @@ TEST(RowIndex, NamesTheLastColumnAtMostEachStepInBothDataSets) {
 }
 
 } // namespace
+
+namespace {
+
+// The row map (state_row_index.h) against its general table: each row's line holds the pressures and Ts of
+// its rows as their records do, and each piece's cubic names a column within one of the crossing's at every
+// T of the piece, at the two rows and at pressures between them (T mixed as the records are).
+TEST(RowMap, GuessesTheCrossingWithinOneColumnInBothDataSets) {
+    constexpr int rows = R1233zd::NPGEN, columns = R1233zd::NXGEN, width = R1233zd::NGENCOL;
+    const std::string tables[] = {std::string(VUV_TABLE_DIR) + "/GEN.bin",
+                                  std::string(VUV_TABLE_DIR) + "/current/GEN.bin"};
+    const std::string maps[] = {std::string(VUV_ROW_INDEX_DIR) + "/original_map.bin",
+                                std::string(VUV_ROW_INDEX_DIR) + "/current_map.bin"};
+    for (int set = 0; set < 2; ++set) {
+        const std::vector<float> gen = readAll<float>(tables[set], static_cast<std::size_t>(rows) * columns * width);
+        const std::vector<float> map = readAll<float>(maps[set], static_cast<std::size_t>(rows) * ri::kMapFloats);
+        ASSERT_FALSE(gen.empty()) << tables[set];
+        ASSERT_FALSE(map.empty()) << maps[set];
+        auto at = [&](int r, int c, int k) { return gen[(static_cast<std::size_t>(r) * columns + c) * width + k]; };
+        long wrong = 0, checked = 0;
+        for (int r = 0; r + 1 < rows; ++r) {
+            const float *m = &map[static_cast<std::size_t>(r) * ri::kMapFloats];
+            wrong += !(m[ri::kMapP] == at(r, 0, 0) && m[ri::kMapP + 1] == at(r + 1, 0, 0) &&
+                       m[ri::kMapTs] == at(r, 0, 3) && m[ri::kMapTs + 1] == at(r + 1, 0, 3));
+            for (int piece = 0; piece < 2; ++piece) {
+                const int lo = piece == 0 ? 0 : ri::kVapourLineOf<R1233zd>;
+                const int hi = piece == 0 ? ri::kLiquidLineOf<R1233zd> : columns - 1;
+                for (double fp : {0.0, 0.37, 1.0})
+                    for (int c = lo; c < hi; ++c)
+                        for (double f : {0.0, 0.5, 0.999}) {
+                            auto mixed = [&](int col) { return at(r, col, 2) * (1.0 - fp) + at(r + 1, col, 2) * fp; };
+                            const double y = mixed(c) + (mixed(c + 1) - mixed(c)) * f;
+                            const double u = ri::mapColumnOf(m + ri::kMapPiece + piece * ri::kPieceFloats, y);
+                            wrong += !(std::fabs(u - (c + f)) < 1.0);
+                            ++checked;
+                        }
+            }
+        }
+        EXPECT_EQ(0, wrong) << maps[set] << ": of " << checked;
+        EXPECT_GT(checked, 100000) << maps[set];
+    }
+}
+
+} // namespace
