@@ -323,24 +323,31 @@ template <class F>
 __attribute__((noinline)) int bilinearTemperatureRoad(double p, double y, int wanted, double &x, double (&value)[14],
                                                       int &status) {
     namespace ri = row_index;
+    const double tl = ri::pieceVariable(0, y), tv = ri::pieceVariable(1, y), tl2 = tl * tl, tv2 = tv * tv;
     const int row = locateGenRow<F>(p);
     const float *m = rowMapOf<F>() + row * ri::kMapFloats;
-    // the piece from the row's own Ts (a y between the two rows' Ts is next to the line: the steps decide)
+    // both pieces' columns at once, then the piece from the row's own Ts (a y between the two rows' Ts is next
+    // to the line: the steps decide)
+    const double ul = ri::mapColumnAt(m + ri::kMapPiece, tl, tl2);
+    const double uv = ri::mapColumnAt(m + ri::kMapPiece + ri::kPieceFloats, tv, tv2);
     const bool liquid = y < m[ri::kMapTs];
     const int lo = liquid ? 0 : ri::kVapourLineOf<F>, hi = liquid ? ri::kLiquidLineOf<F> - 1 : F::NXGEN - 2;
-    const double u = ri::mapColumnOf(m + ri::kMapPiece + (liquid ? 0 : ri::kPieceFloats), y);
+    const double u = liquid ? ul : uv;
     const int guess = u >= lo + 1 ? (u < hi - 1 ? static_cast<int>(u) : hi - 1) : lo + 1;
     const float *south = &F::GEN[(row * F::NXGEN + guess - 1) * F::NGENCOL + 2];
     const float *north = south + F::NXGEN * F::NGENCOL;
-    const double s0 = south[0], s1 = south[F::NGENCOL], s2 = south[2 * F::NGENCOL], s3 = south[3 * F::NGENCOL];
-    const double n0 = north[0], n1 = north[F::NGENCOL], n2 = north[2 * F::NGENCOL], n3 = north[3 * F::NGENCOL];
+    // the validity rows of the record's status in flight with the cell's lines
     __builtin_prefetch(&F::ERR[row * F::NERRCOL]);
     __builtin_prefetch(&F::ERR[(row + 1) * F::NERRCOL]);
+    const double s0 = south[0], s1 = south[F::NGENCOL], s2 = south[2 * F::NGENCOL], s3 = south[3 * F::NGENCOL];
+    const double n0 = north[0], n1 = north[F::NGENCOL], n2 = north[2 * F::NGENCOL], n3 = north[3 * F::NGENCOL];
     // cellByIndex's pressure fraction and Ts at p (ColumnsAtP's arithmetic on the same floats)
     const double p0 = m[ri::kMapP], p1 = m[ri::kMapP + 1];
     const double fp = (p - p0) / (p1 - p0), gp = 1.0 - fp;
     const double ts = static_cast<double>(m[ri::kMapTs]) * gp + static_cast<double>(m[ri::kMapTs + 1]) * fp;
-    if (!(std::fabs(y - ts) > 1e3 * toleranceOf(qT, y)))
+    // toleranceOf(qT, y) without fmax's call: the same value for every y, NaN included
+    const double rel = 1e-9 * std::fabs(y), tol = rel > 1e-6 ? rel : 1e-6;
+    if (!(std::fabs(y - ts) > 1e3 * tol))
         return kNotSure;
     const double v0 = s0 * gp + n0 * fp, v1 = s1 * gp + n1 * fp, v2 = s2 * gp + n2 * fp, v3 = s3 * gp + n3 * fp;
     int c = guess;
@@ -421,12 +428,9 @@ template <class F> inline bool applies(int pressureInput, double p, int q) {
 // columns there (wanted kWholeRecord: 2..13, else column wanted alone) with their status (0 or 501).
 // False wherever the road is not sure: the dome of T, the row's ends, a step that leaves the row, an answer
 // outside the valid region; the general road then decides.
-template <class F> bool locate(double p, int q, double y, int wanted, double &x, double (&value)[14], int &status) {
-    if (Use_bilinear && q == qT) {
-        const int road = bilinearTemperatureRoad<F>(p, y, wanted, x, value, status);
-        if (road != kGeneralSteps)
-            return road == kAnswered;
-    }
+template <class F>
+__attribute__((noinline)) bool locateBySteps(double p, int q, double y, int wanted, double &x, double (&value)[14],
+                                             int &status) {
     const double tol = toleranceOf(q, y), ftol = kAim * tol;
     x = y;
     if (q == qX) {
@@ -593,6 +597,18 @@ template <class F> bool locate(double p, int q, double y, int wanted, double &x,
         return false;
     status = recordColumns<F>(p, x, wanted, value);
     return status == 0 || status == ErrorFlagNum::NoDefinition::twoPhaseNoDefinition;
+}
+
+// locate: T in bilinear mode takes its straight road first, without the steps' frame.
+template <class F>
+__attribute__((always_inline)) inline bool locate(double p, int q, double y, int wanted, double &x, double (&value)[14],
+                                                  int &status) {
+    if (Use_bilinear && q == qT) {
+        const int road = bilinearTemperatureRoad<F>(p, y, wanted, x, value, status);
+        if (road != kGeneralSteps)
+            return road == kAnswered;
+    }
+    return locateBySteps<F>(p, q, y, wanted, x, value, status);
 }
 
 } // namespace fixed_pressure

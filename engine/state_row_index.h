@@ -9,7 +9,7 @@
 // Beside it the row map (68 KB, in L2 where the index's 2.2 MB are not): per row r one cache line of
 // kMapFloats floats, the pressures and Ts of rows r and r + 1 (as their records hold them, so that the
 // pressure fraction and Ts at p mix exactly as the records' do) and, for the liquid and the vapour piece, a
-// cubic giving the column at T (t = (T - t0) scale), fitted to the mean of the two rows: its column is within
+// cubic giving the column at T, fitted to the mean of the two rows: its column is within
 // one of the crossing's at every T of the piece at any p between the rows (tests/generator checks it).
 #include <cmath>
 
@@ -44,15 +44,21 @@ inline int bucketOf(int q, double y) {
 // The offset of row r's steps of quantity q in an index of nRows rows.
 constexpr long offsetOf(int q, int r, int nRows) { return (static_cast<long>(q) * nRows + r) * kBuckets; }
 
-// The row map's line: p_r, p_(r+1), Ts_r, Ts_(r+1), then per piece (liquid, vapour) t0, scale, a0..a3.
-constexpr int kMapFloats = 16, kMapP = 0, kMapTs = 2, kMapPiece = 4, kPieceFloats = 6;
+// The row map's line: p_r, p_(r+1), Ts_r, Ts_(r+1), then per piece (liquid, vapour) a0..a3 of the cubic in
+// t = (T - kPieceCentre) kPieceScale (the same t on every row, so it is ready before the row's line is read).
+constexpr int kMapFloats = 16, kMapP = 0, kMapTs = 2, kMapPiece = 4, kPieceFloats = 4;
+constexpr double kPieceCentre[2] = {100.0, 380.0}, kPieceScale[2] = {1.0 / 350.0, 1.0 / 160.0};
 // The columns of the saturation lines x = 0 and x = 1 (the pieces' ends).
 template <class F> constexpr int kLiquidLineOf = static_cast<int>(-F::XLGEN *F::XINCGEN_RE + 0.5);
 template <class F> constexpr int kVapourLineOf = kLiquidLineOf<F> + static_cast<int>(F::XINCGEN_RE + 0.5);
-// The map's column at T = y on one piece (to rounding; not held to the piece).
-inline double mapColumnOf(const float *piece, double y) {
-    const double t = (y - piece[0]) * piece[1];
-    return piece[2] + t * (piece[3] + t * (piece[4] + t * static_cast<double>(piece[5])));
+inline double pieceVariable(int piece, double y) { return (y - kPieceCentre[piece]) * kPieceScale[piece]; }
+// The map's column (to rounding; not held to the piece) at t and t2 = t t: (a0 + a1 t) + t2 (a2 + a3 t).
+inline double mapColumnAt(const float *a, double t, double t2) {
+    return (a[0] + a[1] * t) + t2 * (a[2] + a[3] * static_cast<double>(t));
+}
+inline double mapColumnOf(const float *a, int piece, double y) {
+    const double t = pieceVariable(piece, y);
+    return mapColumnAt(a, t, t * t);
 }
 
 } // namespace row_index

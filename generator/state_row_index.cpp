@@ -95,20 +95,16 @@ int main(int argc, char **argv) {
             const int lo = piece == 0 ? 0 : ri::kVapourLineOf<R1233zd>,
                       hi = piece == 0 ? ri::kLiquidLineOf<R1233zd> : columns - 1;
             auto meanT = [&](int c) { return 0.5 * (static_cast<double>(at(r, c, 2)) + at(r + 1, c, 2)); };
-            const float t0 = static_cast<float>(0.5 * (meanT(lo) + meanT(hi)));
-            const float scale = static_cast<float>(2.0 / (meanT(hi) - meanT(lo)));
             std::vector<double> t, u;
             for (int c = lo; c <= hi; ++c) {
-                t.push_back((meanT(c) - t0) * scale);
+                t.push_back(ri::pieceVariable(piece, meanT(c)));
                 u.push_back(c);
             }
             double a[4];
             cubicFit(t, u, a);
             float *p = m + ri::kMapPiece + piece * ri::kPieceFloats;
-            p[0] = t0;
-            p[1] = scale;
             for (int j = 0; j < 4; ++j)
-                p[2 + j] = static_cast<float>(a[j]);
+                p[j] = static_cast<float>(a[j]);
         }
     }
     std::FILE *out = std::fopen(argv[2], "wb");

@@ -104,7 +104,7 @@ TEST(RowMap, GuessesTheCrossingWithinOneColumnInBothDataSets) {
                         for (double f : {0.0, 0.5, 0.999}) {
                             auto mixed = [&](int col) { return at(r, col, 2) * (1.0 - fp) + at(r + 1, col, 2) * fp; };
                             const double y = mixed(c) + (mixed(c + 1) - mixed(c)) * f;
-                            const double u = ri::mapColumnOf(m + ri::kMapPiece + piece * ri::kPieceFloats, y);
+                            const double u = ri::mapColumnOf(m + ri::kMapPiece + piece * ri::kPieceFloats, piece, y);
                             wrong += !(std::fabs(u - (c + f)) < 1.0);
                             ++checked;
                         }
