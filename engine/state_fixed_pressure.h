@@ -429,8 +429,7 @@ template <class F> inline bool applies(int pressureInput, double p, int q) {
 // False wherever the road is not sure: the dome of T, the row's ends, a step that leaves the row, an answer
 // outside the valid region; the general road then decides.
 template <class F>
-__attribute__((noinline)) bool locateBySteps(double p, int q, double y, int wanted, double &x, double (&value)[14],
-                                             int &status) {
+bool locateBySteps(double p, int q, double y, int wanted, double &x, double (&value)[14], int &status) {
     const double tol = toleranceOf(q, y), ftol = kAim * tol;
     x = y;
     if (q == qX) {
@@ -603,7 +602,7 @@ __attribute__((noinline)) bool locateBySteps(double p, int q, double y, int want
 template <class F>
 __attribute__((always_inline)) inline bool locate(double p, int q, double y, int wanted, double &x, double (&value)[14],
                                                   int &status) {
-    if (Use_bilinear && q == qT) {
+    if (q == qT && Use_bilinear) {
         const int road = bilinearTemperatureRoad<F>(p, y, wanted, x, value, status);
         if (road != kGeneralSteps)
             return road == kAnswered;
