@@ -717,8 +717,16 @@ template <class F> void Search<F>::alongRows(GenRefPropertiesAll &record, int &s
     auto sampleRow = [&](int row) {
         if (!tableScan)
             return at(rowPressure(row));
-        const RowEval e = atRow(row);
-        return trusted(e) ? e : at(e.p);
+        RowEval e = atRow(row);
+        if (trusted(e))
+            return e;
+        // Well inside the dome the superheat's columns are both Ts, and so is every patch of them: the
+        // sample's g (-yb from two zero columns) is the lookup's to the bit, only its x is the line's.
+        if (qb_ == qDTsh && e.kind == found && e.x >= 0.1 && e.x <= 0.9 && e.g == -yb_) {
+            e.exact = true;
+            return e;
+        }
+        return at(e.p);
     };
     constexpr int kKinks = 8, kRefined = 40;
     const int span = rowLast_ - rowFirst_;
