@@ -533,8 +533,19 @@ template <class F> typename Search<F>::RowEval Search<F>::atRow(int r) const {
         e.d = ya_ < v0 ? v0 - ya_ : ya_ - v1;
         return e;
     }
-    const int lo =
-        crossingColumn([&](int c) { return at(qa_, c); }, ya_, 0, v0, F::NXGEN - 1, v1, kLiquidLine<F>, kVapourLine<F>);
+    int lo = 0;
+    if (qa_ == qX) {
+        // the x columns are the grid: the crossing's own column, read off, then confirmed on the floats
+        lo = static_cast<int>(std::floor((ya_ - F::XLGEN) * F::XINCGEN_RE));
+        lo = lo < 0 ? 0 : (lo > F::NXGEN - 2 ? F::NXGEN - 2 : lo);
+        while (lo > 0 && at(qX, lo) > ya_)
+            --lo;
+        while (lo < F::NXGEN - 2 && at(qX, lo + 1) <= ya_)
+            ++lo;
+    } else {
+        lo = crossingColumn([&](int c) { return at(qa_, c); }, ya_, 0, v0, F::NXGEN - 1, v1, kLiquidLine<F>,
+                            kVapourLine<F>);
+    }
     const double va = at(qa_, lo), vb = at(qa_, lo + 1);
     const double fx = limit(vb != va ? (ya_ - va) / (vb - va) : 0.0, 0.0, 1.0);
     e.kind = found;
