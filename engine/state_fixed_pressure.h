@@ -424,6 +424,28 @@ template <class F> inline bool applies(int pressureInput, double p, int q) {
            (p >= F::PLGEN && p < F::PUGEN) && (q == qX || q == qT || q == qH || q == qS || q == qV);
 }
 
+// Secant steps on lookup(x) = y from x, starting from the cell line's slope: true with |lookup(x) - y| <= ftol
+// within eight steps that stay inside the row.
+template <class F, class Lookup> bool secantSteps(Lookup &lookup, double y, double ftol, double slope, double &x) {
+    double f = lookup(x) - y;
+    double xPrev = x, fPrev = f;
+    for (int it = 0; it < 8 && std::fabs(f) > ftol; ++it) {
+        const double xn = x - f / slope;
+        if (!(xn > F::XLGEN && xn < F::XUGEN))
+            return false;
+        xPrev = x;
+        fPrev = f;
+        x = xn;
+        f = lookup(x) - y;
+        if (x != xPrev && f != fPrev) {
+            const double secant = (f - fPrev) / (x - xPrev);
+            if (secant > 0.0)
+                slope = secant;
+        }
+    }
+    return std::fabs(f) <= ftol;
+}
+
 // x on the row at p (PLGEN <= p < PUGEN) with quantity q (x, T, h, s or v) equal to y, and the record's
 // columns there (wanted kWholeRecord: 2..13, else column wanted alone) with their status (0 or 501).
 // False wherever the road is not sure: the dome of T, the row's ends, a step that leaves the row, an answer
@@ -510,7 +532,7 @@ bool locateBySteps(double p, int q, double y, int wanted, double &x, double (&va
         // same corners), continuous into the neighbour cells: x gives y back to rounding without a look.
         if (!(va <= y && y <= vb)) {
             const int ks[1] = {k};
-            double slope = (vb - va) * F::XINCGEN_RE, f = 0.0;
+            const double slope = (vb - va) * F::XINCGEN_RE;
             auto lookup = [&](double xi) {
                 int col = 0;
                 double xre = 0.0, out[1];
@@ -518,23 +540,7 @@ bool locateBySteps(double p, int q, double y, int wanted, double &x, double (&va
                 genBilinearOnCell<F>(ks, row, col, xre, p, xi, out);
                 return out[0];
             };
-            f = lookup(x) - y;
-            double xPrev = x, fPrev = f;
-            for (int it = 0; it < 8 && std::fabs(f) > ftol; ++it) {
-                const double xn = x - f / slope;
-                if (!(xn > F::XLGEN && xn < F::XUGEN))
-                    return false;
-                xPrev = x;
-                fPrev = f;
-                x = xn;
-                f = lookup(x) - y;
-                if (x != xPrev && f != fPrev) {
-                    const double secant = (f - fPrev) / (x - xPrev);
-                    if (secant > 0.0)
-                        slope = secant;
-                }
-            }
-            if (!(std::fabs(f) <= ftol))
+            if (!secantSteps<F>(lookup, y, ftol, slope, x))
                 return false;
         }
         status = recordColumns<F>(p, x, wanted, value, row, fpOfRow);
@@ -575,24 +581,7 @@ bool locateBySteps(double p, int q, double y, int wanted, double &x, double (&va
         gen_patch::evaluateAt<gen_patch::Eval::value>(patch, t, xi, out);
         return out[0];
     };
-    double slope = (vb - va) * F::XINCGEN_RE;
-    double f = lookup(x) - y;
-    double xPrev = x, fPrev = f;
-    for (int it = 0; it < 8 && std::fabs(f) > ftol; ++it) {
-        const double xn = x - f / slope;
-        if (!(xn > F::XLGEN && xn < F::XUGEN))
-            return false;
-        xPrev = x;
-        fPrev = f;
-        x = xn;
-        f = lookup(x) - y;
-        if (x != xPrev && f != fPrev) {
-            const double secant = (f - fPrev) / (x - xPrev);
-            if (secant > 0.0)
-                slope = secant;
-        }
-    }
-    if (!(std::fabs(f) <= ftol))
+    if (!secantSteps<F>(lookup, y, ftol, (vb - va) * F::XINCGEN_RE, x))
         return false;
     status = recordColumns<F>(p, x, wanted, value);
     return status == 0 || status == ErrorFlagNum::NoDefinition::twoPhaseNoDefinition;
