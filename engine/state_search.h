@@ -683,7 +683,7 @@ template <class F> void Search<F>::alongRows(GenRefPropertiesAll &record, int &s
     constexpr int kStack = 256;
     struct Interval {
         RowEval a, b;
-        bool bisectOnly = false; // split next to the edge of the first input's range once already
+        bool bisectOnly; // split next to the edge of the first input's range once already
     };
     RowEval roots[kMaxRoots];
     int nroots = 0;
@@ -855,7 +855,7 @@ template <class F> void Search<F>::alongRows(GenRefPropertiesAll &record, int &s
         }
     }
     for (int i = 0; i + 1 < n && top < kStack; ++i)
-        stack[top++] = Interval{scan[i], scan[i + 1]};
+        stack[top++] = Interval{scan[i], scan[i + 1], false};
     // Stack order does not matter: every interval is refined on its own.
     auto drain = [&]() {
         while (top > 0) {
@@ -899,8 +899,8 @@ template <class F> void Search<F>::alongRows(GenRefPropertiesAll &record, int &s
                     a.p, a.g, b.p, b.g, kAim * tolb_, fbest);
                 if (broken) {
                     if (top + 2 <= kStack && last.p > a.p && last.p < b.p) {
-                        stack[top++] = Interval{a, last};
-                        stack[top++] = Interval{last, b};
+                        stack[top++] = Interval{a, last, false};
+                        stack[top++] = Interval{last, b, false};
                     }
                     continue;
                 }
@@ -963,8 +963,8 @@ template <class F> void Search<F>::alongRows(GenRefPropertiesAll &record, int &s
             const RowEval &low = height(c) < height(d) ? c : d;
             if (height(low) <= 0.0) {
                 if (top + 2 <= kStack) {
-                    stack[top++] = Interval{a, low};
-                    stack[top++] = Interval{low, b};
+                    stack[top++] = Interval{a, low, false};
+                    stack[top++] = Interval{low, b, false};
                 }
                 return;
             }
@@ -1044,7 +1044,7 @@ template <class F> void Search<F>::alongRows(GenRefPropertiesAll &record, int &s
             }
             scan[n++] = b;
             for (int j = 0; j + 1 < n && top < kStack; ++j)
-                stack[top++] = Interval{scan[j], scan[j + 1]};
+                stack[top++] = Interval{scan[j], scan[j + 1], false};
             for (int j = 0; j < n; ++j) {
                 const RowEval &e = scan[j];
                 // a neighbour across a change of sign or kind is handled by the bracket between them
