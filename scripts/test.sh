@@ -3,7 +3,8 @@
 # a test was skipped or is missing unless tests/allowed_skips.txt names it.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="${VUV_BUILD_DIR:-$root/build}"
+# absolute, so that ctest (which runs in the build directory) writes its report where the skip check reads it
+build="$(realpath -m "${VUV_BUILD_DIR:-$root/build}")"
 export PYTHONDONTWRITEBYTECODE=1 # the Python tests import from the source tree: leave no caches there
 unset VUVO_DATASET # the tests choose their data set themselves; a user's choice must not change the expected numbers
 "$root/scripts/deps.sh"
