@@ -385,6 +385,78 @@ __attribute__((noinline)) int bilinearTemperatureRoad(double p, double y, int wa
     return status == 0 || status == ErrorFlagNum::NoDefinition::twoPhaseNoDefinition ? kAnswered : kNotSure;
 }
 
+// locate's road for s and v in bilinear mode, the T road's twin on the map's s or v block: the piece from the
+// row's line values, the guess from the piece's cubic (in the dome, linear between the lines), the three cells
+// around it told apart with their lines read at once. kAnswered (status written), kNotSure (an answer outside
+// the valid region), or kGeneralSteps where the guess does not bracket y.
+template <class F>
+__attribute__((noinline)) int bilinearLineRoad(int block, int k, double p, double y, int wanted, double &x,
+                                               double (&value)[14], int &status) {
+    namespace ri = row_index;
+    const double axis = ri::lineAxis(block, y);
+    const double tl = ri::lineVariable(block, 0, axis), tv = ri::lineVariable(block, 1, axis), tl2 = tl * tl,
+                 tv2 = tv * tv;
+    const int row = locateGenRow<F>(p);
+    const float *m = rowMapOf<F>() + ri::mapLineOf(block, row, F::NPGEN);
+    const double p0 = m[ri::kMapP], p1 = m[ri::kMapP + 1];
+    const double fp = (p - p0) / (p1 - p0), gp = 1.0 - fp;
+    const double ul = ri::mapColumnAt(m + ri::kLinePiece, tl, tl2);
+    const double uv = ri::mapColumnAt(m + ri::kLinePiece + ri::kPieceFloats, tv, tv2);
+    // the piece from the row's own line values (a y between two rows' values is next to the line: the
+    // cells around the guess or the steps decide)
+    const double ud = ri::domeColumnOf<F>(y, m[ri::kMapLiquidLine], m[ri::kMapDomeScale]);
+    constexpr int liquidLine = ri::kLiquidLineOf<F>, vapourLine = ri::kVapourLineOf<F>;
+    int lo = 0, hi = liquidLine - 1;
+    double u = ul;
+    if (!(y < m[ri::kMapLiquidLine])) {
+        const bool dome = y < m[ri::kMapVapourLine];
+        lo = dome ? liquidLine : vapourLine;
+        hi = dome ? vapourLine - 1 : F::NXGEN - 2;
+        u = dome ? ud : uv;
+    }
+    const int guess = u >= lo + 1 ? (u < hi - 1 ? static_cast<int>(u) : hi - 1) : lo + 1;
+    const float *south = &F::GEN[(row * F::NXGEN + guess - 1) * F::NGENCOL + k];
+    const float *north = south + F::NXGEN * F::NGENCOL;
+    __builtin_prefetch(&F::ERR[row * F::NERRCOL]);
+    __builtin_prefetch(&F::ERR[(row + 1) * F::NERRCOL]);
+    const double s0 = south[0], s1 = south[F::NGENCOL], s2 = south[2 * F::NGENCOL], s3 = south[3 * F::NGENCOL];
+    const double n0 = north[0], n1 = north[F::NGENCOL], n2 = north[2 * F::NGENCOL], n3 = north[3 * F::NGENCOL];
+    const double v0 = s0 * gp + n0 * fp, v1 = s1 * gp + n1 * fp, v2 = s2 * gp + n2 * fp, v3 = s3 * gp + n3 * fp;
+    int c = guess;
+    double va = v1, vb = v2;
+    if (y < v1) {
+        c = guess - 1;
+        va = v0;
+        vb = v1;
+    } else if (y >= v2) {
+        c = guess + 1;
+        va = v2;
+        vb = v3;
+    }
+    if (!(va <= y && y < vb))
+        return kGeneralSteps;
+    if (wanted == kWholeRecord) {
+        x = columnEdge<F>(c) + limit((y - va) / (vb - va), 0.0, 1.0) * F::XINCGEN;
+        status = bilinearRecordColumns<F>(p, x, wanted, value, row, fp);
+        return status == 0 || status == ErrorFlagNum::NoDefinition::twoPhaseNoDefinition ? kAnswered : kNotSure;
+    }
+    // as the T road: the wanted column's corners read at cell c while x is divided out
+    const float *sw = &F::GEN[(row * F::NXGEN + c) * F::NGENCOL], *nw = sw + F::NXGEN * F::NGENCOL;
+    double corners[4] = {sw[wanted], sw[F::NGENCOL + wanted], nw[wanted], nw[F::NGENCOL + wanted]};
+    const double xw = sw[1];
+    x = columnEdge<F>(c) + limit((y - va) / (vb - va), 0.0, 1.0) * F::XINCGEN;
+    int col = 0;
+    double xre = 0.0;
+    locateGenColumn<F>(x, F::XUGEN - F::XINCGEN, col, xre);
+    if (col == c) {
+        value[wanted] = bilinearValue(corners, (x - xw) * xre, fp);
+        status = genErrorFlag<F>(p, x, row, col);
+    } else {
+        status = bilinearRecordColumns<F>(p, x, wanted, value, row, fp);
+    }
+    return status == 0 || status == ErrorFlagNum::NoDefinition::twoPhaseNoDefinition ? kAnswered : kNotSure;
+}
+
 // The row r whose saturation temperature (the same in every column of a row) is at most Ts with the next
 // row's above it: an interpolation search in 1/Ts, in which ln p, and so the row, runs nearly linearly, with a
 // bisection after any step that fails to halve the bracket. False outside the rows' temperatures.
@@ -587,12 +659,19 @@ bool locateBySteps(double p, int q, double y, int wanted, double &x, double (&va
     return status == 0 || status == ErrorFlagNum::NoDefinition::twoPhaseNoDefinition;
 }
 
-// locate: T in bilinear mode takes its straight road first, without the steps' frame.
+// locate: T, s and v in bilinear mode take their straight roads first, without the steps' frame.
 template <class F>
 __attribute__((always_inline)) inline bool locate(double p, int q, double y, int wanted, double &x, double (&value)[14],
                                                   int &status) {
     if (q == qT && Use_bilinear) {
         const int road = bilinearTemperatureRoad<F>(p, y, wanted, x, value, status);
+        if (road != kGeneralSteps)
+            return road == kAnswered;
+    }
+    if ((q == qS || q == qV) && Use_bilinear) {
+        const int road =
+            q == qS ? bilinearLineRoad<F>(row_index::kMapOfS, tableColumnOf(qS), p, y, wanted, x, value, status)
+                    : bilinearLineRoad<F>(row_index::kMapOfV, tableColumnOf(qV), p, y, wanted, x, value, status);
         if (road != kGeneralSteps)
             return road == kAnswered;
     }

@@ -6,10 +6,10 @@
 // columns index[b] and index[b + 1] + 1: one read finds the cell that a search along the row would probe
 // its way to, each probe two cache misses at random states. Shared by the generator and the engine.
 //
-// Beside it the row map (68 KB, in L2 where the index's 2.2 MB are not): per row r one cache line of
-// kMapFloats floats, the pressures and Ts of rows r and r + 1 (as their records hold them, so that the
-// pressure fraction and Ts at p mix exactly as the records' do) and, for the liquid and the vapour piece, a
-// cubic giving the column at T, fitted to the mean of the two rows: its column is within
+// Beside it the row map (three blocks of 68 KB, for T, s and v, in L2 where the index's 2.2 MB are not): in the
+// T block per row r one cache line of kMapFloats floats, the pressures and Ts of rows r and r + 1 (as their
+// records hold them, so that the pressure fraction and Ts at p mix exactly as the records' do) and, for the
+// liquid and the vapour piece, a cubic giving the column at T, fitted to the mean of the two rows: its column is within
 // one of the crossing's at every T of the piece at any p between the rows (tests/generator checks it).
 #include <cmath>
 
@@ -59,6 +59,30 @@ inline double mapColumnAt(const float *a, double t, double t2) {
 inline double mapColumnOf(const float *a, int piece, double y) {
     const double t = pieceVariable(piece, y);
     return mapColumnAt(a, t, t * t);
+}
+
+// After the T map's rows, a block of rows for s and one for v (kMapBlocks blocks in all), one line a row:
+// p_r, p_(r+1), the quantity on the liquid line of rows r and r + 1, then on the vapour line, and per piece
+// (liquid, vapour) the cubic of the column in t = (y - centre) scale (y: s, or ln v), fitted to the mean of
+// the two rows; in the dome the quantity is linear in x between its lines, so the column follows from them.
+// kMapSure: bit 1 liquid, 2 dome, 4 vapour where the generator found the guess within one column of the
+// crossing at the two rows and between them (tests/generator checks it); elsewhere the road's bracket test
+// sends a wide guess to the steps.
+enum MapBlock { kMapOfT = 0, kMapOfS, kMapOfV, kMapBlocks };
+constexpr int kMapLiquidLine = 2, kMapVapourLine = 4, kLinePiece = 6, kMapSure = 14, kMapDomeScale = 15;
+constexpr double kLineCentre[kMapBlocks][2] = {{0.0, 0.0}, {-700.0, 1300.0}, {-6.5, -3.0}};
+constexpr double kLineScale[kMapBlocks][2] = {{0.0, 0.0}, {1.0 / 1800.0, 1.0 / 400.0}, {1.0 / 1.5, 1.0 / 5.0}};
+// The line of row r of block b in a map of nRows rows.
+constexpr long mapLineOf(int b, int r, int nRows) { return (static_cast<long>(b) * nRows + r) * kMapFloats; }
+// A line's axis value of the quantity itself (s, or v: its logarithm) and a piece's t from it.
+inline double lineAxis(int b, double y) { return b == kMapOfV ? std::log(y) : y; }
+inline double lineVariable(int b, int piece, double axis) {
+    return (axis - kLineCentre[b][piece]) * kLineScale[b][piece];
+}
+// The dome's column at y from the liquid line's quantity yl mixed at p and the line's kMapDomeScale (the
+// columns across the dome over the mean rows' width of the quantity there).
+template <class F> inline double domeColumnOf(double y, double yl, double domeScale) {
+    return kLiquidLineOf<F> + (y - yl) * domeScale;
 }
 
 } // namespace row_index

@@ -2,7 +2,7 @@
 //   vuvgen_row_index GEN.bin INDEX.bin MAP.bin
 // Index: one byte per step, the last column of the row whose value is at most the step's value. Map: per row
 // the pressures and Ts of the row and the next, and per phase piece the cubic of the column at T, a least
-// squares fit of the two rows' mean T.
+// squares fit of the two rows' mean T; then the same for s and for v (lines' values and pieces' cubics).
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -78,7 +78,7 @@ int main(int argc, char **argv) {
                 index[ri::offsetOf(q, r, rows) + b] = static_cast<unsigned char>(c);
             }
         }
-    std::vector<float> map(static_cast<std::size_t>(rows) * ri::kMapFloats, 0.0f);
+    std::vector<float> map(static_cast<std::size_t>(ri::kMapBlocks) * rows * ri::kMapFloats, 0.0f);
     for (int r = 0; r + 1 < rows; ++r) {
         float *m = &map[static_cast<std::size_t>(r) * ri::kMapFloats];
         // the engine mixes these as the row's records: the same floats in every column of a row
@@ -105,6 +105,60 @@ int main(int argc, char **argv) {
             float *p = m + ri::kMapPiece + piece * ri::kPieceFloats;
             for (int j = 0; j < 4; ++j)
                 p[j] = static_cast<float>(a[j]);
+        }
+    }
+    // The s and v blocks: the lines' values and the pieces' cubics, each piece flagged sure where its guess
+    // is within one column of the crossing at the two rows and between them.
+    for (int block = ri::kMapOfS; block < ri::kMapBlocks; ++block) {
+        const int k = block == ri::kMapOfS ? 6 : 4;
+        constexpr int liquidLine = ri::kLiquidLineOf<R1233zd>, vapourLine = ri::kVapourLineOf<R1233zd>;
+        for (int r = 0; r + 1 < rows; ++r) {
+            float *m = &map[ri::mapLineOf(block, r, rows)];
+            m[ri::kMapP] = at(r, 0, 0);
+            m[ri::kMapP + 1] = at(r + 1, 0, 0);
+            m[ri::kMapLiquidLine] = at(r, liquidLine, k);
+            m[ri::kMapLiquidLine + 1] = at(r + 1, liquidLine, k);
+            m[ri::kMapVapourLine] = at(r, vapourLine, k);
+            m[ri::kMapVapourLine + 1] = at(r + 1, vapourLine, k);
+            for (int piece = 0; piece < 2; ++piece) {
+                const int lo = piece == 0 ? 0 : vapourLine, hi = piece == 0 ? liquidLine : columns - 1;
+                auto mean = [&](int c) { return 0.5 * (static_cast<double>(at(r, c, k)) + at(r + 1, c, k)); };
+                std::vector<double> t, u;
+                for (int c = lo; c <= hi; ++c) {
+                    t.push_back(ri::lineVariable(block, piece, ri::lineAxis(block, mean(c))));
+                    u.push_back(c);
+                }
+                double a[4];
+                cubicFit(t, u, a);
+                for (int j = 0; j < 4; ++j)
+                    m[ri::kLinePiece + piece * ri::kPieceFloats + j] = static_cast<float>(a[j]);
+            }
+            m[ri::kMapDomeScale] =
+                static_cast<float>((vapourLine - liquidLine) /
+                                   (0.5 * (static_cast<double>(at(r, vapourLine, k)) + at(r + 1, vapourLine, k)) -
+                                    0.5 * (static_cast<double>(at(r, liquidLine, k)) + at(r + 1, liquidLine, k))));
+            auto lineT = [&](int piece, double y) { return ri::lineVariable(block, piece, ri::lineAxis(block, y)); };
+            int sure = 0;
+            for (int piece = 0; piece < 3; ++piece) {
+                const int lo = piece == 0 ? 0 : piece == 1 ? liquidLine : vapourLine;
+                const int hi = piece == 0 ? liquidLine : piece == 1 ? vapourLine : columns - 1;
+                bool within = true;
+                for (double fp : {0.0, 0.37, 1.0}) {
+                    auto mixed = [&](int c) { return at(r, c, k) * (1.0 - fp) + at(r + 1, c, k) * fp; };
+                    for (int c = lo; c < hi; ++c)
+                        for (double f : {0.0, 0.5, 0.999}) {
+                            const double y = mixed(c) + (mixed(c + 1) - mixed(c)) * f;
+                            const double t = piece == 1 ? 0.0 : lineT(piece / 2, y);
+                            const double u =
+                                piece == 1
+                                    ? ri::domeColumnOf<R1233zd>(y, mixed(liquidLine), m[ri::kMapDomeScale])
+                                    : ri::mapColumnAt(m + ri::kLinePiece + (piece / 2) * ri::kPieceFloats, t, t * t);
+                            within = within && std::fabs(u - (c + f)) < 1.0;
+                        }
+                }
+                sure |= within ? 1 << piece : 0;
+            }
+            m[ri::kMapSure] = static_cast<float>(sure);
         }
     }
     std::FILE *out = std::fopen(argv[2], "wb");

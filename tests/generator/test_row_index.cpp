@@ -87,7 +87,8 @@ TEST(RowMap, GuessesTheCrossingWithinOneColumnInBothDataSets) {
                                 std::string(VUV_ROW_INDEX_DIR) + "/current_map.bin"};
     for (int set = 0; set < 2; ++set) {
         const std::vector<float> gen = readAll<float>(tables[set], static_cast<std::size_t>(rows) * columns * width);
-        const std::vector<float> map = readAll<float>(maps[set], static_cast<std::size_t>(rows) * ri::kMapFloats);
+        const std::vector<float> map =
+            readAll<float>(maps[set], static_cast<std::size_t>(ri::kMapBlocks) * rows * ri::kMapFloats);
         ASSERT_FALSE(gen.empty()) << tables[set];
         ASSERT_FALSE(map.empty()) << maps[set];
         auto at = [&](int r, int c, int k) { return gen[(static_cast<std::size_t>(r) * columns + c) * width + k]; };
@@ -112,6 +113,70 @@ TEST(RowMap, GuessesTheCrossingWithinOneColumnInBothDataSets) {
         }
         EXPECT_EQ(0, wrong) << maps[set] << ": of " << checked;
         EXPECT_GT(checked, 100000) << maps[set];
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The map's s and v blocks against the general table: each line holds its rows' pressures and the quantity on
+// their saturation lines as the records do, every piece flagged sure guesses a column within one of the
+// crossing's at every value of the piece, at the two rows and between them (the quantity mixed as the
+// records mix it), and most pieces are flagged (the liquid s piece misses one column on some rows: those take the
+// steps).
+TEST(RowMap, GuessesTheColumnOfSAndVWithinOneWhereSureInBothDataSets) {
+    constexpr int rows = R1233zd::NPGEN, columns = R1233zd::NXGEN, width = R1233zd::NGENCOL;
+    constexpr int liquidLine = ri::kLiquidLineOf<R1233zd>, vapourLine = ri::kVapourLineOf<R1233zd>;
+    const std::string tables[] = {std::string(VUV_TABLE_DIR) + "/GEN.bin",
+                                  std::string(VUV_TABLE_DIR) + "/current/GEN.bin"};
+    const std::string maps[] = {std::string(VUV_ROW_INDEX_DIR) + "/original_map.bin",
+                                std::string(VUV_ROW_INDEX_DIR) + "/current_map.bin"};
+    for (int set = 0; set < 2; ++set) {
+        const std::vector<float> gen = readAll<float>(tables[set], static_cast<std::size_t>(rows) * columns * width);
+        const std::vector<float> map =
+            readAll<float>(maps[set], static_cast<std::size_t>(ri::kMapBlocks) * rows * ri::kMapFloats);
+        ASSERT_FALSE(gen.empty()) << tables[set];
+        ASSERT_FALSE(map.empty()) << maps[set];
+        auto at = [&](int r, int c, int k) { return gen[(static_cast<std::size_t>(r) * columns + c) * width + k]; };
+        for (int block = ri::kMapOfS; block < ri::kMapBlocks; ++block) {
+            const int k = block == ri::kMapOfS ? 6 : 4;
+            long wrong = 0, checked = 0, pieces = 0, sure = 0;
+            for (int r = 0; r + 1 < rows; ++r) {
+                const float *m = &map[ri::mapLineOf(block, r, rows)];
+                wrong += !(m[ri::kMapP] == at(r, 0, 0) && m[ri::kMapP + 1] == at(r + 1, 0, 0) &&
+                           m[ri::kMapLiquidLine] == at(r, liquidLine, k) &&
+                           m[ri::kMapLiquidLine + 1] == at(r + 1, liquidLine, k) &&
+                           m[ri::kMapVapourLine] == at(r, vapourLine, k) &&
+                           m[ri::kMapVapourLine + 1] == at(r + 1, vapourLine, k));
+                const int flags = static_cast<int>(m[ri::kMapSure]);
+                for (int piece = 0; piece < 3; ++piece) {
+                    ++pieces;
+                    if (!(flags & 1 << piece))
+                        continue;
+                    ++sure;
+                    const int lo = piece == 0 ? 0 : piece == 1 ? liquidLine : vapourLine;
+                    const int hi = piece == 0 ? liquidLine : piece == 1 ? vapourLine : columns - 1;
+                    for (double fp : {0.0, 0.21, 0.63, 1.0}) {
+                        auto mixed = [&](int c) { return at(r, c, k) * (1.0 - fp) + at(r + 1, c, k) * fp; };
+                        for (int c = lo; c < hi; ++c)
+                            for (double f : {0.0, 0.25, 0.75, 0.999}) {
+                                const double y = mixed(c) + (mixed(c + 1) - mixed(c)) * f;
+                                double u = ri::domeColumnOf<R1233zd>(y, mixed(liquidLine), m[ri::kMapDomeScale]);
+                                if (piece != 1) {
+                                    const double t = ri::lineVariable(block, piece / 2, ri::lineAxis(block, y));
+                                    u = ri::mapColumnAt(m + ri::kLinePiece + piece / 2 * ri::kPieceFloats, t, t * t);
+                                }
+                                wrong += !(std::fabs(u - (c + f)) < 1.0);
+                                ++checked;
+                            }
+                    }
+                }
+            }
+            EXPECT_EQ(0, wrong) << maps[set] << " block " << block << ": of " << checked;
+            EXPECT_GT(sure, pieces * 3 / 4) << maps[set] << " block " << block << ": sure pieces";
+            std::printf("%s block %d: %ld of %ld pieces sure\n", maps[set].c_str(), block, sure, pieces);
+        }
     }
 }
 
