@@ -29,7 +29,10 @@ CC=clang CXX=clang++ cmake -S "$root" -B "$build/lib" -DCMAKE_BUILD_TYPE=RelWith
     -DCMAKE_C_FLAGS="-fsanitize=fuzzer-no-link -shared-libasan" \
     -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link -shared-libasan" \
     -DCMAKE_SHARED_LINKER_FLAGS="-shared-libasan" "${table_option[@]}" >"$build/configure.log"
-cmake --build "$build/lib" --target vuvO1233di -j"$(nproc)" >"$build/build.log"
+# The build runs its own table tools (the state entry's maps), instrumented like the library: they load the
+# shared sanitizer runtime from clang's directory.
+LD_LIBRARY_PATH="$(dirname "$runtime")${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}" \
+    cmake --build "$build/lib" --target vuvO1233di -j"$(nproc)" >"$build/build.log"
 cmake -S "$root/fuzz" -B "$build/target" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DVUV_FUZZ_LIBRARY="$build/lib/vuvO1233di.so" >>"$build/configure.log"
 cmake --build "$build/target" -j"$(nproc)" >>"$build/build.log"
